@@ -15,6 +15,7 @@ function(velmo_test name dir)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support ${PROJECT_SOURCE_DIR}/tests/core)
   target_compile_definitions(${name} PRIVATE
     VELMO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     VELMO_BINARY_DIR="${CMAKE_BINARY_DIR}"

@@ -41,7 +41,9 @@ TEST(IntervalsFromMask, RoundTripsEveryMaskWithSmallGaps) {
     for (IntervalMask mask = 1; mask < 4096; ++mask) {
         std::string text = IntervalsFromMask(mask);
         bool smallSteps = text.size() == static_cast<std::size_t>(__builtin_popcount(mask));
-        if (smallSteps) EXPECT_EQ(MaskFromIntervals(text), mask) << text;
+        if (smallSteps) {
+            EXPECT_EQ(MaskFromIntervals(text), mask) << text;
+        }
     }
 }
 

@@ -1,0 +1,37 @@
+#include "platform/language.h"
+
+#include <QVariant>
+
+#include "core/translation.h"
+#include "platform/control_properties.h"
+#include "platform/qt_text.h"
+
+namespace velmo {
+
+static ControlText ReadControl(const QObject* control) {
+    ControlText text;
+    text.caption = FromQt(Caption(control).value_or(QString()));
+    QVariant tag = control->property("tag");
+    text.tag = tag.isValid() ? FromQt(tag.toString()) : "^";
+    text.helpContext = HelpContext(control);
+    return text;
+}
+
+bool ApplyLanguage(SettingsFile& file, const QString& section,
+                   const std::vector<QObject*>& controls) {
+    std::vector<ControlText> texts;
+    texts.reserve(controls.size());
+    for (const QObject* control : controls) texts.push_back(ReadControl(control));
+    TranslationResult result = TranslateControls(file, FromQt(section), texts);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (!result.texts[i]) continue;
+        auto parts = SplitTranslation(*result.texts[i]);
+        if (!parts) continue;
+        // A control without a caption still takes its translated tooltip.
+        SetCaption(controls[i], ToQt(parts->first));
+        SetTag(controls[i], ToQt(parts->second));
+    }
+    return result.sectionRebuilt;
+}
+
+}  // namespace velmo

@@ -1,0 +1,21 @@
+// The program's clock: real milliseconds, and waiting that lets Qt events run.
+#pragma once
+
+#include <QElapsedTimer>
+
+#include "core/clock.h"
+
+namespace velmo {
+
+class QtClock : public Clock {
+public:
+    QtClock() { timer_.start(); }
+    std::int64_t nowMs() override { return timer_.elapsed(); }
+    void pumpEvents() override;
+    void waitMs(std::int64_t ms) override;
+
+private:
+    QElapsedTimer timer_;
+};
+
+}  // namespace velmo

@@ -1,0 +1,22 @@
+// What the platform gives every window: the settings file, the prompts, the
+// clock and event pump, the tooltips, and the program's folder.
+#pragma once
+
+#include <filesystem>
+
+#include "core/clock.h"
+#include "core/settings_file.h"
+#include "platform/prompts.h"
+#include "platform/tooltip_window.h"
+
+namespace velmo {
+
+struct PlatformServices {
+    SettingsFile& settings;  // VelmoGtr.INI in the program folder
+    Prompts& prompts;
+    Clock& clock;
+    TooltipService& tooltips;
+    std::filesystem::path programFolder;
+};
+
+}  // namespace velmo

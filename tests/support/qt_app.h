@@ -1,0 +1,19 @@
+// The one QApplication of a window test program, created on first use and
+// always headless.
+#pragma once
+
+#include <QApplication>
+#include <QtGlobal>
+
+namespace velmo::testing {
+
+inline QApplication& TestApplication() {
+    static int argc = 1;
+    static char name[] = "velmo-tests";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+}  // namespace velmo::testing
