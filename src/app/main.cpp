@@ -1,6 +1,66 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
+#include <memory>
+
+#include "core/program_path.h"
+#include "core/settings_file.h"
+#include "platform/dialog_prompts.h"
+#include "platform/qt_clock.h"
+#include "platform/tooltip_window.h"
+#include "windows/mdiform1.h"
+#include "windows/workbench.h"
+
+namespace {
+
+constexpr const char* kVersion = "3.0.0";
+
+// --help and --version answer without a display.
+bool AnswerWithoutDisplay(int argc, char** argv, int& status) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("velmo-guitar");
+    QCoreApplication::setApplicationVersion(kVersion);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Velmo Guitar Software III: a music-theory workbench for guitarists.\n"
+        "The engines also answer from a terminal: velmo-cli --help");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(app);  // prints and exits for --help and --version
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fprintf(stderr,
+                     "velmo-guitar needs a desktop session (no DISPLAY or WAYLAND_DISPLAY is "
+                     "set).\nFrom a terminal, use the command-line tool: velmo-cli --help\n");
+        status = 1;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    int status = 0;
+    if (AnswerWithoutDisplay(argc, argv, status)) return status;
+
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName("velmo-guitar");
+    QApplication::setApplicationDisplayName("Velmo Guitar");
+    QApplication::setDesktopFileName("io.github.velmo.Guitar");
+
+    velmo::ProgramPathResult where = velmo::ResolveProgramPath(velmo::ExecutableFolder());
+    velmo::DialogPrompts prompts;
+    velmo::QtClock clock;
+    velmo::TooltipService tooltips;
+    velmo::SettingsFile& settings = velmo::SettingsFileFor(where.folder / velmo::kSettingsFileName);
+    velmo::Workbench workbench({settings, prompts, clock, tooltips, where.folder});
+    if (!where.problem.empty()) {
+        prompts.message("Non riesco a preparare la cartella del programma: " + where.problem,
+                        velmo::MessageButtons::Ok, velmo::MessageIcon::Warning, "");
+    }
+    workbench.start();
+    prompts.setParent(workbench.frame());
+    return app.exec();
 }

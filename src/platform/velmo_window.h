@@ -3,6 +3,7 @@
 // paints its bevel frames.
 #pragma once
 
+#include <QMenu>
 #include <QWidget>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     // The window's translatable controls in their fixed order: the position
     // in this list is the control's index in the settings file.
     virtual std::vector<QObject*> controls() const = 0;
+    // The menu bar the frame shows while this window is active (none: the frame's own).
+    virtual std::vector<QAction*> menuBarActions() const { return {}; }
 
     // Translates the window and attaches the tooltips; returns whether the
     // window's section of the settings file had to be rebuilt.

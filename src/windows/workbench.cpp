@@ -1,1 +1,66 @@
-// placeholder
+#include "windows/workbench.h"
+
+#include <QGuiApplication>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "platform/twips.h"
+#include "windows/chitarra.h"
+#include "windows/mdiform1.h"
+#include "windows/startup.h"
+
+namespace velmo {
+
+namespace {
+constexpr std::int64_t kStartSplashMs = 2000;
+constexpr std::int64_t kClosingSplashMs = 1200;
+constexpr int kFrameExtraWidthTwips = 120;
+}  // namespace
+
+Workbench::Workbench(PlatformServices services) : services_(services) {}
+
+Workbench::~Workbench() {
+    delete mainWindow_.data();
+    delete frame_.data();
+}
+
+MDIForm1* Workbench::frame() const { return frame_; }
+
+Form1* Workbench::mainWindow() const { return mainWindow_; }
+
+void Workbench::pauseWithSplash(std::int64_t ms) {
+    StartUp splash;
+    splash.show();
+    splash.raise();
+    services_.clock.waitMs(ms);
+}
+
+void Workbench::start() {
+    StartUp splash;
+    splash.show();
+    splash.raise();
+    frame_ = new MDIForm1(*this);
+    frame_->applyLanguage();
+    mainWindow_ = new Form1(*this);
+    QMdiSubWindow* child = frame_->addChild(mainWindow_);
+    mainWindow_->load();
+    child->adjustSize();
+    frame_->resize(child->width() + TwipsToPixels(kFrameExtraWidthTwips),
+                   child->height() + frame_->menuBar()->sizeHint().height() + 16);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect area = screen->availableGeometry();
+        frame_->move(area.x() + (area.width() - frame_->width()) / 2,
+                     area.y() + (area.height() - frame_->height()) / 2);
+    }
+    frame_->show();
+    child->move(0, 0);
+    mainWindow_->show();
+    services_.clock.waitMs(kStartSplashMs);
+}
+
+void Workbench::showClosingSplash() { pauseWithSplash(kClosingSplashMs); }
+
+void Workbench::unloadSecondaryWindows() {}
+
+}  // namespace velmo

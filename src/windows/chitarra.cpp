@@ -1,0 +1,378 @@
+#include "windows/chitarra.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+
+#include "core/notes.h"
+#include "core/program_path.h"
+#include "core/text.h"
+#include "platform/control_properties.h"
+#include "platform/list_helper.h"
+#include "platform/qt_text.h"
+#include "windows/workbench.h"
+
+namespace velmo {
+
+namespace {
+
+QListWidget* NewList(const QString& name, const QString& tag, QRect geometry, QWidget* parent) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    SetTag(list, tag);
+    list->setGeometry(geometry);
+    return list;
+}
+
+QLineEdit* NewText(const QString& name, const QString& tag, QRect geometry, QWidget* parent) {
+    auto* text = new QLineEdit(parent);
+    text->setObjectName(name);
+    SetTag(text, tag);
+    text->setGeometry(geometry);
+    return text;
+}
+
+QPushButton* NewButton(const QString& name, const QString& caption, const QString& tag,
+                       QRect geometry, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    SetTag(button, tag);
+    button->setGeometry(geometry);
+    return button;
+}
+
+}  // namespace
+
+Form1::Form1(Workbench& workbench)
+    : VelmoWindow("Form1", workbench.services()), workbench_(workbench) {
+    setWindowTitle("Velmo Guitar Software III - Generale");
+    setFixedSize(640, 470);
+    buildControls();
+    buildMenus();
+    connectControls();
+    connectMenus();
+}
+
+void Form1::buildControls() {
+    List3 = NewList("List3", "Lista delle tonalit\xE0.", {16, 16, 44, 262}, this);
+    for (int i = 0; i < 2; ++i) {
+        List4[i] = NewList("List4", i == 0 ? "Lista delle scale." : "Lista degli accordi.",
+                           {76, 16, 196, 262}, this);
+        SetControlIndex(List4[i], i);
+        List4[i]->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    }
+    Text2 = NewText("Text2", "Nome dell'oggetto.", {290, 16, 200, 24}, this);
+    Text4 = NewText("Text4", "Formula dell'oggetto.", {290, 50, 200, 24}, this);
+    Text3 = NewText("Text3", "Composizione dell'oggetto.", {290, 84, 334, 24}, this);
+    Text6 = NewText("Text6", "Propriet\xE0 oggetto selezionato.", {290, 118, 334, 24}, this);
+    Command1 = NewButton("Command1", "&Add", "Aggiungere alla lista nella posizione evidenziata.",
+                         {502, 16, 58, 26}, this);
+    Command2 = NewButton("Command2", "&Mod", "Modificare l'elemento selezionato.",
+                         {566, 16, 58, 26}, this);
+    Command3 = NewButton("Command3", "&Del", "Cancellare l'elemento selezionato.",
+                         {502, 50, 58, 26}, this);
+    Command1->setEnabled(false);
+    Command2->setEnabled(false);
+    Picture2 = new QWidget(this);
+    Picture2->setObjectName("Picture2");
+    SetTag(Picture2, "Posizioni sul pianoforte.");
+    Picture2->setGeometry(290, 154, 334, 124);
+    List5 = NewList("List5", "Lista dei risultati delle elaborazioni.", {16, 296, 608, 158}, this);
+    List5->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    List5->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Text1 = NewText("Text1", "", {}, this);
+    Text12 = NewText("Text12", "", {}, this);
+    Text9 = NewText("Text9", "", {}, this);
+    for (QLineEdit* hidden : {Text1, Text12, Text9}) hidden->hide();
+    Label2 = new CommandLabel("Label2", "SincroniaToolbar", this);
+    Label1 = new QLabel(this);
+    Label1->setObjectName("Label1");
+    Label1->setGeometry(566, 54, 58, 20);
+    controls_ = {List3,  List4[0], List4[1], List5,    Text2,    Text4,   Text3,
+                 Text6,  Picture2, Command1, Command2, Command3, Label1};
+}
+
+void Form1::connectControls() {
+    connect(List3, &QListWidget::currentRowChanged, this, &Form1::onTonalityClicked);
+    for (int i = 0; i < 2; ++i) {
+        connect(List4[i], &QListWidget::currentRowChanged, this,
+                [this, i](int row) { onCatalogueClicked(i, row); });
+        connect(List4[i], &QListWidget::itemDoubleClicked, this,
+                [this](QListWidgetItem* entry) { onCatalogueDoubleClicked(entry->text()); });
+        List4[i]->viewport()->installEventFilter(this);
+    }
+    connect(List5, &QListWidget::itemClicked, this, &Form1::onResultClicked);
+    connect(List5, &QListWidget::itemDoubleClicked, this, &Form1::onResultDoubleClicked);
+    List5->installEventFilter(this);
+    List5->viewport()->installEventFilter(this);
+    for (QLineEdit* text : {Text2, Text3, Text4}) text->installEventFilter(this);
+    connect(Text2, &QLineEdit::textChanged, this, [this] {
+        item("boxac")->setEnabled(true);
+        onNameOrFormulaChanged();
+    });
+    connect(Text4, &QLineEdit::textChanged, this, &Form1::onNameOrFormulaChanged);
+    connect(Label2, &CommandLabel::command, this, &Form1::RunToolbarCommand);
+}
+
+void Form1::connectMenus() {
+    auto on = [this](const QString& name, auto handler) {
+        connect(item(name), &QAction::triggered, this, handler);
+    };
+    on("Scal", [this] { ShowScales(); });
+    on("Acc", [this] { ShowChords(); });
+    on("ssalva", [this] {
+        analysisLog_.reopen();
+        tablatureLog_.reopen();
+    });
+    on("Trasposizione", [this] { askTransposition(); });
+    on("Velocitscala", [this] { askPlayingSpeed(); });
+    on("boxac", [this] { analyse(); });
+    on("MostraAnalisiPrecedente", [this] { showPreviousAnalysis(); });
+}
+
+bool Form1::load() {
+    bool rebuilt = applyLanguage();
+    for (QWidget* framed : {static_cast<QWidget*>(List5), static_cast<QWidget*>(List4[0]),
+                            static_cast<QWidget*>(Text3), static_cast<QWidget*>(Text4),
+                            static_cast<QWidget*>(Text2), static_cast<QWidget*>(List3),
+                            static_cast<QWidget*>(Text6), Picture2}) {
+        addSunkenBevel(framed);
+    }
+    addWindowBevel();
+    SharedState& state = workbench_.state();
+    state.instrument.lastString = 5;
+    ProgramPath = WithTrailingSeparator(services().programFolder);
+    loadCatalogue();
+    std::string toolbar = services().settings.read("Settings", "Toolbar");
+    if (toolbar.empty()) services().settings.write("Settings", "Toolbar", "Yes");
+    state.toolbarFlag = toolbar == "Yes";
+    List4[1]->setVisible(false);
+    for (int pc = 0; pc < 12; ++pc) List3->addItem(ToQt(NoteName(pc)));
+    List3->setCurrentRow(0);
+    state.instrument = Instrument{};
+    openLogs();
+    ChordArchivePath = ProgramPath + "Archivi" + char(std::filesystem::path::preferred_separator) +
+                       "Accordi.ads";
+    setValueCaption("Trasposizione", state.transposition);
+    setValueCaption("NumeroNote", SubscaleNoteCount + 1);
+    setValueCaption("IntervalloMinimo", SubscaleMinStep + 1);
+    setValueCaption("IntervalloMassimo", SubscaleMaxStep + 1);
+    // Without the floating toolbar its menus stand on the menu bar.
+    for (const char* name : {"varie", "FinestraDiAnalisi"}) menu(name)->menuAction()->setVisible(true);
+    for (const char* name : {"Scal", "Acc"}) item(name)->setVisible(true);
+    return rebuilt;
+}
+
+void Form1::openLogs() {
+    bool opened = analysisLog_.open(ProgramPath + "guitar.dat");
+    opened = tablatureLog_.open(ProgramPath + "guitar.tab") && opened;
+    if (!opened) {
+        services().prompts.message("Non riesco ad aprire i file guitar.dat e guitar.tab in " +
+                                       ProgramPath + ": la cartella non si pu\xF2 scrivere.",
+                                   MessageButtons::Ok, MessageIcon::Warning);
+        return;
+    }
+    analysisLog_.writeLine(StampLine());
+    tablatureLog_.writeLine(StampLine());
+}
+
+void Form1::setValueCaption(const QString& name, int value) {
+    QAction* action = item(name);
+    QString& base = valueCaptionBases_[name];
+    if (base.isEmpty()) base = action->text().section('\t', 0, 0);
+    action->setText(base + "\t" + QString::number(value));
+}
+
+void Form1::unload() {
+    workbench_.unloadSecondaryWindows();
+    analysisLog_.close();
+    tablatureLog_.close();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    unload();
+    VelmoWindow::closeEvent(event);
+}
+
+void Form1::ShowScales() {
+    List4[0]->setVisible(true);
+    List4[1]->setVisible(false);
+    CatalogueMode = 0;
+}
+
+void Form1::ShowChords() {
+    List4[1]->setVisible(true);
+    List4[0]->setVisible(false);
+    CatalogueMode = 1;
+}
+
+void Form1::RunToolbarCommand(int code) {
+    static const std::map<int, const char*> kCommands = {
+        {1, "Acc"},           {2, "Scal"},   {3, "boxac"}, {4, "EsportaChordPlay"},
+        {5, "sald"},          {6, "ssalva"}, {10, "ChordArm"}, {11, "armon"},
+        {12, "armonizzamask"}};
+    auto it = kCommands.find(code);
+    if (it != kCommands.end()) item(it->second)->trigger();
+}
+
+void Form1::changeEvent(QEvent* event) {
+    VelmoWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange) return;
+    if (isActiveWindow() || (parentWidget() && parentWidget()->isActiveWindow())) onActivated();
+}
+
+void Form1::onActivated() {
+    activationToggle_ = 1 - activationToggle_;
+    if (activationToggle_ == 0) showToolbarOnActivation_ = true;
+    Text4->setFocus();
+    std::uintmax_t size = analysisLog_.size();
+    if (size > 1000000) {
+        services().prompts.message("attento a guitar.dat " + std::to_string(size));
+    }
+}
+
+void Form1::onTonalityClicked(int row) {
+    if (row < 0) return;
+    CurrentTonic = row;
+    QListWidget* scales = List4[0];
+    if (scales->currentRow() >= 0 && scales->currentItem()->text().size() >= 2) {
+        Text1->setText(Text2->text());
+        Text12->setText(Text4->text());
+        deriveNotes(TrimRight(FromQt(Text4->text())), -1);
+    }
+}
+
+void Form1::onCatalogueClicked(int, int row) {
+    if (row < 0) return;
+    std::string entry = FromQt(shownCatalogue()->item(row)->text());
+    if (entry.size() < 2) return;
+    Text1->setText(ToQt(Mid(entry, 1, 15)));
+    Text12->setText(ToQt(Mid(entry, 16)));
+    deriveNotes(Mid(entry, 16), -1);
+}
+
+void Form1::onCatalogueDoubleClicked(const QString& text) {
+    std::string entry = text.isEmpty() ? std::string(30, ' ') : FromQt(text);
+    Text2->setText(ToQt(Mid(entry, 1, 15)));
+    Text4->setText(ToQt(Mid(entry, 16)));
+    Text6->setText("");
+    describeObject();
+}
+
+static int RootOfResult(const std::string& entry) {
+    return PitchFromNoteName(entry.substr(0, 2));
+}
+
+void Form1::onResultClicked(QListWidgetItem* entry) {
+    std::string text = FromQt(entry->text());
+    if (text.size() < 2) return;
+    deriveNotes(Mid(text, 18, 15), RootOfResult(text));
+}
+
+void Form1::onResultDoubleClicked(QListWidgetItem* entry) {
+    std::string text = FromQt(entry->text());
+    Text2->setText(ToQt(Mid(text, 3, 15) + "  "));
+    Text4->setText(ToQt(Mid(text, 18, 15)));
+    int root = RootOfResult(text);
+    if (root >= 0) List3->setCurrentRow(root);
+    onResultClicked(entry);
+}
+
+void Form1::onNameOrFormulaChanged() {
+    bool both = !Text2->text().isEmpty() && !Text4->text().isEmpty();
+    if (both) {
+        Command1->setEnabled(true);
+        Command2->setEnabled(true);
+    }
+}
+
+void Form1::onNameKeyReleased() {
+    QListWidget* list = shownCatalogue();
+    QString prefix = ToQt(TrimRight(FromQt(Text2->text())));
+    int scroll = list->verticalScrollBar()->value();
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->text().startsWith(prefix, Qt::CaseInsensitive)) {
+            list->setCurrentRow(i);
+            list->scrollToItem(list->item(i), QAbstractItemView::PositionAtTop);
+            return;
+        }
+    }
+    list->verticalScrollBar()->setValue(scroll);
+}
+
+void Form1::removeSelectedResults() {
+    for (int i = 0; i < List5->count();) {
+        if (List5->item(i)->isSelected()) {
+            delete List5->takeItem(i);
+        } else {
+            ++i;
+        }
+    }
+}
+
+void Form1::showPopup(const QString& name) { menu(name)->exec(QCursor::pos()); }
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    auto* mouse = event->type() == QEvent::MouseButtonPress ? static_cast<QMouseEvent*>(event)
+                                                            : nullptr;
+    for (QListWidget* list : List4) {
+        if (mouse && watched == list->viewport() && mouse->button() == Qt::RightButton) {
+            SelectItemAt(list, int(mouse->position().y()));
+            QListWidgetItem* current = list->currentItem();
+            onCatalogueDoubleClicked(current ? current->text() : QString());
+            showPopup("varie");
+            return true;
+        }
+    }
+    if (mouse && watched == List5->viewport() && mouse->button() == Qt::RightButton) {
+        showPopup("GestioneElencoArmonico");
+        return true;
+    }
+    if (mouse && (watched == Text3 || watched == Text4) && mouse->button() == Qt::LeftButton) {
+        showPopup("varie");
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonDblClick && watched == Text4 &&
+        Text4->text().size() >= 2) {
+        deriveNotes(FromQt(Text4->text()), -1);
+    }
+    if (event->type() == QEvent::KeyPress && watched == List5 &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        removeSelectedResults();
+        return true;
+    }
+    if (event->type() == QEvent::KeyRelease && watched == Text2) onNameKeyReleased();
+    return VelmoWindow::eventFilter(watched, event);
+}
+
+void Form1::askTransposition() {
+    SharedState& state = workbench_.state();
+    std::string answer = services().prompts.input("Numero di semitoni  di trasposizione", "",
+                                                  std::to_string(state.transposition));
+    state.transposition = int(NumericValue(answer));
+    setValueCaption("Trasposizione", state.transposition);
+}
+
+void Form1::askPlayingSpeed() {
+    std::string answer = services().prompts.input("Velocita' di esecuzione?", "Suona note",
+                                                  std::to_string(PlayingSpeed));
+    PlayingSpeed = int(NumericValue(answer));
+}
+
+void Form1::analyse() {
+    if (Text4->text().isEmpty()) {
+        services().prompts.message(
+            "E' necessarion definire una scala o un accordo da eleborare!");
+        return;
+    }
+    item("MostraAnalisiPrecedente")->setEnabled(true);
+    CurrentTonic = List3->currentRow();
+    AnalysedTitle = FromQt(List3->currentItem()->text() + Text2->text());
+}
+
+void Form1::showPreviousAnalysis() {}
+
+}  // namespace velmo

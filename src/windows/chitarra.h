@@ -1,0 +1,125 @@
+// The main window: the catalogue of scales and chords, the tonalities, the
+// current object, the results list and the keyboard picture; the hub from
+// which every analysis runs and the other windows open.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <array>
+#include <map>
+
+#include "core/log_file.h"
+#include "platform/command_label.h"
+#include "platform/velmo_window.h"
+
+namespace velmo {
+
+class Workbench;
+
+class Form1 : public VelmoWindow {
+    Q_OBJECT
+public:
+    explicit Form1(Workbench& workbench);
+
+    std::vector<QObject*> controls() const override { return controls_; }
+    std::vector<QAction*> menuBarActions() const override { return menuBar_; }
+
+    // Window load, in the documented order. Returns whether the translation
+    // section had to be rebuilt.
+    bool load();
+    // Window unload: every other window, then the logs.
+    void unload();
+
+    // Controls, by their names.
+    QListWidget* List3 = nullptr;                // tonalities
+    std::array<QListWidget*, 2> List4{};         // 0 scales, 1 chords
+    QListWidget* List5 = nullptr;                // results, harmonic list
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr;
+    QLineEdit *Text6 = nullptr, *Text9 = nullptr, *Text12 = nullptr;
+    QWidget* Picture2 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr;
+    CommandLabel* Label2 = nullptr;
+    QLabel* Label1 = nullptr;
+
+    // Menus and menu items by name (several elements share "AccordatureVarie").
+    QMenu* menu(const QString& name) const;
+    QAction* item(const QString& name) const;
+
+    // Window state shared with the analyses.
+    int CatalogueMode = 0;
+    int CurrentTonic = 0;
+    int HarmonyNotesPerChord = 4;
+    int HarmonyStep = 2;
+    std::string HarmonyMask = "357246";
+    int SubscaleNoteCount = 4;
+    int SubscaleMinStep = 1;
+    int SubscaleMaxStep = 4;
+    int TuningCount = 0;
+    int PlayingSpeed = 0;
+    std::string ProgramPath;
+    std::string ChordArchivePath;
+    std::string AnalysedTitle;
+
+    LogFile& analysisLog() { return analysisLog_; }
+    LogFile& tablatureLog() { return tablatureLog_; }
+
+    QListWidget* shownCatalogue() const { return List4[CatalogueMode]; }
+
+    void ShowScales();
+    void ShowChords();
+    void RunToolbarCommand(int code);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    QMenu* addMenu(QMenu* parent, const QString& name, const QString& caption,
+                   bool visible = true);
+    QAction* addItem(QMenu* parent, const QString& name, const QString& caption);
+    QAction* addBarItem(const QString& name, const QString& caption, bool visible);
+    void addSeparator(QMenu* parent, bool visible = true);
+    void connectControls();
+    void connectMenus();
+
+    void onActivated();
+    void onTonalityClicked(int row);
+    void onCatalogueClicked(int list, int row);
+    void onCatalogueDoubleClicked(const QString& entry);
+    void onResultClicked(QListWidgetItem* item);
+    void onResultDoubleClicked(QListWidgetItem* item);
+    void onNameOrFormulaChanged();
+    void onNameKeyReleased();
+    void removeSelectedResults();
+    void showPopup(const QString& name);
+
+    // The current object (see chitarra_object.cpp).
+    void loadCatalogue();
+    void deriveNotes(const std::string& formula, int root);
+    void describeObject();
+
+    void openLogs();
+    void setValueCaption(const QString& name, int value);
+    void askTransposition();
+    void askPlayingSpeed();
+    void analyse();
+    void showPreviousAnalysis();
+
+    Workbench& workbench_;
+    std::vector<QObject*> controls_;
+    std::vector<QAction*> menuBar_;
+    std::map<QString, QMenu*> menus_;
+    std::multimap<QString, QAction*> items_;
+    std::map<QString, QString> valueCaptionBases_;
+    LogFile analysisLog_;
+    LogFile tablatureLog_;
+    int activationToggle_ = 0;
+    bool showToolbarOnActivation_ = false;
+};
+
+}  // namespace velmo

@@ -1,0 +1,78 @@
+#include "windows/mdiform1.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+#include "platform/control_properties.h"
+#include "platform/language.h"
+#include "platform/velmo_window.h"
+#include "windows/workbench.h"
+
+namespace velmo {
+
+MDIForm1::MDIForm1(Workbench& workbench)
+    : workbench_(workbench), area_(new QMdiArea(this)) {
+    setObjectName("MDIForm1");
+    setWindowTitle("Velmo Guitar Software III");
+    setCentralWidget(area_);
+    file_ = new QMenu("&File", this);
+    file_->setObjectName("File");
+    exit_ = file_->addAction("Exit");
+    exit_->setObjectName("Exit");
+    finestre_ = new QMenu("&Finestre", this);
+    finestre_->setObjectName("Finestre");
+    for (QObject* control : controls()) SetHelpContext(control, 1);
+    connect(exit_, &QAction::triggered, this, &QWidget::close);
+    connect(finestre_, &QMenu::aboutToShow, this, [this] { fillWindowList(finestre_); });
+    connect(area_, &QMdiArea::subWindowActivated, this, &MDIForm1::showMenusOf);
+    showMenusOf(nullptr);
+}
+
+std::vector<QObject*> MDIForm1::controls() const { return {file_, exit_, finestre_}; }
+
+bool MDIForm1::applyLanguage() {
+    return ApplyLanguage(workbench_.services().settings, objectName(), controls());
+}
+
+QMdiSubWindow* MDIForm1::addChild(QWidget* window) {
+    QMdiSubWindow* child = area_->addSubWindow(window, Qt::SubWindow);
+    child->setAttribute(Qt::WA_DeleteOnClose, false);
+    child->setWindowTitle(window->windowTitle());
+    connect(window, &QWidget::windowTitleChanged, child, &QWidget::setWindowTitle);
+    return child;
+}
+
+void MDIForm1::fillWindowList(QMenu* menu) {
+    menu->clear();
+    for (QMdiSubWindow* child : area_->subWindowList()) {
+        if (!child->isVisible()) continue;
+        QAction* entry = menu->addAction(child->windowTitle());
+        entry->setCheckable(true);
+        entry->setChecked(child == area_->activeSubWindow());
+        connect(entry, &QAction::triggered, this, [this, child] {
+            if (child->isMinimized()) child->showNormal();
+            area_->setActiveSubWindow(child);
+        });
+    }
+}
+
+// A child window with a menu of its own shows it in place of the frame's.
+void MDIForm1::showMenusOf(QMdiSubWindow* child) {
+    menuBar()->clear();
+    auto* window = child ? qobject_cast<VelmoWindow*>(child->widget()) : nullptr;
+    if (window && !window->menuBarActions().empty()) {
+        for (QAction* action : window->menuBarActions()) menuBar()->addAction(action);
+        return;
+    }
+    menuBar()->addMenu(file_);
+    menuBar()->addMenu(finestre_);
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event) {
+    for (QMdiSubWindow* child : area_->subWindowList()) child->widget()->close();
+    workbench_.showClosingSplash();
+    event->accept();
+}
+
+}  // namespace velmo

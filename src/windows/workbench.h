@@ -1,0 +1,48 @@
+// The application: it owns the platform services, the shared state and the
+// windows, creates each window on first use and runs start-up and shutdown.
+#pragma once
+
+#include <QPointer>
+#include <memory>
+
+#include "core/clock.h"
+#include "platform/dialog_prompts.h"
+#include "platform/services.h"
+#include "windows/shared_state.h"
+
+namespace velmo {
+
+class MDIForm1;
+class Form1;
+class StartUp;
+
+class Workbench {
+public:
+    // `services` outlive the workbench; tests pass scripted prompts and a fake clock.
+    explicit Workbench(PlatformServices services);
+    ~Workbench();
+
+    PlatformServices& services() { return services_; }
+    SharedState& state() { return state_; }
+
+    // Start-up: splash, frame centred on the screen, main window, pause, splash away.
+    void start();
+    // The frame's closing: the splash once more.
+    void showClosingSplash();
+
+    MDIForm1* frame() const;
+    Form1* mainWindow() const;
+
+    // Unloads every secondary window (the main window's unload does this).
+    void unloadSecondaryWindows();
+
+private:
+    void pauseWithSplash(std::int64_t ms);
+
+    PlatformServices services_;
+    SharedState state_;
+    QPointer<MDIForm1> frame_;
+    QPointer<Form1> mainWindow_;
+};
+
+}  // namespace velmo
