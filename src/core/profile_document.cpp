@@ -96,8 +96,11 @@ std::optional<std::string> ProfileDocument::value(std::string_view section,
     if (!found) return std::nullopt;
     auto it = found->index.find(ToLowerAscii(StripBlanks(key)));
     if (it == found->index.end()) return std::nullopt;
+    // Leading blanks belong to the value (a caption may begin with one).
     std::string_view line = found->lines[it->second].text;
-    return std::string(StripBlanks(line.substr(line.find('=') + 1)));
+    std::string_view value = line.substr(line.find('=') + 1);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+    return std::string(value);
 }
 
 void ProfileDocument::setValue(std::string_view section, std::string_view key,

@@ -17,7 +17,7 @@ public:
     // The whole text, lines ending with CR LF.
     std::string serialize() const;
 
-    // The stored value with surrounding blanks removed, or nothing.
+    // The stored value without its trailing blanks, or nothing.
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
     void setValue(std::string_view section, std::string_view key, std::string_view value);
     void deleteKey(std::string_view section, std::string_view key);

@@ -57,7 +57,7 @@ Form1::Form1(Workbench& workbench)
 }
 
 void Form1::buildControls() {
-    List3 = NewList("List3", "Lista delle tonalit\xE0.", {16, 16, 44, 262}, this);
+    List3 = NewList("List3", "Lista delle tonalità.", {16, 16, 44, 262}, this);
     for (int i = 0; i < 2; ++i) {
         List4[i] = NewList("List4", i == 0 ? "Lista delle scale." : "Lista degli accordi.",
                            {76, 16, 196, 262}, this);
@@ -67,7 +67,7 @@ void Form1::buildControls() {
     Text2 = NewText("Text2", "Nome dell'oggetto.", {290, 16, 200, 24}, this);
     Text4 = NewText("Text4", "Formula dell'oggetto.", {290, 50, 200, 24}, this);
     Text3 = NewText("Text3", "Composizione dell'oggetto.", {290, 84, 334, 24}, this);
-    Text6 = NewText("Text6", "Propriet\xE0 oggetto selezionato.", {290, 118, 334, 24}, this);
+    Text6 = NewText("Text6", "Proprietà oggetto selezionato.", {290, 118, 334, 24}, this);
     Command1 = NewButton("Command1", "&Add", "Aggiungere alla lista nella posizione evidenziata.",
                          {502, 16, 58, 26}, this);
     Command2 = NewButton("Command2", "&Mod", "Modificare l'elemento selezionato.",

@@ -70,6 +70,8 @@ public:
     void ShowScales();
     void ShowChords();
     void RunToolbarCommand(int code);
+    // Each time the window becomes active.
+    void onActivated();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -87,7 +89,6 @@ private:
     void connectControls();
     void connectMenus();
 
-    void onActivated();
     void onTonalityClicked(int row);
     void onCatalogueClicked(int list, int row);
     void onCatalogueDoubleClicked(const QString& entry);

@@ -29,6 +29,8 @@ MDIForm1::MDIForm1(Workbench& workbench)
     showMenusOf(nullptr);
 }
 
+MDIForm1::~MDIForm1() { area_->disconnect(this); }
+
 std::vector<QObject*> MDIForm1::controls() const { return {file_, exit_, finestre_}; }
 
 bool MDIForm1::applyLanguage() {

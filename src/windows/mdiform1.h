@@ -13,6 +13,7 @@ class MDIForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit MDIForm1(Workbench& workbench);
+    ~MDIForm1() override;
 
     std::vector<QObject*> controls() const;
     bool applyLanguage();

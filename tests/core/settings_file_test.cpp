@@ -12,8 +12,9 @@ using testing::TempFolder;
 using testing::WriteBytes;
 
 TEST(ProfileDocument, MatchesSectionsAndKeysWithoutLetterCase) {
-    auto document = ProfileDocument::Parse("[Active Language]\r\nLanguage = 2 \r\n");
+    auto document = ProfileDocument::Parse("[Active Language]\r\n Language=2 \r\nx= lead\r\n");
     EXPECT_EQ(document.value("active language", "LANGUAGE"), "2");
+    EXPECT_EQ(document.value("Active Language", "x"), " lead");
     EXPECT_FALSE(document.value("Active Language", "Other"));
     EXPECT_FALSE(document.value("Missing", "Language"));
 }

@@ -1,0 +1,53 @@
+// A whole program for window tests: a private program folder holding a copy
+// of the delivered settings file, scripted prompts and a fake clock.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/settings_file.h"
+#include "platform/prompts.h"
+#include "platform/tooltip_window.h"
+#include "qt_app.h"
+#include "temp_folder.h"
+#include "windows/chitarra.h"
+#include "windows/mdiform1.h"
+#include "windows/workbench.h"
+
+namespace velmo::testing {
+
+inline std::filesystem::path DeliveredSettings() {
+    return std::filesystem::path(VELMO_SOURCE_DIR) / "data" / "VelmoGtr.INI";
+}
+
+class WorkbenchTest : public ::testing::Test {
+protected:
+    // Runs before start(): a test may change the settings file first.
+    virtual void prepareFolder() {
+        std::filesystem::copy_file(DeliveredSettings(), folder / "VelmoGtr.INI");
+    }
+
+    void SetUp() override {
+        TestApplication();
+        prepareFolder();
+        settings = std::make_unique<SettingsFile>(folder / "VelmoGtr.INI");
+        workbench = std::make_unique<Workbench>(
+            PlatformServices{*settings, prompts, clock, tooltips, folder.path()});
+        workbench->start();
+        form1 = workbench->mainWindow();
+    }
+
+    void TearDown() override { workbench.reset(); }
+
+    TempFolder folder;
+    ScriptedPrompts prompts;
+    FakeClock clock;
+    TooltipService tooltips;
+    std::unique_ptr<SettingsFile> settings;
+    std::unique_ptr<Workbench> workbench;
+    Form1* form1 = nullptr;
+};
+
+}  // namespace velmo::testing
