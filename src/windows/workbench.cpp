@@ -41,10 +41,10 @@ void Workbench::start() {
     splash.show();
     splash.raise();
     frame_ = new MDIForm1(*this);
-    frame_->applyLanguage();
+    noteLoad(frame_->objectName(), frame_->applyLanguage());
     mainWindow_ = new Form1(*this);
     QMdiSubWindow* child = frame_->addChild(mainWindow_);
-    mainWindow_->load();
+    noteLoad(mainWindow_->objectName(), mainWindow_->load());
     child->adjustSize();
     frame_->resize(child->width() + TwipsToPixels(kFrameExtraWidthTwips),
                    child->height() + frame_->menuBar()->sizeHint().height() + 16);
@@ -62,5 +62,9 @@ void Workbench::start() {
 void Workbench::showClosingSplash() { pauseWithSplash(kClosingSplashMs); }
 
 void Workbench::unloadSecondaryWindows() {}
+
+void Workbench::noteLoad(const QString& section, bool rebuilt) {
+    if (rebuilt) rebuiltSections_.push_back(section);
+}
 
 }  // namespace velmo

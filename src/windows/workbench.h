@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <memory>
+#include <vector>
 
 #include "core/clock.h"
 #include "platform/dialog_prompts.h"
@@ -36,13 +37,19 @@ public:
     // Unloads every secondary window (the main window's unload does this).
     void unloadSecondaryWindows();
 
+    // The windows whose translation section no longer matched their controls
+    // when they loaded (the delivered settings file must keep this empty).
+    const std::vector<QString>& rebuiltSections() const { return rebuiltSections_; }
+
 private:
     void pauseWithSplash(std::int64_t ms);
+    void noteLoad(const QString& section, bool rebuilt);
 
     PlatformServices services_;
     SharedState state_;
     QPointer<MDIForm1> frame_;
     QPointer<Form1> mainWindow_;
+    std::vector<QString> rebuiltSections_;
 };
 
 }  // namespace velmo
