@@ -76,8 +76,7 @@ void Form1::buildControls() {
                          {502, 50, 58, 26}, this);
     Command1->setEnabled(false);
     Command2->setEnabled(false);
-    Picture2 = new QWidget(this);
-    Picture2->setObjectName("Picture2");
+    Picture2 = new KeyboardView(this);
     SetTag(Picture2, "Posizioni sul pianoforte.");
     Picture2->setGeometry(290, 154, 334, 124);
     List5 = NewList("List5", "Lista dei risultati delle elaborazioni.", {16, 296, 608, 158}, this);
@@ -115,6 +114,8 @@ void Form1::connectControls() {
     });
     connect(Text4, &QLineEdit::textChanged, this, &Form1::onNameOrFormulaChanged);
     connect(Label2, &CommandLabel::command, this, &Form1::RunToolbarCommand);
+    connectCatalogueCommands();
+    connectTuningCommands();
 }
 
 void Form1::connectMenus() {
@@ -135,10 +136,8 @@ void Form1::connectMenus() {
 
 bool Form1::load() {
     bool rebuilt = applyLanguage();
-    for (QWidget* framed : {static_cast<QWidget*>(List5), static_cast<QWidget*>(List4[0]),
-                            static_cast<QWidget*>(Text3), static_cast<QWidget*>(Text4),
-                            static_cast<QWidget*>(Text2), static_cast<QWidget*>(List3),
-                            static_cast<QWidget*>(Text6), Picture2}) {
+    for (QWidget* framed : std::initializer_list<QWidget*>{List5, List4[0], Text3, Text4, Text2,
+                                                            List3, Text6, Picture2}) {
         addSunkenBevel(framed);
     }
     addWindowBevel();
@@ -268,7 +267,8 @@ static int RootOfResult(const std::string& entry) {
 
 void Form1::onResultClicked(QListWidgetItem* entry) {
     std::string text = FromQt(entry->text());
-    if (text.size() < 2) return;
+    // A heading is never an object.
+    if (text.size() < 2 || text.starts_with("__")) return;
     deriveNotes(Mid(text, 18, 15), RootOfResult(text));
 }
 

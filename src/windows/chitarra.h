@@ -8,11 +8,15 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <array>
+#include <functional>
 #include <map>
+
+#include "core/catalogue.h"
 
 #include "core/log_file.h"
 #include "platform/command_label.h"
 #include "platform/velmo_window.h"
+#include "windows/keyboard_view.h"
 
 namespace velmo {
 
@@ -38,7 +42,7 @@ public:
     QListWidget* List5 = nullptr;                // results, harmonic list
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr;
     QLineEdit *Text6 = nullptr, *Text9 = nullptr, *Text12 = nullptr;
-    QWidget* Picture2 = nullptr;
+    KeyboardView* Picture2 = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr;
     CommandLabel* Label2 = nullptr;
     QLabel* Label1 = nullptr;
@@ -99,10 +103,23 @@ private:
     void removeSelectedResults();
     void showPopup(const QString& name);
 
-    // The current object (see chitarra_object.cpp).
+    // The current object (chitarra_object.cpp).
     void loadCatalogue();
     void deriveNotes(const std::string& formula, int root);
     void describeObject();
+    // The catalogue lists (chitarra_catalogue.cpp).
+    void connectCatalogueCommands();
+    void editCatalogue(bool (*edit)(CatalogueList&, std::string_view, std::string_view));
+    void removeCatalogueEntry();
+    void confirmThen(const char* question, const std::function<void()>& action);
+    void reportFailure(const std::string& message);
+    // The instrument and the fretboard (chitarra_tuning.cpp).
+    void connectTuningCommands();
+    void addTuningItem(const std::string& entry);
+    void chooseTuning(QAction* item);
+    void storeTuning();
+    void askStringCount();
+    void showFretboard();
 
     void openLogs();
     void setValueCaption(const QString& name, int value);

@@ -1,12 +1,36 @@
 // The current object of the main window: the catalogue it is chosen from and
 // the notes derived from it.
+#include "core/catalogue.h"
+#include "core/tuning.h"
+#include "platform/list_entries.h"
+#include "platform/qt_text.h"
 #include "windows/chitarra.h"
+#include "windows/workbench.h"
 
 namespace velmo {
 
-void Form1::loadCatalogue() {}
+void Form1::loadCatalogue() {
+    Catalogue catalogue = LoadCatalogue(services().settings);
+    SetListEntries(List4[1], catalogue.chords, -1);
+    SetListEntries(List4[0], catalogue.scales, -1);
+    SharedState& state = workbench_.state();
+    state.tunings = catalogue.tunings;
+    state.selectedTuning = state.tunings.empty() ? -1 : 0;
+    TuningCount = int(state.tunings.size());
+    for (const std::string& entry : state.tunings) addTuningItem(entry);
+}
 
-void Form1::deriveNotes(const std::string&, int) {}
+void Form1::deriveNotes(const std::string& formula, int root) {
+    ObjectNotes object = DeriveNotes(formula, root, List3->currentRow());
+    if (object.heading) return;
+    SharedState& state = workbench_.state();
+    state.object = object;
+    state.melodyLine = object.melodyLine;
+    Text3->setText(ToQt(object.composition));
+    std::string problem = WriteMelodyFile(services().programFolder, object.melodyLine);
+    if (!problem.empty()) reportFailure(problem);
+    Picture2->showNotes(object);
+}
 
 void Form1::describeObject() {}
 

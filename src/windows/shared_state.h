@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "core/instrument.h"
+#include "core/object_notes.h"
 
 namespace velmo {
 
 struct SharedState {
     Instrument instrument;
-    // The current object's pitch classes, element 0 the root.
-    std::vector<int> objectNotes;
-    int lastNoteIndex = -1;
+    // The current object's notes, element 0 the root.
+    ObjectNotes object;
     // The melody line last built from the current object.
     std::string melodyLine;
     // The song as absolute notes, shared by the finder and the import window.

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "platform/twips.h"
+#include "windows/chiarra2.h"
 #include "windows/chitarra.h"
 #include "windows/mdiform1.h"
 #include "windows/startup.h"
@@ -61,7 +62,23 @@ void Workbench::start() {
 
 void Workbench::showClosingSplash() { pauseWithSplash(kClosingSplashMs); }
 
-void Workbench::unloadSecondaryWindows() {}
+Form2* Workbench::tablature() {
+    if (!tablature_) {
+        tablature_ = new Form2(services_);
+        frame_->addChild(tablature_);
+        noteLoad(tablature_->objectName(), tablature_->load());
+    }
+    return tablature_;
+}
+
+void Workbench::unloadSecondaryWindows() {
+    for (QWidget* window : std::initializer_list<QWidget*>{tablature_}) {
+        if (!window) continue;
+        QWidget* child = window->parentWidget();
+        delete window;
+        delete child;
+    }
+}
 
 void Workbench::noteLoad(const QString& section, bool rebuilt) {
     if (rebuilt) rebuiltSections_.push_back(section);

@@ -16,6 +16,7 @@ namespace velmo {
 class MDIForm1;
 class Form1;
 class StartUp;
+class Form2;
 
 class Workbench {
 public:
@@ -33,6 +34,8 @@ public:
 
     MDIForm1* frame() const;
     Form1* mainWindow() const;
+    // The tablature window, loaded on first use and kept until the main window closes.
+    Form2* tablature();
 
     // Unloads every secondary window (the main window's unload does this).
     void unloadSecondaryWindows();
@@ -49,6 +52,7 @@ private:
     SharedState state_;
     QPointer<MDIForm1> frame_;
     QPointer<Form1> mainWindow_;
+    QPointer<Form2> tablature_;
     std::vector<QString> rebuiltSections_;
 };
 

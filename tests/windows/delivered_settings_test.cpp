@@ -5,6 +5,7 @@
 
 #include "core/text.h"
 #include "platform/qt_text.h"
+#include "windows/chiarra2.h"
 #include "workbench_fixture.h"
 
 namespace velmo::testing {
@@ -13,6 +14,7 @@ namespace {
 class DeliveredSettingsTest : public WorkbenchTest {};
 
 TEST_F(DeliveredSettingsTest, NoWindowRebuildsItsTranslations) {
+    workbench->tablature();
     std::string rebuilt;
     for (const QString& section : workbench->rebuiltSections()) {
         rebuilt += "[" + FromQt(section) + "]\n";
@@ -20,9 +22,15 @@ TEST_F(DeliveredSettingsTest, NoWindowRebuildsItsTranslations) {
             rebuilt += key + "=" + settings->read(FromQt(section), key) + "\n";
         }
     }
-    EXPECT_TRUE(workbench->rebuiltSections().empty())
-        << "update data/VelmoGtr.INI (scripts/dev/translate-sections.py) with:\n"
-        << Latin1ToUtf8(rebuilt);
+    if (workbench->rebuiltSections().empty()) return;
+    std::string names;
+    for (const QString& section : workbench->rebuiltSections()) names += " " + FromQt(section);
+    std::filesystem::path written = std::filesystem::path(VELMO_BINARY_DIR) / "rebuilt-VelmoGtr.INI";
+    std::filesystem::copy_file(folder / "VelmoGtr.INI", written,
+                               std::filesystem::copy_options::overwrite_existing);
+    ADD_FAILURE() << "the delivered settings file lacks these translations:\n"
+                  << Latin1ToUtf8(rebuilt) << "update it with: scripts/dev/translate-sections.py "
+                  << written.string() << names;
 }
 
 }  // namespace

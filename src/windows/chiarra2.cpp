@@ -1,0 +1,36 @@
+#include "windows/chiarra2.h"
+
+#include "platform/control_properties.h"
+#include "platform/qt_text.h"
+#include "platform/twips.h"
+
+namespace velmo {
+
+Form2::Form2(PlatformServices& services)
+    : VelmoWindow("Form2", services), Label1(new QLabel(this)) {
+    setWindowTitle("Intavolatura di ..");
+    Label1->setObjectName("Label1");
+    SetTag(Label1, "Posizioni sul manico delle note dell'oggetto selezionato.");
+    QFont font("DejaVu Sans Mono");
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSize(13);
+    Label1->setFont(font);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Label1->setGeometry(TwipsToPixels(QRect(120, 120, 4935, 2415)));
+    setFixedSize(Label1->geometry().right() + 10, Label1->geometry().bottom() + 10);
+}
+
+bool Form2::load() {
+    bool rebuilt = applyLanguage();
+    addWindowBevel();
+    addSunkenBevel(Label1);
+    return rebuilt;
+}
+
+void Form2::showText(const std::string& title, const std::string& text) {
+    setWindowTitle(ToQt(title));
+    Label1->setText(ToQt(text).replace("\r\n", "\n"));
+}
+
+}  // namespace velmo

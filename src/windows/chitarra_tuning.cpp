@@ -1,0 +1,67 @@
+// The instrument of the main window: the tuning menu, the number of strings
+// and the fretboard text shown in the tablature window.
+#include "core/fretboard_text.h"
+#include "core/text.h"
+#include "core/tuning.h"
+#include "platform/control_properties.h"
+#include "platform/qt_text.h"
+#include "windows/chiarra2.h"
+#include "windows/chitarra.h"
+#include "windows/workbench.h"
+
+namespace velmo {
+
+void Form1::connectTuningCommands() {
+    QAction* standard = item("AccordatureVarie");
+    connect(standard, &QAction::triggered, this, [this, standard] { chooseTuning(standard); });
+    connect(item("MemorizzaAccordatura"), &QAction::triggered, this, [this] { storeTuning(); });
+    connect(item("NumeroCorde"), &QAction::triggered, this, [this] { askStringCount(); });
+    connect(item("dis"), &QAction::triggered, this, [this] { showFretboard(); });
+}
+
+void Form1::addTuningItem(const std::string& entry) {
+    QAction* tuning = menu("AltreAccordature")->addAction(ToQt(entry));
+    tuning->setObjectName("AccordatureVarie");
+    SetControlIndex(tuning, int(items_.count("AccordatureVarie")));
+    items_.emplace("AccordatureVarie", tuning);
+    connect(tuning, &QAction::triggered, this, [this, tuning] { chooseTuning(tuning); });
+}
+
+void Form1::chooseTuning(QAction* tuning) {
+    ApplyTuningText(workbench_.state().instrument, TuningTextOfEntry(FromQt(tuning->text())));
+}
+
+void Form1::storeTuning() {
+    std::string name = services().prompts.input("Inserisci il nome della nuova accordatura");
+    if (name.empty()) return;  // a cancelled question stores nothing
+    ++TuningCount;
+    addTuningItem(TuningEntry(name, TuningText(workbench_.state().instrument)));
+}
+
+void Form1::askStringCount() {
+    Instrument& instrument = workbench_.state().instrument;
+    std::string answer = services().prompts.input(
+        "Numero di corde", "Definisci caratteristiche intavolatura",
+        std::to_string(instrument.lastString + 1));
+    StringCountResult result = SetStringCount(instrument, answer);
+    if (!result.refusal.empty()) services().prompts.message(result.refusal);
+}
+
+void Form1::showFretboard() {
+    std::string formula = FromQt(Text4->text());
+    if (formula.empty()) return;
+    SharedState& state = workbench_.state();
+    int tonic = List3->currentRow();
+    state.object = FretboardNotes(formula, tonic);
+    Text3->setText(ToQt(state.object.composition));
+    std::string text = FretboardText(state.object, state.instrument);
+    std::string title = FretboardTitle(tonic, FromQt(Text2->text()));
+    Form2* tablature = workbench_.tablature();
+    tablature->showText(title, text);
+    tablature->parentWidget()->show();
+    tablature->show();
+    analysisLog_.writeLine(title);
+    analysisLog_.writeLine(text.substr(0, text.size() >= 2 ? text.size() - 2 : 0));
+}
+
+}  // namespace velmo
