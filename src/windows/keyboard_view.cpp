@@ -31,7 +31,7 @@ void KeyboardView::paintEvent(QPaintEvent*) {
                          PaletteColour(box.colour));
     }
     QFont font = painter.font();
-    font.setPointSize(12);
+    font.setPointSize(16);
     font.setBold(true);
     painter.setFont(font);
     const QString mark = ToQt(std::string(1, kNoteMark));
