@@ -1,6 +1,7 @@
 #include "core/chord_resolution.h"
 
 #include "core/analysis_view.h"
+#include "core/catalogue.h"
 #include "core/intervals.h"
 #include "core/text.h"
 
@@ -9,7 +10,7 @@ namespace velmo {
 ResolutionLists PrepareResolution(const std::vector<std::string>& chordCatalogue) {
     ResolutionLists lists{{}, chordCatalogue};
     for (const ResolutionScale& scale : kResolutionScales) {
-        lists.scales.push_back(PadRight(scale.name, 15) + std::string(scale.table));
+        lists.scales.push_back(CatalogueEntry(scale.name, scale.table));
     }
     return lists;
 }
@@ -42,8 +43,8 @@ IntervalMask ResolvedMask(std::string_view table, int row, int key, std::string_
 
 void ResolveChord(std::string_view scaleEntry, int key, std::string_view chordEntry, int root,
                   std::vector<std::string>& results) {
-    std::string table = TrimRight(Mid(scaleEntry, 16));
-    std::string chord = TrimRight(Mid(chordEntry, 16));
+    std::string table = TrimRight(EntryFormula(scaleEntry));
+    std::string chord = TrimRight(EntryFormula(chordEntry));
     if (table.empty() || chord.empty()) return;
     for (int row = 1; row <= 2; ++row) {
         std::string fromC = IntervalsFromMask(ResolvedMask(table, row, key, chord, root));

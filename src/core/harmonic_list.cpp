@@ -81,23 +81,22 @@ void SortList(EntryList& list) {
     for (std::string& entry : entries) list.append(std::move(entry));
 }
 
-void RegisterInChords(const EntryList& list, EntryList& chords) {
-    if (chords.listIndex < 0) chords.listIndex = int(chords.entries.size()) - 1;
+void RegisterInChords(const EntryList& list, CatalogueList& chords) {
+    if (!chords.hasSelection()) chords.selected = int(chords.entries.size()) - 1;
     for (const std::string& entry : list.entries) {
         std::string name = Mid(entry, 3, 15);
         bool known = std::any_of(chords.entries.begin(), chords.entries.end(),
-                                 [&](const std::string& chord) { return Mid(chord, 1, 15) == name; });
+                                 [&](const std::string& chord) { return EntryName(chord) == name; });
         if (known) continue;
         // Before the last entry; into an empty catalogue as its first entry.
-        std::size_t at = chords.entries.empty() ? 0 : chords.entries.size() - 1;
-        chords.insert(at, Mid(entry, 3, 35));
+        int at = chords.entries.empty() ? 0 : int(chords.entries.size()) - 1;
+        chords.entries.insert(chords.entries.begin() + at, Mid(entry, 3, 35));
+        if (chords.selected >= at) ++chords.selected;
     }
 }
 
-void TakeFromCatalogue(EntryList& list, const EntryList& catalogue, int tonic) {
-    for (std::size_t i = catalogue.entries.size(); i-- > 0;) {
-        if (catalogue.isSelected(i)) list.append(NoteName(tonic) + catalogue.entries[i]);
-    }
+void TakeFromCatalogue(EntryList& list, const CatalogueList& shown, int tonic) {
+    if (shown.hasSelection()) list.append(NoteName(tonic) + shown.entries[shown.selected]);
 }
 
 std::optional<std::string> CopyToClipboard(const EntryList& list) {

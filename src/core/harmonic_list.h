@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/catalogue.h"
+
 namespace velmo {
 
 // A list box's items with their multiple selection and its focus index.
@@ -39,11 +41,12 @@ void RemoveDuplicates(EntryList& list);
 void SortList(EntryList& list);
 
 // Adds to the chord catalogue, just before its last entry, the name and
-// formula of every entry whose name the catalogue does not hold yet.
-void RegisterInChords(const EntryList& list, EntryList& chords);
+// formula of every entry whose name the catalogue does not hold yet. Without
+// a selected chord the last one becomes selected first.
+void RegisterInChords(const EntryList& list, CatalogueList& chords);
 
-// Appends, from the last to the first, every selected catalogue entry on the tonic.
-void TakeFromCatalogue(EntryList& list, const EntryList& catalogue, int tonic);
+// Appends the selected entry of the catalogue list shown, on the tonic.
+void TakeFromCatalogue(EntryList& list, const CatalogueList& shown, int tonic);
 
 // The clipboard text of the list: every entry with CR LF; none for an empty list.
 std::optional<std::string> CopyToClipboard(const EntryList& list);

@@ -54,11 +54,10 @@ void HarmonizeWithMask(AnalysisView& view, const HarmonySettings& settings, LogS
     log.writeLine(view.scratch);
 }
 
-void ComputeMask(std::string_view formula, const std::optional<std::string>& chordEntry,
-                 HarmonySettings& settings) {
+void ComputeMask(std::string_view formula, const CatalogueList& shown, HarmonySettings& settings) {
     std::string scale = ObjectFormula(formula);
-    if (scale.empty() || !chordEntry) return;
-    IntervalMask chord = MaskFromIntervals(Mid(*chordEntry, 16));
+    if (scale.empty() || !shown.hasSelection()) return;
+    IntervalMask chord = MaskFromIntervals(EntryFormula(shown.entries[shown.selected]));
     int offset = 0;
     std::string positions;
     for (std::size_t i = 2; i <= scale.size(); ++i) {

@@ -2,10 +2,10 @@
 // degree, its notes taken every few scale steps or by a mask of degrees.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "core/analysis_view.h"
+#include "core/catalogue.h"
 #include "core/harmony_settings.h"
 #include "core/run_control.h"
 
@@ -22,9 +22,9 @@ void Harmonize(AnalysisView& view, const HarmonySettings& settings, LogSink& log
 void HarmonizeWithMask(AnalysisView& view, const HarmonySettings& settings, LogSink& log);
 
 // The mask of the positions of the object's formula whose notes belong to
-// the chord `chordEntry` (a catalogue entry), and the notes per chord that
-// go with it. No entry selected or an empty formula leave the settings alone.
-void ComputeMask(std::string_view formula, const std::optional<std::string>& chordEntry,
-                 HarmonySettings& settings);
+// the selected chord of `shown` (the catalogue list shown), and the notes per
+// chord that go with it. No entry selected or an empty formula leave the
+// settings alone.
+void ComputeMask(std::string_view formula, const CatalogueList& shown, HarmonySettings& settings);
 
 }  // namespace velmo

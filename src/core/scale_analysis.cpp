@@ -41,16 +41,15 @@ std::string ObjectProperties(std::string_view formula) {
     return ScaleDegrees(formula) + ": " + RecogniseScale(formula);
 }
 
-void AssociatedScales(AnalysisView& view, const std::vector<std::string>& catalogue,
-                      LogSink& log) {
+void AssociatedScales(AnalysisView& view, const CatalogueList& shown, LogSink& log) {
     if (view.formula.empty()) return;
     view.resultsFontSize = kSmallResultsFont;
     view.results.clear();
     IntervalMask object = MaskFromIntervals(view.formula);
-    for (const std::string& entry : catalogue) {
-        std::string name = Mid(entry, 1, 15);
+    for (const std::string& entry : shown.entries) {
+        std::string name = EntryName(entry);
         if (TrimRight(name) == "Cromatica") continue;
-        std::string scale = ObjectFormula(Mid(entry, 16, 16));
+        std::string scale = ObjectFormula(Mid(EntryFormula(entry), 1, 16));
         std::vector<int> notes = ObjectNotesOf(scale, -1, view.tonic);
         if (notes.empty()) continue;
         view.derivation = DerivationOf(scale, -1, view.tonic);
@@ -74,22 +73,24 @@ void AssociatedScales(AnalysisView& view, const std::vector<std::string>& catalo
     for (const std::string& entry : view.results) log.writeLine(Mid(entry, 1, 15));
 }
 
-void ExtendChordOnScale(AnalysisView& view, const std::optional<std::string>& scaleEntry,
-                        const std::optional<std::string>& chordEntry, LogSink& log) {
+void ExtendChordOnScale(AnalysisView& view, const CatalogueList& scales,
+                        const CatalogueList& chords, LogSink& log) {
     view.resultsFontSize = kSmallResultsFont;
-    if (!scaleEntry || scaleEntry->size() < 2 || !chordEntry || chordEntry->size() < 2) return;
-    std::vector<int> scale = ObjectNotesOf(Mid(*scaleEntry, 16), -1, view.tonic);
+    if (!scales.hasSelection() || !chords.hasSelection()) return;
+    const std::string& scaleEntry = scales.entries[scales.selected];
+    const std::string& chordEntry = chords.entries[chords.selected];
+    std::vector<int> scale = ObjectNotesOf(EntryFormula(scaleEntry), -1, view.tonic);
     if (scale.size() > 12) scale.resize(12);
-    view.name = Mid(*chordEntry, 1, 15);
-    view.formula = Mid(*chordEntry, 16);
+    view.name = EntryName(chordEntry);
+    view.formula = EntryFormula(chordEntry);
     view.properties = ObjectProperties(view.formula);
     IntervalMask chord = MaskFromIntervals(view.formula);
     for (int note : scale) {
         view.formula = IntervalsFromMask(chord | 1 << PitchClass(note - view.tonic));
         Inversions(view, log);
     }
-    log.writeLine("Estensione dell'accordo di: " + NoteName(view.tonic) + *chordEntry +
-                  " con le note della scala di:" + NoteName(view.tonic) + *scaleEntry);
+    log.writeLine("Estensione dell'accordo di: " + NoteName(view.tonic) + chordEntry +
+                  " con le note della scala di:" + NoteName(view.tonic) + scaleEntry);
     for (auto entry = view.results.rbegin(); entry != view.results.rend(); ++entry) {
         log.writeLine(*entry);
     }

@@ -3,12 +3,12 @@
 // of a scale.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/analysis_view.h"
+#include "core/catalogue.h"
 #include "core/run_control.h"
 
 namespace velmo {
@@ -25,17 +25,16 @@ std::string RecogniseScale(std::string_view formula);
 // the degrees, ": ", the recognised name.
 std::string ObjectProperties(std::string_view formula);
 
-// Every mode of every entry of `catalogue` (the list shown, "Cromatica"
+// Every mode of every entry of `shown` (the catalogue list shown, "Cromatica"
 // aside) that holds the object on the tonic, as a result entry naming the
 // root on which that scale holds it. The results are replaced.
-void AssociatedScales(AnalysisView& view, const std::vector<std::string>& catalogue,
-                      LogSink& log);
+void AssociatedScales(AnalysisView& view, const CatalogueList& shown, LogSink& log);
 
-// The chord `chordEntry` becomes the object; it is extended by each note of
-// the scale `scaleEntry` on the tonic in turn and the inversions of every
-// extension are listed, under a heading. Both entries are the selected ones
-// of the two catalogue lists; without either the command does nothing.
-void ExtendChordOnScale(AnalysisView& view, const std::optional<std::string>& scaleEntry,
-                        const std::optional<std::string>& chordEntry, LogSink& log);
+// The selected chord becomes the object; it is extended by each note of the
+// selected scale on the tonic in turn and the inversions of every extension
+// are listed, under a heading. Without a selected scale and chord the
+// command does nothing.
+void ExtendChordOnScale(AnalysisView& view, const CatalogueList& scales,
+                        const CatalogueList& chords, LogSink& log);
 
 }  // namespace velmo

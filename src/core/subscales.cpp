@@ -65,8 +65,7 @@ private:
 }  // namespace
 
 void FindSubscales(AnalysisView& view, const std::vector<int>& objectNotes,
-                   const HarmonySettings& settings,
-                   const std::optional<std::string>& selectedEntry, RunControl& run) {
+                   const HarmonySettings& settings, const CatalogueList& shown, RunControl& run) {
     view.results.clear();
     SubscaleSearch search(settings, view.results, run);
     std::vector<int> notes = objectNotes;
@@ -74,8 +73,8 @@ void FindSubscales(AnalysisView& view, const std::vector<int>& objectNotes,
         if (r > 0) std::rotate(notes.begin(), notes.begin() + 1, notes.end());
         if (!search.search(notes)) break;
     }
-    if (selectedEntry && selectedEntry->size() >= 2) {
-        view.derivation = DerivationOf(Mid(*selectedEntry, 16), -1, view.tonic);
+    if (shown.hasSelection() && shown.entries[shown.selected].size() >= 2) {
+        view.derivation = DerivationOf(EntryFormula(shown.entries[shown.selected]), -1, view.tonic);
     }
     InsertAtTop(view.results, "____Sottoscale___________");
 }
