@@ -53,6 +53,57 @@ constexpr Extension kCompoundExtensions[] = {
     {1032, "9#/"},
 };
 
+// The parts of a chord a symbol can settle, so that no default is added.
+constexpr unsigned kFifthPart = 1;
+constexpr unsigned kThirdPart = 2;
+constexpr unsigned kSeventhPart = 4;
+constexpr unsigned kAllParts = kFifthPart | kThirdPart | kSeventhPart;
+
+constexpr char kDiminishedSeventhToken[] = {'\xB0', '7', '\0'};  // "\xB07" would be one escape
+
+struct SymbolToken {
+    std::string_view spelling;
+    std::string_view otherSpelling;  // empty when there is one spelling only
+    IntervalMask bits;
+    bool impliesSeventh;  // adds the minor seventh while no seventh is settled
+    unsigned settles;
+};
+
+// The tokens in the order they are looked for: a longer token before its
+// substrings ("add9b" before "9b" before "9", "maj7" before "7").
+constexpr SymbolToken kSymbolTokens[] = {
+    {kDiminishedSeventhToken, "\xB0", masks::kDiminishedSeventh, false, kAllParts},
+    {"\xF8", "", masks::kHalfDiminishedSeventh, false, kAllParts},
+    {"aug", "", masks::kAugmentedTriad, false, kFifthPart | kThirdPart},
+    {"maj7", "", 2048, false, kSeventhPart},
+    {"7", "", 1024, false, kSeventhPart},
+    {"add9b", "add2b", 2, false, 0},
+    {"add9#", "add2#", 8, false, 0},
+    {"add9", "add2", 4, false, 0},
+    {"9b", "2b", 2, true, 0},
+    {"9#", "2#", 8, true, 0},
+    {"9", "2", 4, true, 0},
+    {"min", "m", 8, false, kThirdPart},
+    {"M", "", masks::kMajorTriad, false, kFifthPart | kThirdPart},
+    {"4b", "", 16, false, 0},
+    {"4#", "", 64, false, 0},
+    {"4", "", 32, false, 0},
+    {"11b", "", 16, true, 0},
+    {"11#", "", 64, true, 0},
+    {"11", "", 32, true, 0},
+    {"5b", "", 64, false, kFifthPart},
+    {"5#", "", 256, false, kFifthPart},
+    {"6b", "", 256, false, 0},
+    {"6#", "", 1024, false, 0},
+    {"6", "", 512, false, 0},
+    {"13b", "", 256, true, 0},
+    {"13#", "", 1024, false, 0},
+    {"13", "", 512, true, 0},
+    // A second seventh symbol left in the text.
+    {"maj7", "", 2048, false, 0},
+    {"7", "", 1024, false, 0},
+};
+
 }  // namespace
 
 std::string ChordSuffix(std::string_view formula) {
@@ -137,103 +188,25 @@ int FindAndRemove(std::string& text, std::string_view token) {
 
 IntervalMask ParseChordSymbol(std::string& symbol) {
     IntervalMask mask = 1;
-    bool fifthOpen = true;
-    bool thirdOpen = true;
-    bool seventhOpen = true;
-
-    auto found = [&](std::string_view token) { return FindAndRemove(symbol, token) > 0; };
-    // Both tokens are looked for (and removed), the left one first.
-    auto foundEither = [&](std::string_view left, std::string_view right) {
-        bool leftFound = found(left);
-        bool rightFound = found(right);
-        return leftFound || rightFound;
-    };
-    // A ninth, eleventh or thirteenth implies the minor seventh unless a
-    // seventh symbol has settled it.
-    auto withImpliedSeventh = [&](IntervalMask bits) { return seventhOpen ? bits | 1024 : bits; };
-
-    if (foundEither("\xB0"
-                    "7",
-                    "\xB0")) {
-        mask |= masks::kDiminishedSeventh;
-        fifthOpen = thirdOpen = seventhOpen = false;
+    unsigned open = kAllParts;
+    for (const SymbolToken& token : kSymbolTokens) {
+        // Both spellings are looked for (and removed), the first one first.
+        bool found = FindAndRemove(symbol, token.spelling) > 0;
+        if (!token.otherSpelling.empty() && FindAndRemove(symbol, token.otherSpelling) > 0) {
+            found = true;
+        }
+        if (!found)
+            continue;
+        mask |= token.bits;
+        if (token.impliesSeventh && (open & kSeventhPart))
+            mask |= 1024;
+        open &= ~token.settles;
     }
-    if (found("\xF8")) {
-        mask |= masks::kHalfDiminishedSeventh;
-        fifthOpen = thirdOpen = seventhOpen = false;
-    }
-    if (found("aug")) {
-        mask |= masks::kAugmentedTriad;
-        fifthOpen = thirdOpen = false;
-    }
-    if (found("maj7")) {
-        mask |= 2048;
-        seventhOpen = false;
-    }
-    if (found("7")) {
-        mask |= 1024;
-        seventhOpen = false;
-    }
-    if (foundEither("add9b", "add2b"))
-        mask |= 2;
-    if (foundEither("add9#", "add2#"))
-        mask |= 8;
-    if (foundEither("add9", "add2"))
-        mask |= 4;
-    if (foundEither("9b", "2b"))
-        mask |= withImpliedSeventh(2);
-    if (foundEither("9#", "2#"))
-        mask |= withImpliedSeventh(8);
-    if (foundEither("9", "2"))
-        mask |= withImpliedSeventh(4);
-    if (foundEither("min", "m")) {
-        mask |= 8;
-        thirdOpen = false;
-    }
-    if (found("M")) {
-        mask |= masks::kMajorTriad;
-        fifthOpen = thirdOpen = false;
-    }
-    if (found("4b"))
-        mask |= 16;
-    if (found("4#"))
-        mask |= 64;
-    if (found("4"))
-        mask |= 32;
-    if (found("11b"))
-        mask |= withImpliedSeventh(16);
-    if (found("11#"))
-        mask |= withImpliedSeventh(64);
-    if (found("11"))
-        mask |= withImpliedSeventh(32);
-    if (found("5b")) {
-        mask |= 64;
-        fifthOpen = false;
-    }
-    if (found("5#")) {
-        mask |= 256;
-        fifthOpen = false;
-    }
-    if (found("6b"))
-        mask |= 256;
-    if (found("6#"))
-        mask |= 1024;
-    if (found("6"))
-        mask |= 512;
-    if (found("13b"))
-        mask |= withImpliedSeventh(256);
-    if (found("13#"))
-        mask |= 1024;
-    if (found("13"))
-        mask |= withImpliedSeventh(512);
-    // A second seventh symbol left in the text.
-    if (found("maj7"))
-        mask |= 2048;
-    if (found("7"))
-        mask |= 1024;
-    if (fifthOpen && !found("no 5"))
+    // The default fifth and third, unless the symbol settled them or says
+    // "no 5" or "sus"; those words are looked for only while the part is open.
+    if ((open & kFifthPart) && FindAndRemove(symbol, "no 5") == 0)
         mask |= 128;
-    if (thirdOpen && !found("sus"))
+    if ((open & kThirdPart) && FindAndRemove(symbol, "sus") == 0)
         mask |= 16;
     return mask;
 }
