@@ -2,6 +2,7 @@
 
 #include "core/chord_symbol.h"
 #include "core/notes.h"
+#include "core/object_notes.h"
 #include "core/text.h"
 
 namespace velmo {
@@ -27,29 +28,14 @@ std::string ObjectFormula(std::string_view text) {
     return std::string(text.substr(0, text.find(' ', 1)));
 }
 
-static int ResolvedRoot(std::string_view formula, int root, int tonic) {
-    if (root != -1) return PitchClass(root);
-    return PitchClass(tonic + (formula.empty() ? 0 : DigitValue(formula[0])));
-}
-
 std::vector<int> ObjectNotesOf(std::string_view formula, int root, int tonic) {
-    std::string steps = ObjectFormula(formula);
-    std::vector<int> notes;
-    if (steps.empty()) return notes;
-    notes.push_back(ResolvedRoot(steps, root, tonic));
-    for (std::size_t i = 1; i < steps.size(); ++i) {
-        notes.push_back(PitchClass(notes.back() + DigitValue(steps[i])));
-    }
-    return notes;
-}
-
-Derivation DerivationOf(std::string_view formula, int root, int tonic) {
-    return {std::string(formula), ResolvedRoot(formula, root, tonic)};
+    if (formula.empty()) return {};
+    return DeriveNotes(formula, root, tonic).notes;
 }
 
 std::vector<int> DeriveObjectNotes(AnalysisView& view) {
     std::string first16 = Mid(view.formula, 1, 16);
-    view.derivation = DerivationOf(first16, -1, view.tonic);
+    view.derivation = Derivation{first16, -1, view.tonic};
     return ObjectNotesOf(first16, -1, view.tonic);
 }
 

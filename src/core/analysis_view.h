@@ -12,12 +12,13 @@
 
 namespace velmo {
 
-// A derivation of the current object's notes that a command made last; the
-// window runs DeriveNotes with it so that its notes, composition, keyboard and
+// The last derivation of the current object's notes that a command made; the
+// window repeats it (DeriveNotes) so that its notes, composition, keyboard and
 // melody file follow the command.
 struct Derivation {
     std::string formula;
-    int root = 0;  // a pitch class, already resolved from the tonic
+    int root = -1;  // a pitch class, or -1 for the tonic plus the first step
+    int tonic = 0;
     bool operator==(const Derivation&) const = default;
 };
 
@@ -62,12 +63,9 @@ bool IsHeading(std::string_view entry);
 // count only those notes (a formula padded with blanks has no more notes).
 std::string ObjectFormula(std::string_view text);
 
-// The pitch classes of the formula's notes from `root` (-1: the tonic plus the
-// formula's first step), up to its first blank.
+// The pitch classes DeriveNotes gives for the formula (up to its first
+// blank); none for an empty formula, which has no notes to analyse.
 std::vector<int> ObjectNotesOf(std::string_view formula, int root, int tonic);
-
-// The same derivation as the window will repeat it, root resolved.
-Derivation DerivationOf(std::string_view formula, int root, int tonic);
 
 // The notes of the first 16 characters of the view's formula on its tonic,
 // recorded as the view's derivation.

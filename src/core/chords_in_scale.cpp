@@ -74,18 +74,17 @@ void ListScaleChords(AnalysisView& view, int extraNotes, bool properOnly, LogSin
                      RunControl& run) {
     view.results.clear();
     view.resultsFontSize = kNormalResultsFont;
-    std::string scale = ObjectFormula(view.formula);
-    int n = int(scale.size());
+    std::vector<int> scaleNotes = ObjectNotesOf(ObjectFormula(view.formula), -1, view.tonic);
+    int n = int(scaleNotes.size());
     log.writeLine("Analisi degli accordi della scala " + TrimRight(view.name));
     if (extraNotes > n - 1) extraNotes = n - 1;
-    std::vector<int> scaleNotes = ObjectNotesOf(scale, -1, view.tonic);
     ScaleChordSearch search(view, log, run, extraNotes, properOnly);
     bool goOn = true;
     for (int d = 1; d <= n && goOn; ++d) {
         log.writeLine(" ");
         std::string mode = ModeFormula(scaleNotes, d);
         std::vector<int> modeNotes = ObjectNotesOf(mode, scaleNotes[d - 1], view.tonic);
-        view.derivation = Derivation{mode, scaleNotes[d - 1]};
+        view.derivation = Derivation{mode, scaleNotes[d - 1], view.tonic};
         for (int k = properOnly ? extraNotes : 1; k <= extraNotes && goOn; ++k) {
             goOn = search.listChords(modeNotes, n - 1, k);
         }

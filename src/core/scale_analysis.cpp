@@ -52,7 +52,7 @@ void AssociatedScales(AnalysisView& view, const CatalogueList& shown, LogSink& l
         std::string scale = ObjectFormula(Mid(EntryFormula(entry), 1, 16));
         std::vector<int> notes = ObjectNotesOf(scale, -1, view.tonic);
         if (notes.empty()) continue;
-        view.derivation = DerivationOf(scale, -1, view.tonic);
+        view.derivation = Derivation{scale, -1, view.tonic};
         int count = int(notes.size());
         for (int m = 0; m < count; ++m) {
             // The steps of the mode on degree m, closed by the step back to it.

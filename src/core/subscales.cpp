@@ -74,7 +74,7 @@ void FindSubscales(AnalysisView& view, const std::vector<int>& objectNotes,
         if (!search.search(notes)) break;
     }
     if (shown.hasSelection() && shown.entries[shown.selected].size() >= 2) {
-        view.derivation = DerivationOf(EntryFormula(shown.entries[shown.selected]), -1, view.tonic);
+        view.derivation = Derivation{EntryFormula(shown.entries[shown.selected]), -1, view.tonic};
     }
     InsertAtTop(view.results, "____Sottoscale___________");
 }

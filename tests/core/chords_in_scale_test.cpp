@@ -48,6 +48,8 @@ TEST(ChordsInScale, TriadsOfTheFirstDegreeAllHoldTheFifth) {
     EXPECT_EQ(log.lines[0], "Analisi degli accordi della scala Ionico");
     EXPECT_EQ(log.lines[1], " ");
     EXPECT_EQ(log.lines[4], "C ");
+    // The object is left as the mode on the last degree, B locrian.
+    EXPECT_EQ(view.derivation, (Derivation{"0122122", 11, 0}));
 }
 
 TEST(ChordsInScale, AnswerBelowTwoOrCancelChangesNothing) {

@@ -39,7 +39,7 @@ TEST(Harmonize, MajorScaleGivesItsSeventhChordsLastDegreeFirst) {
     EXPECT_EQ(log.lines[0], " ");
     EXPECT_EQ(log.lines[1], "Armonizzazione di:C Ionico");
     EXPECT_EQ(log.lines[2], "C maj7           0434");
-    EXPECT_EQ(view.derivation, (Derivation{"0221222", 0}));
+    EXPECT_EQ(view.derivation, (Derivation{"0221222", -1, 0}));
 }
 
 TEST(Harmonize, StepAndSizeAndTonic) {

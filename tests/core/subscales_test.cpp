@@ -44,7 +44,7 @@ TEST(FindSubscales, SelectedEntryBecomesTheObjectAgain) {
     CatalogueList shown{{CatalogueEntry("Eolio", "0212212")}, 0};
     FindSubscales(view, {0, 4, 7}, HarmonySettings{}, shown, run);
     EXPECT_EQ(view.results, std::vector<std::string>{"____Sottoscale___________"});
-    EXPECT_EQ(view.derivation, (Derivation{"0212212", 5}));
+    EXPECT_EQ(view.derivation, (Derivation{"0212212", -1, 5}));
 }
 
 }  // namespace
