@@ -15,21 +15,26 @@ std::string ChordTitle(int root, std::string_view formula) {
     return NoteName(root) + ChordSuffix(formula);
 }
 
-std::string NamedChord::entry() const { return ResultEntry(title, formula); }
+std::string NamedChord::entry() const {
+    return ResultEntry(title, formula);
+}
 
 NamedChord NameChord(int root, IntervalMask mask) {
     std::string formula = IntervalsFromMask(mask);
     return {ChordTitle(root, formula), formula};
 }
 
-bool IsHeading(std::string_view entry) { return entry.substr(0, 2) == "__"; }
+bool IsHeading(std::string_view entry) {
+    return entry.substr(0, 2) == "__";
+}
 
 std::string ObjectFormula(std::string_view text) {
     return std::string(text.substr(0, text.find(' ', 1)));
 }
 
 std::vector<int> ObjectNotesOf(std::string_view formula, int root, int tonic) {
-    if (formula.empty()) return {};
+    if (formula.empty())
+        return {};
     return DeriveNotes(formula, root, tonic).notes;
 }
 

@@ -34,7 +34,8 @@ IntervalMask ResolvedMask(std::string_view table, int row, int key, std::string_
         int fromKey = PitchClass(root - key + fromRoot);
         std::size_t cell = 12 * (row - 1) + fromKey;
         std::size_t degree = cell < table.size() ? kHexDigits.find(table[cell]) : kHexDigits.npos;
-        if (degree != kHexDigits.npos) mask |= 1 << PitchClass(int(degree) + key);
+        if (degree != kHexDigits.npos)
+            mask |= 1 << PitchClass(int(degree) + key);
     }
     return mask;
 }
@@ -45,7 +46,8 @@ void ResolveChord(std::string_view scaleEntry, int key, std::string_view chordEn
                   std::vector<std::string>& results) {
     std::string table = TrimRight(EntryFormula(scaleEntry));
     std::string chord = TrimRight(EntryFormula(chordEntry));
-    if (table.empty() || chord.empty()) return;
+    if (table.empty() || chord.empty())
+        return;
     for (int row = 1; row <= 2; ++row) {
         std::string fromC = IntervalsFromMask(ResolvedMask(table, row, key, chord, root));
         int lowest = fromC.empty() ? 0 : DigitValue(fromC[0]);

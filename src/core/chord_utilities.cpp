@@ -9,7 +9,8 @@
 namespace velmo {
 
 void ChordFromNumbers(AnalysisView& view) {
-    if (view.formula.empty()) return;
+    if (view.formula.empty())
+        return;
     view.name = ChordSuffix(view.formula);
 }
 
@@ -26,7 +27,8 @@ std::vector<std::string> Words(std::string_view text) {
     std::vector<std::string> words;
     for (std::size_t at = 0; at < text.size();) {
         std::size_t end = std::min(text.find(' ', at), text.size());
-        if (end > at) words.emplace_back(text.substr(at, end - at));
+        if (end > at)
+            words.emplace_back(text.substr(at, end - at));
         at = end + 1;
     }
     return words;
@@ -45,7 +47,8 @@ NamedChord InversionOn(const std::vector<int>& notes, int root, int k) {
 
 void ChordFromNotes(AnalysisView& view, LogSink& log) {
     std::vector<std::string> words = Words(view.composition);
-    if (words.empty()) return;
+    if (words.empty())
+        return;
     int root = 0;
     IntervalMask mask = 0;
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -55,7 +58,8 @@ void ChordFromNotes(AnalysisView& view, LogSink& log) {
             view.message = "Nota sconosciuta " + cell + "," + kLineEnd + std::string(kNoteNames);
             return;
         }
-        if (i == 0) root = pc;
+        if (i == 0)
+            root = pc;
         mask |= 1 << PitchClass(pc - root);
     }
     view.formula = IntervalsFromMask(mask);
@@ -68,7 +72,8 @@ void ChordFromNotes(AnalysisView& view, LogSink& log) {
 void Inversions(AnalysisView& view, LogSink& log) {
     view.resultsFontSize = kNormalResultsFont;
     std::string chord = ObjectFormula(view.formula);
-    if (chord.size() < 2) return;
+    if (chord.size() < 2)
+        return;
     std::vector<int> notes = DeriveObjectNotes(view);
     view.properties.clear();
     view.scratch.clear();
@@ -76,7 +81,8 @@ void Inversions(AnalysisView& view, LogSink& log) {
     for (int r = 0; r < int(notes.size()); ++r) {
         NamedChord chord = InversionOn(notes, r, k);
         view.properties += chord.title + ";";
-        if (r == 0) log.writeLine("Rivolti dell'accordo " + chord.title);
+        if (r == 0)
+            log.writeLine("Rivolti dell'accordo " + chord.title);
         log.writeLine(kTab + TrimRight(chord.title) + kTab + "(" + chord.formula + ")");
         view.scratch += chord.formula + " :";
         InsertAtTop(view.results, chord.entry());
@@ -87,7 +93,8 @@ void Inversions(AnalysisView& view, LogSink& log) {
 void OneNoteApart(AnalysisView& view) {
     view.resultsFontSize = kNormalResultsFont;
     std::string chord = ObjectFormula(view.formula);
-    if (chord.size() < 2) return;
+    if (chord.size() < 2)
+        return;
     const std::vector<int> original = DeriveObjectNotes(view);
     int k = int(chord.size()) - 1;
     for (std::size_t i = 0; i < original.size(); ++i) {
@@ -96,7 +103,8 @@ void OneNoteApart(AnalysisView& view) {
             notes[i] = PitchClass(notes[i] + 1);
             for (int r = 0; r < int(notes.size()); ++r) {
                 IntervalMask mask = InversionMask(notes, r, k);
-                if (!(mask & masks::kAnyFifth)) continue;
+                if (!(mask & masks::kAnyFifth))
+                    continue;
                 NamedChord chord = NameChord(notes[r], mask);
                 view.properties += chord.title + ";";
                 view.scratch += chord.formula + " :";

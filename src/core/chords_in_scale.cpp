@@ -25,7 +25,8 @@ public:
 
 private:
     bool choose(int from, int last, int left, IntervalMask mask) {
-        if (left == 0) return test(mask);
+        if (left == 0)
+            return test(mask);
         for (int i = from; i <= last - left + 1; ++i) {
             if (!choose(i + 1, last, left - 1, mask | 1 << PitchClass((*notes_)[i] - root()))) {
                 return false;
@@ -37,8 +38,10 @@ private:
     int root() const { return (*notes_)[0]; }
 
     bool test(IntervalMask mask) {
-        if (!run_.keepGoing()) return false;
-        if (!(mask & masks::kAnyFifth)) return true;
+        if (!run_.keepGoing())
+            return false;
+        if (!(mask & masks::kAnyFifth))
+            return true;
         int k = size_;
         if (properOnly_ && (k != extraNotes_ || !(mask & masks::kAnyThird) ||
                             (k > 2 && !(mask & kSixthOrSeventh)))) {
@@ -77,7 +80,8 @@ void ListScaleChords(AnalysisView& view, int extraNotes, bool properOnly, LogSin
     std::vector<int> scaleNotes = ObjectNotesOf(ObjectFormula(view.formula), -1, view.tonic);
     int n = int(scaleNotes.size());
     log.writeLine("Analisi degli accordi della scala " + TrimRight(view.name));
-    if (extraNotes > n - 1) extraNotes = n - 1;
+    if (extraNotes > n - 1)
+        extraNotes = n - 1;
     ScaleChordSearch search(view, log, run, extraNotes, properOnly);
     bool goOn = true;
     for (int d = 1; d <= n && goOn; ++d) {
@@ -95,17 +99,21 @@ void ListScaleChords(AnalysisView& view, int extraNotes, bool properOnly, LogSin
 }  // namespace
 
 void ChordsInScale(AnalysisView& view, const AskFunction& ask, LogSink& log, RunControl& run) {
-    if (ObjectFormula(view.formula).empty()) return;
-    std::optional<std::string> answer = ask({"Numero massimo di note per accordo", "inserisci", "4"});
-    if (!answer) return;
+    if (ObjectFormula(view.formula).empty())
+        return;
+    std::optional<std::string> answer =
+        ask({"Numero massimo di note per accordo", "inserisci", "4"});
+    if (!answer)
+        return;
     int extraNotes = TypedNumber(*answer) - 1;
-    if (extraNotes < 1) return;
+    if (extraNotes < 1)
+        return;
     ListScaleChords(view, extraNotes, false, log, run);
 }
 
-void ChordArm(AnalysisView& view, const HarmonySettings& settings, LogSink& log,
-              RunControl& run) {
-    if (ObjectFormula(view.formula).empty()) return;
+void ChordArm(AnalysisView& view, const HarmonySettings& settings, LogSink& log, RunControl& run) {
+    if (ObjectFormula(view.formula).empty())
+        return;
     ListScaleChords(view, settings.harmonyNotesPerChord - 1, true, log, run);
 }
 

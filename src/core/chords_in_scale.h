@@ -15,7 +15,6 @@ void ChordsInScale(AnalysisView& view, const AskFunction& ask, LogSink& log, Run
 
 // The same enumeration kept to proper chords of exactly harmonyNotesPerChord
 // notes: a third, a fifth and, from four notes on, a sixth or a seventh.
-void ChordArm(AnalysisView& view, const HarmonySettings& settings, LogSink& log,
-              RunControl& run);
+void ChordArm(AnalysisView& view, const HarmonySettings& settings, LogSink& log, RunControl& run);
 
 }  // namespace velmo

@@ -16,13 +16,14 @@ void HarmonizeDegrees(AnalysisView& view, int notesPerChord, NoteIndex noteIndex
     view.properties.clear();
     view.scratch.clear();
     for (int d = 0; d < int(notes.size()); ++d) {
-        IntervalMask mask = StackedChordMask(notes, d, notesPerChord - 1,
-                                             [&](int j) { return noteIndex(d, j); });
+        IntervalMask mask =
+            StackedChordMask(notes, d, notesPerChord - 1, [&](int j) { return noteIndex(d, j); });
         NamedChord chord = NameChord(notes[d], mask);
         view.properties += chord.title + ";";
         view.scratch += chord.formula + " :";
         std::string entry = chord.entry();
-        if (degreeLog) degreeLog->writeLine(entry);
+        if (degreeLog)
+            degreeLog->writeLine(entry);
         InsertAtTop(view.results, entry);
     }
 }
@@ -31,7 +32,8 @@ void HarmonizeDegrees(AnalysisView& view, int notesPerChord, NoteIndex noteIndex
 
 void Harmonize(AnalysisView& view, const HarmonySettings& settings, LogSink& log) {
     view.resultsFontSize = kNormalResultsFont;
-    if (ObjectFormula(view.formula).size() < 2) return;
+    if (ObjectFormula(view.formula).size() < 2)
+        return;
     log.writeLine(" ");
     log.writeLine("Armonizzazione di:" + NoteName(view.tonic) + view.name);
     HarmonizeDegrees(
@@ -41,7 +43,8 @@ void Harmonize(AnalysisView& view, const HarmonySettings& settings, LogSink& log
 }
 
 void HarmonizeWithMask(AnalysisView& view, const HarmonySettings& settings, LogSink& log) {
-    if (ObjectFormula(view.formula).size() < 2) return;
+    if (ObjectFormula(view.formula).size() < 2)
+        return;
     // A mask character that is not a digit (or is missing) counts as 0: the
     // degree below, taken round the scale.
     const std::string& mask = settings.harmonyMask;
@@ -56,13 +59,15 @@ void HarmonizeWithMask(AnalysisView& view, const HarmonySettings& settings, LogS
 
 void ComputeMask(std::string_view formula, const CatalogueList& shown, HarmonySettings& settings) {
     std::string scale = ObjectFormula(formula);
-    if (scale.empty() || !shown.hasSelection()) return;
+    if (scale.empty() || !shown.hasSelection())
+        return;
     IntervalMask chord = MaskFromIntervals(EntryFormula(shown.entries[shown.selected]));
     int offset = 0;
     std::string positions;
     for (std::size_t i = 2; i <= scale.size(); ++i) {
         offset = (offset + DigitValue(scale[i - 1])) % 12;
-        if (chord & (1 << offset)) positions += std::to_string(i);
+        if (chord & (1 << offset))
+            positions += std::to_string(i);
     }
     settings.harmonyMask = positions;
     settings.harmonyNotesPerChord = int(positions.size()) + 1;

@@ -11,10 +11,13 @@ void PressRun(HarmonizationDialog& dialog, HarmonizationRun run) {
     dialog.code = std::to_string(int(run));
 }
 
-void PressCancel(HarmonizationDialog& dialog) { dialog.cancelled = true; }
+void PressCancel(HarmonizationDialog& dialog) {
+    dialog.cancelled = true;
+}
 
 int CloseHarmonizationDialog(const HarmonizationDialog& dialog, HarmonySettings& settings) {
-    if (dialog.cancelled) return 0;
+    if (dialog.cancelled)
+        return 0;
     settings.harmonyNotesPerChord = TypedNumber(dialog.notesPerChord);
     settings.harmonyStep = TypedNumber(dialog.step);
     settings.harmonyMask = dialog.mask;
@@ -22,7 +25,8 @@ int CloseHarmonizationDialog(const HarmonizationDialog& dialog, HarmonySettings&
 }
 
 std::vector<std::string> CommandChannelWrites(int code) {
-    if (code == 0) return {};
+    if (code == 0)
+        return {};
     return {"0", std::to_string(code)};
 }
 
@@ -31,10 +35,13 @@ SubscaleDialog OpenSubscaleDialog(const HarmonySettings& settings) {
             std::to_string(settings.subscaleMinStep + 1), std::to_string(settings.subscaleMaxStep)};
 }
 
-void PressCancel(SubscaleDialog& dialog) { dialog.cancelled = true; }
+void PressCancel(SubscaleDialog& dialog) {
+    dialog.cancelled = true;
+}
 
 bool CloseSubscaleDialog(const SubscaleDialog& dialog, HarmonySettings& settings) {
-    if (dialog.cancelled) return false;
+    if (dialog.cancelled)
+        return false;
     settings.subscaleNoteCount = TypedNumber(dialog.noteCount) - 1;
     settings.subscaleMinStep = TypedNumber(dialog.minStep) - 1;
     settings.subscaleMaxStep = TypedNumber(dialog.maxStep);

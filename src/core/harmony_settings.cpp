@@ -60,13 +60,13 @@ int TypedNumber(std::string_view text) {
 
 InputPrompt SettingPrompt(const HarmonySettings& settings, HarmonySetting setting) {
     SettingDescription description = Describe(setting);
-    return {description.prompt, description.title,
-            std::to_string(ShownValue(settings, setting))};
+    return {description.prompt, description.title, std::to_string(ShownValue(settings, setting))};
 }
 
 void AskSetting(HarmonySettings& settings, HarmonySetting setting, const AskFunction& ask) {
     std::optional<std::string> answer = ask(SettingPrompt(settings, setting));
-    if (!answer) return;
+    if (!answer)
+        return;
     settings.*Member(setting) = TypedNumber(*answer) - Describe(setting).shownOffset;
 }
 

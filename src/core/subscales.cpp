@@ -23,7 +23,8 @@ public:
 
     // Every chain on notes[0]; false when the run was stopped.
     bool search(const std::vector<int>& notes) {
-        if (count_ < 1) return true;
+        if (count_ < 1)
+            return true;
         notes_ = &notes;
         // Notes after the highest one lie an octave up once the line falls.
         top_ = int(std::max_element(notes.rbegin(), notes.rend()).base() - notes.begin()) - 1;
@@ -35,16 +36,21 @@ private:
         const std::vector<int>& notes = *notes_;
         int root = notes[0];
         for (int j = lastIndex + 1; j < int(notes.size()); ++j) {
-            if (!run_.keepGoing()) return false;
+            if (!run_.keepGoing())
+                return false;
             int x = notes[j];
-            if (x < previous && j > top_) x += 12;
+            if (x < previous && j > top_)
+                x += 12;
             int step = x - previous;
             int fromRoot = std::abs(x - root);
-            if (step <= minStep_ || step >= maxStep_) continue;
-            if (fromRoot <= minStep_ || fromRoot >= 12 - minStep_) continue;
+            if (step <= minStep_ || step >= maxStep_)
+                continue;
+            if (fromRoot <= minStep_ || fromRoot >= 12 - minStep_)
+                continue;
             std::string longer = formula + std::to_string(step);
             if (length + 1 < count_) {
-                if (!extend(j, x, length + 1, longer)) return false;
+                if (!extend(j, x, length + 1, longer))
+                    return false;
                 continue;
             }
             int closing = fromRoot > 6 ? 12 - fromRoot : fromRoot;
@@ -70,8 +76,10 @@ void FindSubscales(AnalysisView& view, const std::vector<int>& objectNotes,
     SubscaleSearch search(settings, view.results, run);
     std::vector<int> notes = objectNotes;
     for (std::size_t r = 0; r < notes.size(); ++r) {
-        if (r > 0) std::rotate(notes.begin(), notes.begin() + 1, notes.end());
-        if (!search.search(notes)) break;
+        if (r > 0)
+            std::rotate(notes.begin(), notes.begin() + 1, notes.end());
+        if (!search.search(notes))
+            break;
     }
     if (shown.hasSelection() && shown.entries[shown.selected].size() >= 2) {
         view.derivation = Derivation{EntryFormula(shown.entries[shown.selected]), -1, view.tonic};

@@ -9,7 +9,8 @@ namespace {
 
 std::string ScaleEntry(std::string_view name) {
     for (const std::string& entry : PrepareResolution({}).scales) {
-        if (EntryName(entry).rfind(name, 0) == 0) return entry;
+        if (EntryName(entry).rfind(name, 0) == 0)
+            return entry;
     }
     return {};
 }
@@ -18,9 +19,9 @@ TEST(ResolveChord, DominantSeventhResolvesToTheTonic) {
     std::vector<std::string> results = {"earlier result"};
     // G7 (G B D F) in C major: B goes to C, F to E, G and D stay.
     ResolveChord(ScaleEntry("Maggiore"), 0, CatalogueEntry("Settima", "0433"), 7, results);
-    EXPECT_EQ(results, (std::vector<std::string>{"____Risolvi_Accordi___________",
-                                                 "C add9           0223", "C add9           0223",
-                                                 "earlier result"}));
+    EXPECT_EQ(results,
+              (std::vector<std::string>{"____Risolvi_Accordi___________", "C add9           0223",
+                                        "C add9           0223", "earlier result"}));
 }
 
 TEST(ResolveChord, EachRowOfTheTableNamedFromItsLowestPitchClass) {

@@ -35,7 +35,10 @@ TEST(ChordConversions, NamesAndFormulas) {
         const char* name;
     };
     for (const Case& c : std::vector<Case>{
-             {"C#m7", "0343", "m7"}, {"7/9", "02233", "9"}, {"", "043", ""}, {"sus4", "052", "sus4"},
+             {"C#m7", "0343", "m7"},
+             {"7/9", "02233", "9"},
+             {"", "043", ""},
+             {"sus4", "052", "sus4"},
          }) {
         AnalysisView typed;
         typed.name = c.symbol;
@@ -62,7 +65,8 @@ TEST(Inversions, EachNoteOfTheTriadAsRoot) {
     EXPECT_EQ(view.results[0], "____Rivolti___________");
     EXPECT_EQ(view.results[3], "C                043");
     view.results.pop_back();
-    EXPECT_EQ(RootsAndFormulas(view.results), (std::vector<std::string>{"G 054", "E 035", "C 043"}));
+    EXPECT_EQ(RootsAndFormulas(view.results),
+              (std::vector<std::string>{"G 054", "E 035", "C 043"}));
     EXPECT_EQ(view.scratch, "043 :035 :054 :");
     EXPECT_EQ(log.lines[0], "Rivolti dell'accordo C ");
     EXPECT_EQ(log.lines[1], "\tC\t(043)");

@@ -15,7 +15,8 @@ AnalysisView MajorScaleOnC() {
 
 AskFunction Answer(std::optional<std::string> answer, std::vector<InputPrompt>* asked = nullptr) {
     return [answer, asked](const InputPrompt& prompt) {
-        if (asked) asked->push_back(prompt);
+        if (asked)
+            asked->push_back(prompt);
         return answer;
     };
 }
@@ -81,8 +82,9 @@ TEST(ChordArm, KeepsProperChordsOfTheHarmonizationSize) {
     };
     for (const Case& c : std::vector<Case>{
              // Sixth or seventh chords: C6, Cmaj7, then Dm6, Dm7.
-             {4, {"C 6              0432", "C maj7           0434", "D m6             0342",
-                  "D m7             0343"}},
+             {4,
+              {"C 6              0432", "C maj7           0434", "D m6             0342",
+               "D m7             0343"}},
              // Triads need a third and a fifth only.
              {3, {"C                043", "D m              034"}},
          }) {

@@ -7,7 +7,8 @@ namespace {
 
 EntryList ListOf(std::vector<std::string> entries, int listIndex = -1) {
     EntryList list;
-    for (std::string& entry : entries) list.append(std::move(entry));
+    for (std::string& entry : entries)
+        list.append(std::move(entry));
     list.listIndex = listIndex;
     return list;
 }
@@ -86,27 +87,27 @@ TEST(HarmonicList, DeleteRemovesEverySelectedEntry) {
 }
 
 TEST(HarmonicList, RemoveDuplicatesKeepsEntriesThatOnlyBeginAlike) {
-    EntryList list = ListOf({"C Maggiore      043", "C Maggiore      0435", "", "C MAGGIORE      043",
-                             "C Maggiore      043", "", "____Rivolti___________", "__",
-                             "C Maggiore      043"});
+    EntryList list =
+        ListOf({"C Maggiore      043", "C Maggiore      0435", "", "C MAGGIORE      043",
+                "C Maggiore      043", "", "____Rivolti___________", "__", "C Maggiore      043"});
     RemoveDuplicates(list);
     EXPECT_EQ(list.entries, (std::vector<std::string>{"C Maggiore      043", "C Maggiore      0435",
                                                       "", "____Rivolti___________", "__"}));
 }
 
 TEST(HarmonicList, SortListOrdersByText) {
-    EntryList list = ListOf({"G 7              0433", "C maj7           0434", "B \xF8              0334",
-                             "____Armonizzazione___________"});
+    EntryList list = ListOf({"G 7              0433", "C maj7           0434",
+                             "B \xF8              0334", "____Armonizzazione___________"});
     SortList(list);
-    EXPECT_EQ(list.entries, (std::vector<std::string>{"B \xF8              0334", "C maj7           0434",
-                                                      "G 7              0433",
-                                                      "____Armonizzazione___________"}));
+    EXPECT_EQ(list.entries,
+              (std::vector<std::string>{"B \xF8              0334", "C maj7           0434",
+                                        "G 7              0433", "____Armonizzazione___________"}));
 }
 
 TEST(HarmonicList, RegisterInChordsAddsUnknownNamesBeforeTheLastChord) {
     CatalogueList chords{{CatalogueEntry("Maggiore", "043"), CatalogueEntry("Minore", "034")}, -1};
-    EntryList list = ListOf({"C Maggiore       043", "D m7             0343", "E m7             0343",
-                             "__Titolo"});
+    EntryList list = ListOf(
+        {"C Maggiore       043", "D m7             0343", "E m7             0343", "__Titolo"});
     RegisterInChords(list, chords);
     EXPECT_EQ(chords.entries,
               (std::vector<std::string>{CatalogueEntry("Maggiore", "043"), "m7             0343",
@@ -120,7 +121,9 @@ TEST(HarmonicList, RegisterInChordsAddsUnknownNamesBeforeTheLastChord) {
 
 TEST(HarmonicList, TakeFromCatalogueAppendsTheSelectedEntryOnTheTonic) {
     EntryList list = ListOf({"earlier"});
-    TakeFromCatalogue(list, CatalogueList{{CatalogueEntry("Maggiore", "043"), CatalogueEntry("Minore", "034")}, 1}, 1);
+    TakeFromCatalogue(
+        list,
+        CatalogueList{{CatalogueEntry("Maggiore", "043"), CatalogueEntry("Minore", "034")}, 1}, 1);
     TakeFromCatalogue(list, CatalogueList{{CatalogueEntry("Maggiore", "043")}, -1}, 1);
     EXPECT_EQ(list.entries, (std::vector<std::string>{"earlier", "C#Minore         034"}));
 }

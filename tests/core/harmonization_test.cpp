@@ -14,14 +14,9 @@ AnalysisView ScaleOn(int tonic, std::string formula, std::string name = "Ionico"
 }
 
 const std::vector<std::string> kMajorScaleSevenths = {
-    "____Armonizzazione___________",
-    "B \xF8              0334",
-    "A m7             0343",
-    "G 7              0433",
-    "F maj7           0434",
-    "E m7             0343",
-    "D m7             0343",
-    "C maj7           0434",
+    "____Armonizzazione___________", "B \xF8              0334", "A m7             0343",
+    "G 7              0433",         "F maj7           0434",    "E m7             0343",
+    "D m7             0343",         "C maj7           0434",
 };
 
 TEST(Harmonize, MajorScaleGivesItsSeventhChordsLastDegreeFirst) {
@@ -92,8 +87,8 @@ TEST(HarmonizeWithMask, DefaultMaskGivesTheHarmonizationByThirds) {
 
     std::vector<std::string> chords(kMajorScaleSevenths.begin() + 1, kMajorScaleSevenths.end());
     EXPECT_EQ(byMask.results, chords);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"Armonizzazione", byMask.properties,
-                                                   byMask.scratch}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"Armonizzazione", byMask.properties, byMask.scratch}));
 }
 
 TEST(HarmonizeWithMask, NonDigitsAndMissingDigitsTakeTheDegreeBelow) {
@@ -103,10 +98,10 @@ TEST(HarmonizeWithMask, NonDigitsAndMissingDigitsTakeTheDegreeBelow) {
         std::string firstDegree;  // the chord on C of the C major scale
     };
     for (const Case& c : std::vector<Case>{
-             {"35", 3, "043"},    // C E G
-             {"3x", 3, "047"},    // C E and the note below C: B
-             {"", 2, "011"},      // C and B
-             {"3", 4, "047"},     // C E B B
+             {"35", 3, "043"},  // C E G
+             {"3x", 3, "047"},  // C E and the note below C: B
+             {"", 2, "011"},    // C and B
+             {"3", 4, "047"},   // C E B B
          }) {
         HarmonySettings settings;
         settings.harmonyMask = c.mask;

@@ -19,7 +19,7 @@ TEST(ScaleDegrees, NamesEachDegreeInItsCell) {
              {"0615", "T  4# 5  "},  // with a perfect fifth it is a sharp fourth
              {"044", "T  3  5# "},
              {"0431", "T  3  5  6b "},  // with a perfect fifth a sharp fifth is a flat sixth
-             {"031", "T  2# 3  "},  // with a major third the minor one is a sharp second
+             {"031", "T  2# 3  "},      // with a major third the minor one is a sharp second
              {"", ""},
          }) {
         EXPECT_EQ(ScaleDegrees(c.formula), c.degrees) << c.formula;
@@ -33,8 +33,8 @@ TEST(ObjectProperties, DegreesThenTheModeName) {
 
 CatalogueList Scales() {
     return {{CatalogueEntry("Ionico", "0221222"), CatalogueEntry("Cromatica", "011111111111"),
-             CatalogueEntry("Pent Maggiore", "02232"), CatalogueEntry("Ionico mod", "0221222        "),
-             "Corta"},
+             CatalogueEntry("Pent Maggiore", "02232"),
+             CatalogueEntry("Ionico mod", "0221222        "), "Corta"},
             0};
 }
 

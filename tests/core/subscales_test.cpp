@@ -21,7 +21,8 @@ TEST(FindSubscales, RisingChainsOfSmallStepsOnEachRoot) {
     ASSERT_GE(results.size(), 7u);
     EXPECT_EQ(results[0], "____Sottoscale___________");
     std::vector<std::string> first;
-    for (std::size_t i = 1; i <= 6; ++i) first.push_back(results[i].substr(0, 2) + results[i].substr(17));
+    for (std::size_t i = 1; i <= 6; ++i)
+        first.push_back(results[i].substr(0, 2) + results[i].substr(17));
     // On C: C D E G A and C D F G A; on D, B and C are taken an octave up.
     EXPECT_EQ(first, (std::vector<std::string>{"C 02232", "C 02322", "D 02322", "D 02323",
                                                "D 03222", "D 03223"}));
@@ -33,8 +34,7 @@ TEST(FindSubscales, SevenNoteSubscalesAreNamedAsModes) {
     settings.subscaleMinStep = 0;
     settings.subscaleMaxStep = 3;
     std::vector<std::string> results = Subscales("011111111111", settings);
-    EXPECT_NE(std::find(results.begin(), results.end(), "C Ionico         0221222"),
-              results.end());
+    EXPECT_NE(std::find(results.begin(), results.end(), "C Ionico         0221222"), results.end());
 }
 
 TEST(FindSubscales, SelectedEntryBecomesTheObjectAgain) {

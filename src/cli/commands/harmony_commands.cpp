@@ -20,7 +20,8 @@ namespace {
 // The object of ROOT FORMULA (and `extra` more words), as the main window
 // holds it with ROOT selected in the tonality list.
 AnalysisView ObjectOf(const Invocation& call, std::size_t extra = 0) {
-    if (call.args.size() != 2 + extra) throw UsageError("expected ROOT FORMULA");
+    if (call.args.size() != 2 + extra)
+        throw UsageError("expected ROOT FORMULA");
     AnalysisView view;
     view.tonic = ParseRoot(call.args[0]);
     view.formula = Utf8ToLatin1(call.args[1]);
@@ -29,12 +30,14 @@ AnalysisView ObjectOf(const Invocation& call, std::size_t extra = 0) {
 
 int NumberOption(Invocation& call, const std::string& name, int value) {
     std::string text;
-    if (TakeOption(call.args, name, text)) value = int(ParseNumber(text, name));
+    if (TakeOption(call.args, name, text))
+        value = int(ParseNumber(text, name));
     return value;
 }
 
 int PrintResults(const Invocation& call, const AnalysisView& view) {
-    for (const std::string& entry : view.results) PrintLine(call.out, entry);
+    for (const std::string& entry : view.results)
+        PrintLine(call.out, entry);
     return 0;
 }
 
@@ -95,7 +98,8 @@ VELMO_CLI_COMMAND({"one-note-apart", "one-note-apart ROOT FORMULA",
 
 VELMO_CLI_COMMAND({"degrees", "degrees FORMULA", "the degree names of a scale",
                    [](Invocation& call) {
-                       if (call.args.size() != 1) throw UsageError("expected FORMULA");
+                       if (call.args.size() != 1)
+                           throw UsageError("expected FORMULA");
                        PrintLine(call.out, ScaleDegrees(Utf8ToLatin1(call.args[0])));
                        return 0;
                    }});
@@ -112,36 +116,38 @@ VELMO_CLI_COMMAND({"associated-scales", "associated-scales ROOT FORMULA",
                        return PrintResults(call, view);
                    }});
 
-VELMO_CLI_COMMAND({"subscales", "subscales ROOT FORMULA [--notes N --min S --max S]",
-                   "the subscales of N notes whose steps lie between S and S (as the dialog "
-                   "shows them)",
-                   [](Invocation& call) {
-                       HarmonySettings settings;
-                       SubscaleDialog dialog = OpenSubscaleDialog(settings);
-                       TakeOption(call.args, "--notes", dialog.noteCount);
-                       TakeOption(call.args, "--min", dialog.minStep);
-                       TakeOption(call.args, "--max", dialog.maxStep);
-                       for (const std::string* value :
-                            {&dialog.noteCount, &dialog.minStep, &dialog.maxStep}) {
-                           ParseNumber(*value, "a subscale setting");
-                       }
-                       CloseSubscaleDialog(dialog, settings);
-                       AnalysisView view = ObjectOf(call);
-                       UnboundedRun run;
-                       FindSubscales(view, ObjectNotesOf(view.formula, -1, view.tonic), settings,
-                                     CatalogueList{}, run);
-                       return PrintResults(call, view);
-                   }});
+VELMO_CLI_COMMAND(
+    {"subscales", "subscales ROOT FORMULA [--notes N --min S --max S]",
+     "the subscales of N notes whose steps lie between S and S (as the dialog "
+     "shows them)",
+     [](Invocation& call) {
+         HarmonySettings settings;
+         SubscaleDialog dialog = OpenSubscaleDialog(settings);
+         TakeOption(call.args, "--notes", dialog.noteCount);
+         TakeOption(call.args, "--min", dialog.minStep);
+         TakeOption(call.args, "--max", dialog.maxStep);
+         for (const std::string* value : {&dialog.noteCount, &dialog.minStep, &dialog.maxStep}) {
+             ParseNumber(*value, "a subscale setting");
+         }
+         CloseSubscaleDialog(dialog, settings);
+         AnalysisView view = ObjectOf(call);
+         UnboundedRun run;
+         FindSubscales(view, ObjectNotesOf(view.formula, -1, view.tonic), settings, CatalogueList{},
+                       run);
+         return PrintResults(call, view);
+     }});
 
 VELMO_CLI_COMMAND({"resolve", "resolve SCALE KEY FORMULA ROOT",
                    "the two resolutions of a chord in a key (SCALE: Maggiore, Minore, "
                    "\"Minore Arm\" or \"Minore Mel\")",
                    [](Invocation& call) {
-                       if (call.args.size() != 4) throw UsageError("expected SCALE KEY FORMULA ROOT");
+                       if (call.args.size() != 4)
+                           throw UsageError("expected SCALE KEY FORMULA ROOT");
                        const std::string& name = call.args[0];
                        std::string scaleEntry;
                        for (const std::string& entry : PrepareResolution({}).scales) {
-                           if (TrimRight(EntryName(entry)) == name) scaleEntry = entry;
+                           if (TrimRight(EntryName(entry)) == name)
+                               scaleEntry = entry;
                        }
                        if (scaleEntry.empty()) {
                            throw UsageError("not a resolution scale: '" + name +
@@ -151,7 +157,8 @@ VELMO_CLI_COMMAND({"resolve", "resolve SCALE KEY FORMULA ROOT",
                        ResolveChord(scaleEntry, ParseRoot(call.args[1]),
                                     CatalogueEntry("", Utf8ToLatin1(call.args[2])),
                                     ParseRoot(call.args[3]), results);
-                       for (const std::string& entry : results) PrintLine(call.out, entry);
+                       for (const std::string& entry : results)
+                           PrintLine(call.out, entry);
                        return 0;
                    }});
 
