@@ -12,6 +12,10 @@
 
 namespace velmo {
 
+inline constexpr std::size_t kTitleWidth = 17;
+inline constexpr double kSmallResultsFont = 6;
+inline constexpr double kNormalResultsFont = 8.25;
+
 // The last derivation of the current object's notes that a command made; the
 // window repeats it (DeriveNotes) so that its notes, composition, keyboard and
 // melody file follow the command.
@@ -32,14 +36,10 @@ struct AnalysisView {
     std::vector<std::string> results;  // List5, top to bottom
     std::string properties;            // Text6
     std::string scratch;               // Text9
-    double resultsFontSize = 8.25;
+    double resultsFontSize = kNormalResultsFont;
     std::optional<Derivation> derivation;
     std::string message;  // a message box to show, empty for none
 };
-
-inline constexpr std::size_t kTitleWidth = 17;
-inline constexpr double kSmallResultsFont = 6;
-inline constexpr double kNormalResultsFont = 8.25;
 
 // A result entry: the title padded and cut to 17 characters, then the formula.
 std::string ResultEntry(std::string_view title, std::string_view formula);
@@ -54,9 +54,6 @@ struct NamedChord {
     std::string entry() const;  // the result entry
 };
 NamedChord NameChord(int root, IntervalMask mask);
-
-// A result entry begins with "__" when it is a heading, never an object.
-bool IsHeading(std::string_view entry);
 
 // The formula part of the current object: the text up to the first blank
 // after its first step. Notes are derived only that far, so the analyses
