@@ -24,10 +24,6 @@ NamedChord NameChord(int root, IntervalMask mask) {
     return {ChordTitle(root, formula), formula};
 }
 
-bool IsHeading(std::string_view entry) {
-    return entry.substr(0, 2) == "__";
-}
-
 std::string ObjectFormula(std::string_view text) {
     return std::string(text.substr(0, text.find(' ', 1)));
 }
