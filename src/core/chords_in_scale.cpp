@@ -11,9 +11,8 @@ constexpr IntervalMask kSixthOrSeventh = 3584;
 
 class ScaleChordSearch {
 public:
-    ScaleChordSearch(AnalysisView& view, LogSink& log, RunControl& run, int extraNotes,
-                     bool properOnly)
-        : view_(view), log_(log), run_(run), extraNotes_(extraNotes), properOnly_(properOnly) {}
+    ScaleChordSearch(AnalysisView& view, LogSink& log, RunControl& run, bool properOnly)
+        : view_(view), log_(log), run_(run), properOnly_(properOnly) {}
 
     // Every chord of notes[0] with `size` further notes chosen among notes[1..last].
     // Returns false when the run was stopped.
@@ -42,9 +41,9 @@ private:
             return false;
         if (!(mask & masks::kAnyFifth))
             return true;
-        int k = size_;
-        if (properOnly_ && (k != extraNotes_ || !(mask & masks::kAnyThird) ||
-                            (k > 2 && !(mask & kSixthOrSeventh)))) {
+        // Proper chords are only looked for at the full size.
+        if (properOnly_ &&
+            (!(mask & masks::kAnyThird) || (size_ > 2 && !(mask & kSixthOrSeventh)))) {
             return true;
         }
         NamedChord chord = NameChord(root(), mask);
@@ -56,7 +55,6 @@ private:
     AnalysisView& view_;
     LogSink& log_;
     RunControl& run_;
-    int extraNotes_;
     bool properOnly_;
     const std::vector<int>* notes_ = nullptr;
     int size_ = 0;
@@ -82,7 +80,7 @@ void ListScaleChords(AnalysisView& view, int extraNotes, bool properOnly, LogSin
     log.writeLine("Analisi degli accordi della scala " + TrimRight(view.name));
     if (extraNotes > n - 1)
         extraNotes = n - 1;
-    ScaleChordSearch search(view, log, run, extraNotes, properOnly);
+    ScaleChordSearch search(view, log, run, properOnly);
     bool goOn = true;
     for (int d = 1; d <= n && goOn; ++d) {
         log.writeLine(" ");
