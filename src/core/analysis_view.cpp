@@ -1,0 +1,52 @@
+#include "core/analysis_view.h"
+
+#include "core/chord_symbol.h"
+#include "core/notes.h"
+#include "core/object_notes.h"
+#include "core/text.h"
+
+namespace velmo {
+
+std::string ResultEntry(std::string_view title, std::string_view formula) {
+    return PadRight(title, kTitleWidth) + std::string(formula);
+}
+
+std::string ChordTitle(int root, std::string_view formula) {
+    return NoteName(root) + ChordSuffix(formula);
+}
+
+std::string NamedChord::entry() const {
+    return ResultEntry(title, formula);
+}
+
+NamedChord NameChord(int root, IntervalMask mask) {
+    std::string formula = IntervalsFromMask(mask);
+    return {ChordTitle(root, formula), formula};
+}
+
+std::string ObjectFormula(std::string_view text) {
+    return std::string(text.substr(0, text.find(' ', 1)));
+}
+
+std::vector<int> ObjectNotesOf(std::string_view formula, int root, int tonic) {
+    if (formula.empty())
+        return {};
+    return DeriveNotes(formula, root, tonic).notes;
+}
+
+std::vector<int> DeriveObjectNotes(AnalysisView& view) {
+    std::string first16 = Mid(view.formula, 1, 16);
+    view.derivation = Derivation{first16, -1, view.tonic};
+    return ObjectNotesOf(first16, -1, view.tonic);
+}
+
+int WrapIndex(long index, int count) {
+    long wrapped = index % count;
+    return int(wrapped < 0 ? wrapped + count : wrapped);
+}
+
+void InsertAtTop(std::vector<std::string>& results, std::string entry) {
+    results.insert(results.begin(), std::move(entry));
+}
+
+}  // namespace velmo

@@ -1,0 +1,21 @@
+// The subscales that can be cut out of the current object's notes.
+#pragma once
+
+#include <vector>
+
+#include "core/analysis_view.h"
+#include "core/catalogue.h"
+#include "core/harmony_settings.h"
+#include "core/run_control.h"
+
+namespace velmo {
+
+// On each note of `objectNotes` as root, every rising chain of
+// subscaleNoteCount further notes whose steps lie strictly between
+// subscaleMinStep and subscaleMaxStep and which keep away from the root, named
+// by their mode. The results are replaced; the selected entry of `shown` (the
+// catalogue list shown) becomes the object again afterwards.
+void FindSubscales(AnalysisView& view, const std::vector<int>& objectNotes,
+                   const HarmonySettings& settings, const CatalogueList& shown, RunControl& run);
+
+}  // namespace velmo
