@@ -54,8 +54,9 @@ int main(int argc, char** argv) {
     velmo::DialogPrompts prompts;
     velmo::QtClock clock;
     velmo::TooltipService tooltips;
+    velmo::EventLoopModalRunner modal;
     velmo::SettingsFile& settings = velmo::SettingsFileFor(where.folder / velmo::kSettingsFileName);
-    velmo::Workbench workbench({settings, prompts, clock, tooltips, where.folder});
+    velmo::Workbench workbench({settings, prompts, clock, tooltips, modal, where.folder});
     if (!where.problem.empty()) {
         prompts.message("Non riesco a preparare la cartella del programma: " + where.problem,
                         velmo::MessageButtons::Ok, velmo::MessageIcon::Warning, "");

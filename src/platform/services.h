@@ -6,6 +6,7 @@
 
 #include "core/clock.h"
 #include "core/settings_file.h"
+#include "platform/modal_runner.h"
 #include "platform/prompts.h"
 #include "platform/tooltip_window.h"
 
@@ -16,6 +17,7 @@ struct PlatformServices {
     Prompts& prompts;
     Clock& clock;
     TooltipService& tooltips;
+    ModalRunner& modal;  // runs the modal dialogs
     std::filesystem::path programFolder;
 };
 

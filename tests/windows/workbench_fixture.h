@@ -34,7 +34,7 @@ protected:
         prepareFolder();
         settings = std::make_unique<SettingsFile>(folder / "VelmoGtr.INI");
         workbench = std::make_unique<Workbench>(
-            PlatformServices{*settings, prompts, clock, tooltips, folder.path()});
+            PlatformServices{*settings, prompts, clock, tooltips, modal, folder.path()});
         workbench->start();
         form1 = workbench->mainWindow();
     }
@@ -45,6 +45,7 @@ protected:
     ScriptedPrompts prompts;
     FakeClock clock;
     TooltipService tooltips;
+    ScriptedModalRunner modal;
     std::unique_ptr<SettingsFile> settings;
     std::unique_ptr<Workbench> workbench;
     Form1* form1 = nullptr;
