@@ -13,6 +13,7 @@
 #include "platform/control_properties.h"
 #include "platform/list_helper.h"
 #include "platform/qt_text.h"
+#include "windows/mdiform1.h"
 #include "windows/workbench.h"
 
 namespace velmo {
@@ -132,6 +133,8 @@ void Form1::connectMenus() {
     on("Velocitscala", [this] { askPlayingSpeed(); });
     on("boxac", [this] { analyse(); });
     on("MostraAnalisiPrecedente", [this] { showPreviousAnalysis(); });
+    connect(menu("Finestre"), &QMenu::aboutToShow, this,
+            [this] { workbench_.frame()->fillWindowList(menu("Finestre")); });
 }
 
 bool Form1::load() {

@@ -99,6 +99,45 @@ TEST_F(MainWindowTest, ClosingClosesTheLogs) {
     EXPECT_FALSE(form1->tablatureLog().isOpen());
 }
 
+TEST_F(MainWindowTest, TypingANameSelectsTheFirstCatalogueEntryBeginningWithIt) {
+    QListWidget* scales = form1->List4[0];
+    scales->addItem("Zzz prova      0221");
+    form1->Text2->setText("zZZ ");
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Z, Qt::NoModifier, "Z");
+    QApplication::sendEvent(form1->Text2, &release);
+    EXPECT_EQ(scales->currentRow(), scales->count() - 1);
+    form1->Text2->setText("no such entry");
+    QApplication::sendEvent(form1->Text2, &release);
+    EXPECT_EQ(scales->currentRow(), scales->count() - 1);
+}
+
+TEST_F(MainWindowTest, TheWindowListNamesTheOpenWindows) {
+    QMenu* windows = form1->menu("Finestre");
+    emit windows->aboutToShow();
+    ASSERT_FALSE(windows->actions().isEmpty());
+    EXPECT_EQ(windows->actions()[0]->text(), "Velmo Guitar Software III - Generale");
+}
+
+class UnwritableFolderTest : public WorkbenchTest {
+    void SetUp() override {
+        // The program folder is a file: nothing can be written there.
+        WriteBytes(folder / "not-a-folder", "");
+        TestApplication();
+        settings = std::make_unique<SettingsFile>(folder / "not-a-folder" / "VelmoGtr.INI");
+        workbench = std::make_unique<Workbench>(
+            PlatformServices{*settings, prompts, clock, tooltips, modal, folder / "not-a-folder"});
+        workbench->start();
+        form1 = workbench->mainWindow();
+    }
+};
+
+TEST_F(UnwritableFolderTest, RunsOnAfterOneClearMessage) {
+    ASSERT_EQ(prompts.messages().size(), 1u);
+    EXPECT_NE(prompts.messages()[0].find("guitar.dat"), std::string::npos);
+    EXPECT_FALSE(form1->analysisLog().isOpen());
+    EXPECT_EQ(form1->List3->count(), 12);
+}
+
 class EnglishMainWindowTest : public WorkbenchTest {
     void prepareFolder() override {
         WorkbenchTest::prepareFolder();
