@@ -20,28 +20,27 @@ namespace velmo {
 
 namespace {
 
+template <typename Control>
+Control* NewControl(const QString& name, const QString& tag, QRect geometry, QWidget* parent) {
+    auto* control = new Control(parent);
+    control->setObjectName(name);
+    SetTag(control, tag);
+    control->setGeometry(geometry);
+    return control;
+}
+
 QListWidget* NewList(const QString& name, const QString& tag, QRect geometry, QWidget* parent) {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(name);
-    SetTag(list, tag);
-    list->setGeometry(geometry);
-    return list;
+    return NewControl<QListWidget>(name, tag, geometry, parent);
 }
 
 QLineEdit* NewText(const QString& name, const QString& tag, QRect geometry, QWidget* parent) {
-    auto* text = new QLineEdit(parent);
-    text->setObjectName(name);
-    SetTag(text, tag);
-    text->setGeometry(geometry);
-    return text;
+    return NewControl<QLineEdit>(name, tag, geometry, parent);
 }
 
 QPushButton* NewButton(const QString& name, const QString& caption, const QString& tag,
                        QRect geometry, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    SetTag(button, tag);
-    button->setGeometry(geometry);
+    auto* button = NewControl<QPushButton>(name, tag, geometry, parent);
+    button->setText(caption);
     return button;
 }
 
