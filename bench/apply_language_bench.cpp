@@ -55,7 +55,8 @@ void BM_ApplyLanguageRebuildingTheMainWindowSection(benchmark::State& state) {
             settings.deleteSection("Form1");
             for (auto& [key, value] : entries) {
                 std::size_t dot = key.find('.');
-                settings.write("Form1", std::to_string(std::stoi(key) + 1) + key.substr(dot), value);
+                settings.write("Form1", std::to_string(std::stoi(key) + 1) + key.substr(dot),
+                               value);
             }
         }
         state.ResumeTiming();

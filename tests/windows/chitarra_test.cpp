@@ -52,8 +52,10 @@ TEST_F(MainWindowTest, ToolbarCodesRunTheirCommands) {
 }
 
 TEST_F(MainWindowTest, DeleteRemovesEverySelectedResult) {
-    for (const char* entry : {"a", "b", "c", "d", "e", "f"}) form1->List5->addItem(entry);
-    for (int row : {0, 2, 5}) form1->List5->item(row)->setSelected(true);
+    for (const char* entry : {"a", "b", "c", "d", "e", "f"})
+        form1->List5->addItem(entry);
+    for (int row : {0, 2, 5})
+        form1->List5->item(row)->setSelected(true);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
     QApplication::sendEvent(form1->List5, &press);
     ASSERT_EQ(form1->List5->count(), 3);
@@ -74,9 +76,9 @@ TEST_F(MainWindowTest, TranspositionIsAskedAndShownInTheCaption) {
 TEST_F(MainWindowTest, AnalyseWithoutFormulaExplainsWhatIsMissing) {
     form1->Text2->setText("x");
     form1->item("boxac")->trigger();
-    EXPECT_EQ(prompts.messages(),
-              std::vector<std::string>{
-                  "E' necessarion definire una scala o un accordo da eleborare!"});
+    EXPECT_EQ(
+        prompts.messages(),
+        std::vector<std::string>{"E' necessarion definire una scala o un accordo da eleborare!"});
     EXPECT_FALSE(form1->item("MostraAnalisiPrecedente")->isEnabled());
 }
 
@@ -167,7 +169,8 @@ TEST_F(MissingSettingsTest, StartsWithTheDesignedItalianTexts) {
 class GarbledSettingsTest : public WorkbenchTest {
     void prepareFolder() override {
         std::string garbage(5000, '\0');
-        for (std::size_t i = 0; i < garbage.size(); ++i) garbage[i] = char((i * 7919) % 256);
+        for (std::size_t i = 0; i < garbage.size(); ++i)
+            garbage[i] = char((i * 7919) % 256);
         WriteBytes(folder / "VelmoGtr.INI", garbage + "\n[Form1\n" + std::string(100000, '='));
     }
 };
