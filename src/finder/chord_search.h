@@ -1,0 +1,132 @@
+// The chord position search: every combination of frets whose notes are chord
+// tones is judged against the playability rules of the search settings, and
+// each accepted position is recorded in the results list (List1), as a text
+// diagram (Text1 and the analysis log) and as a tablature column.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/instrument.h"
+#include "core/run_control.h"
+#include "finder/fingering.h"
+#include "finder/position_texts.h"
+#include "finder/search_chord.h"
+#include "finder/search_settings.h"
+
+namespace velmo {
+
+using EntryList = std::vector<std::string>;
+
+// The chord namer that titles text diagrams and pictures (the chord suffix of a formula).
+using ChordNamer = std::function<std::string(std::string_view formula)>;
+
+// What a window shows while a search runs; every call is optional.
+class SearchEvents {
+public:
+    virtual ~SearchEvents() = default;
+    // A key's search begins: select `key` in the tonality list and show the caption.
+    virtual void keyStarted(int /*key*/, const std::string& /*caption*/) {}
+    // List1 or Text1 changed (an entry was added, the list or the text emptied).
+    virtual void resultsChanged() {}
+    // The running counters "selected/analysed" for Label1.
+    virtual void countersShown(const std::string& /*counters*/) {}
+    // A key's search ended: its counters for the label testo (progress is then 100 %).
+    virtual void keyFinished(const std::string& /*counters*/) {}
+};
+
+struct SearchOutputs {
+    EntryList& List1;       // the temporary archive
+    std::string& Text1;     // the text diagrams, CR LF line ends
+    LogSink& analysisLog;   // guitar.dat
+    LogSink& tablatureLog;  // guitar.tab
+    SearchEvents* events = nullptr;
+    ChordNamer namer;  // may be empty: the diagram's log line then has no chord name
+};
+
+// A position accepted in mode 1, handed to the chord connection.
+struct RecordedPosition {
+    std::string fretList;  // lowest string first, "X" muted
+    std::string slash;     // "\" and the bass's note cell for an inversion, else empty
+    bool fromWindow;       // a fret window of a wider position, not the full position
+    Fingering position;    // the position as judged
+};
+
+class ChordSearch {
+public:
+    ChordSearch(const Instrument& instrument, const SearchSettings& settings, SearchOutputs outputs,
+                RunControl& run);
+
+    // The Start button: searches `formula` (the finder's formula text) titled
+    // `caption` (root cell + name) from the key `firstKey`, in all twelve keys
+    // when InTutteLeTonalita is on.
+    void StartSearch(const std::string& caption, std::string_view formula, int firstKey);
+    // The Stop button: every enumeration level ends at its next step.
+    void StopSearch() { StopRequested = true; }
+    bool stopRequested() const { return StopRequested; }
+
+    // Runs instead of the chord search in each key when NotesPerString is not 1.
+    std::function<void(int key, const std::string& caption)> scalePositionSearch;
+
+    // The chord connection drives the judging itself: it sets the chord of a
+    // key and the caption, lays a position into fingering() and calls
+    // EvaluatePosition(1); onConnection receives each accepted position.
+    void setChord(const SearchChord& chord);
+    void setCaption(const std::string& caption) { caption_ = caption; }
+    Fingering& fingering() { return Fingering_; }
+    void EvaluatePosition(int mode);
+    bool connectionFound() const { return ConnectionFound; }
+    std::function<void(const RecordedPosition&)> onConnection;
+
+    // The judging steps, on the fingering and its working copy.
+    int MeasureSpan();
+    int CheckTones();
+    bool TonesCovered(int required, int& count);
+
+    const SearchChord& chord() const { return chord_; }
+    const std::string& caption() const { return caption_; }
+    const Fingering& working() const { return working_; }
+    int analysedCount() const { return AnalysedCount; }
+    int selectedCount() const { return SelectedCount; }
+    int minFret() const { return MinFret; }
+    int maxFret() const { return MaxFret; }
+    // "selected/analysed" as the labels show it.
+    std::string counters() const;
+
+private:
+    void EnumerateFrets(int s);
+    void reportEnumerationProgress();
+    void judgeWindow(int low, int high, int mode);
+    void judgeFullPosition(int mode);
+    void record(int mode, bool fromWindow);
+    void AddTextDiagram();
+    int pitchClassAt(int s, int fret) const { return (instrument_.openStringPitch[s] + fret) % 12; }
+    int playedPitchClasses() const;
+    bool passesStringFilter() const;
+    bool entryListed(const std::string& entry) const;
+
+    const Instrument& instrument_;
+    const SearchSettings& settings_;
+    SearchOutputs out_;
+    RunControl& run_;
+    TablatureColumns tablature_;
+
+    SearchChord chord_;
+    int chordPitchMask_ = 0;
+    std::string caption_;
+    std::string formula_;
+    int fretLimit_ = 0;
+
+    bool StopRequested = false;
+    bool ConnectionFound = false;
+    int AnalysedCount = 0;
+    int SelectedCount = 0;
+    int MinFret = 0;
+    int MaxFret = 0;
+    Fingering Fingering_{};
+    Fingering working_{};
+};
+
+}  // namespace velmo
