@@ -251,13 +251,6 @@ void ChordSearch::judgeFullPosition(int mode) {
     record(mode, false);
 }
 
-bool ChordSearch::entryListed(const std::string& entry) const {
-    return std::any_of(out_.List1.begin(), out_.List1.end(), [&](const std::string& item) {
-        return item.size() >= entry.size() &&
-               EqualsIgnoreCase(std::string_view(item).substr(0, entry.size()), entry);
-    });
-}
-
 void ChordSearch::record(int mode, bool fromWindow) {
     int bass = instrument_.lastString;
     while (bass >= 0 && IsMuted(working_[bass]))

@@ -11,14 +11,13 @@
 
 #include "core/instrument.h"
 #include "core/run_control.h"
+#include "finder/entry_list.h"
 #include "finder/fingering.h"
 #include "finder/position_texts.h"
 #include "finder/search_chord.h"
 #include "finder/search_settings.h"
 
 namespace velmo {
-
-using EntryList = std::vector<std::string>;
 
 // The chord namer that titles text diagrams and pictures (the chord suffix of a formula).
 using ChordNamer = std::function<std::string(std::string_view formula)>;
@@ -33,6 +32,9 @@ public:
     virtual void resultsChanged() {}
     // The running counters "selected/analysed" for Label1.
     virtual void countersShown(const std::string& /*counters*/) {}
+    // A stored chord list's next chord: show its formula and caption.
+    virtual void storedChordStarted(const std::string& /*formula*/,
+                                    const std::string& /*caption*/) {}
     // A key's search ended: its counters for the label testo (progress is then 100 %).
     virtual void keyFinished(const std::string& /*counters*/) {}
 };
@@ -92,6 +94,12 @@ public:
     int selectedCount() const { return SelectedCount; }
     int minFret() const { return MinFret; }
     int maxFret() const { return MaxFret; }
+    SearchOutputs& outputs() { return out_; }
+
+    // Set while a stored chord list is searched: the scale search then keeps
+    // List1 and the chord connection keeps Text1.
+    bool StoredListRun = false;
+
     // "selected/analysed" as the labels show it.
     std::string counters() const;
 
@@ -105,7 +113,6 @@ private:
     int pitchClassAt(int s, int fret) const { return (instrument_.openStringPitch[s] + fret) % 12; }
     int playedPitchClasses() const;
     bool passesStringFilter() const;
-    bool entryListed(const std::string& entry) const;
 
     const Instrument& instrument_;
     const SearchSettings& settings_;
