@@ -269,7 +269,7 @@ void ChordSearch::record(int mode, bool fromWindow) {
         return;
     }
     std::string entry = PadRight(TrimRight(caption_) + slash, 15) + "[" + fretList + "]";
-    if (entryListed(entry))
+    if (HoldsEntryStartingWith(out_.List1, entry))
         return;
     out_.List1.push_back(entry);
     if (out_.events)
