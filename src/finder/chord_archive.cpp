@@ -29,11 +29,16 @@ std::optional<EntryList> ReadLines(const fs::path& path, std::string& error) {
     std::error_code status;
     if (!fs::exists(path, status))
         return std::nullopt;
+    if (fs::is_directory(path, status)) {
+        error = CannotRead(path, std::strerror(EISDIR));
+        return EntryList{};
+    }
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
     std::string bytes;
     if (in)
         bytes.assign(std::istreambuf_iterator<char>(in), {});
-    if (!in || in.bad() || fs::is_directory(path, status)) {
+    if (!in.is_open() || in.bad()) {
         error = CannotRead(path, std::strerror(errno ? errno : EIO));
         return EntryList{};
     }
@@ -59,6 +64,7 @@ FileResult WriteReplacing(const fs::path& path, const std::string& bytes) {
     fs::path temporary = path;
     temporary += ".tmp~";
     {
+        errno = 0;
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << bytes;
         out.close();

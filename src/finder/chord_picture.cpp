@@ -96,6 +96,18 @@ std::string MarkerText(int fret, int s, int root, const Instrument& instrument, 
     return "";
 }
 
+// The root at the start of an entry's name and the characters naming it: its
+// cell, or only its letter when a slash follows at once ("C\E"); -1 for none.
+int EntryRoot(const std::string& name, std::string& rootText) {
+    rootText = Mid(name, 1, 2);
+    int root = PitchFromNoteName(Mid(name + " ", 1, 2));
+    if (root < 0 && name.size() > 1 && name[1] == '\\') {
+        rootText = name.substr(0, 1);
+        root = PitchFromNoteName(rootText + " ");
+    }
+    return root;
+}
+
 PictureShape Line(double x1, double y1, double x2, double y2, int colour) {
     return {PictureShape::Kind::Line, x1, y1, x2, y2, colour, {}, 0, false, false};
 }
@@ -122,7 +134,8 @@ ChordPicture DrawEntry(const std::string& entry, double width, double height, in
     picture.drawn = true;
 
     int last = instrument.lastString;
-    int root = PitchFromNoteName(Mid(name + " ", 1, 2));
+    std::string rootText;
+    int root = EntryRoot(name, rootText);
     Frame f;
     f.W = width / 1.25;
     f.H = height / 1.25;
@@ -163,7 +176,7 @@ ChordPicture DrawEntry(const std::string& entry, double width, double height, in
         if (bassClass != root)
             chordName += "\\" + NoteName(bassClass);
     }
-    chordName = TrimRight(Mid(name, 1, 2) + chordName);
+    chordName = TrimRight(rootText + chordName);
     TextWidth widthOf = measure ? measure : TextWidth(EstimatedWidth);
     double titleSize = std::min(6.0, f.fontSize);
     while (titleSize + 1 <= f.fontSize && widthOf(name, titleSize, true) < 7 * f.cw)

@@ -90,9 +90,12 @@ TEST(PositionRules, StrummableAndOnePlusThree) {
         bool strummable, onePlusThree;
     };
     const Case cases[] = {
-        {"X 3 2 0 1 0", true, false},  {"3 X 2 0 1 0", true, false},  // damped by the fretted
-                                                                      // string below
-        {"0 X 2 0 1 0", false, false}, {"3 X 5 5 5 X", true, true},  {"3 X 5 5 5 5", true, false},
+        {"X 3 2 0 1 0", true, false},
+        {"3 X 2 0 1 0", true, false},  // damped by the fretted
+                                       // string below
+        {"0 X 2 0 1 0", false, false},
+        {"3 X 5 5 5 X", true, true},
+        {"3 X 5 5 5 5", true, false},
         {"3 X 5 5 X 5", true, false},
     };
     for (const Case& c : cases) {
