@@ -17,9 +17,16 @@ std::string ChordSearch::counters() const {
     return std::to_string(SelectedCount) + "/" + std::to_string(AnalysedCount);
 }
 
+constexpr std::int8_t kUnknownVerdict = 127;
+
 void ChordSearch::setChord(const SearchChord& chord) {
     chord_ = chord;
     chordPitchMask_ = chord.ChordPitchMask();
+    for (int s = 0; s <= instrument_.lastString; ++s) {
+        for (int fret = 0; fret < 100; ++fret)
+            pitchBit_[s][fret] = 1 << pitchClassAt(s, fret);
+    }
+    verdicts_.fill(kUnknownVerdict);
 }
 
 void ChordSearch::StartSearch(const std::string& caption, std::string_view formula, int firstKey) {
@@ -42,7 +49,21 @@ void ChordSearch::StartSearch(const std::string& caption, std::string_view formu
                 out_.List1.clear();
             if (out_.events)
                 out_.events->resultsChanged();
-            fretLimit_ = settings_.FretLimit();
+            // Frets from 100 up would read as muted strings.
+            int fretLimit = std::min(settings_.FretLimit(), 100);
+            for (int s = 0; s <= instrument_.lastString; ++s) {
+                toneFrets_[s].clear();
+                for (int fret = 0; fret < fretLimit; ++fret) {
+                    if (chordPitchMask_ & pitchBit_[s][fret])
+                        toneFrets_[s].push_back(fret);
+                }
+            }
+            fretLimit_ = fretLimit;
+            long completions = 1;
+            for (int s = instrument_.lastString; s >= 0; --s) {
+                completions_[s] = completions;
+                completions *= long(toneFrets_[s].size());
+            }
             out_.tablatureLog.writeLine(caption_ + ":");
             Fingering_[0] = 0;
             EnumerateFrets(0);
@@ -59,18 +80,32 @@ void ChordSearch::StartSearch(const std::string& caption, std::string_view formu
 }
 
 void ChordSearch::EnumerateFrets(int s) {
-    while (Fingering_[s] < fretLimit_) {
+    enumerateFrets(s, 0, FretRange{});
+}
+
+// The frets that widen a position's span: every fret, or with Apert the
+// fretted ones only (open strings then never widen it).
+ChordSearch::FretRange ChordSearch::FretRange::with(int fret, bool apert) const {
+    if (apert && fret == 0)
+        return *this;
+    return {std::min(low, fret), std::max(high, fret)};
+}
+
+void ChordSearch::enumerateFrets(int s, int played, FretRange range) {
+    const int widest = 2 * settings_.FretSpan + 2;
+    for (int fret : toneFrets_[s]) {
         if (StopRequested)
             break;
-        if (chordPitchMask_ & (1 << pitchClassAt(s, Fingering_[s]))) {
-            if (s < instrument_.lastString) {
-                Fingering_[s + 1] = 0;
-                EnumerateFrets(s + 1);
-            } else {
-                EvaluatePosition(0);
-            }
+        Fingering_[s] = fret;
+        FretRange widened = range.with(fret, settings_.Apert);
+        if (widened.span() > widest) {
+            // Every position completing this one is too wide: count them as judged.
+            countAnalysed(completions_[s]);
+        } else if (s < instrument_.lastString) {
+            enumerateFrets(s + 1, played | pitchBit_[s][fret], widened);
+        } else {
+            judgeCandidate(0, played | pitchBit_[s][fret]);
         }
-        ++Fingering_[s];
         if (s == 1) {
             reportEnumerationProgress();
             if (!run_.keepGoing())
@@ -79,14 +114,23 @@ void ChordSearch::EnumerateFrets(int s) {
     }
 }
 
+void ChordSearch::countAnalysed(long count) {
+    long before = AnalysedCount;
+    AnalysedCount = int(before + count);
+    if (out_.events && before / 1000 != AnalysedCount / 1000) {
+        out_.events->countersShown(counters());
+    }
+}
+
 void ChordSearch::reportEnumerationProgress() {
     int first = Fingering_[0];
     int next = first + 1;
+    // The step just taken on string 1.
+    double second = Fingering_[1] + 1;
     while (next < first + 12 && !(chordPitchMask_ & (1 << pitchClassAt(0, next))))
         ++next;
     double limit = fretLimit_;
-    int percent =
-        int(first * 100 / limit) + int((Fingering_[1] / limit) * 100 * (next - first) / limit);
+    int percent = int(first * 100 / limit) + int((second / limit) * 100 * (next - first) / limit);
     if (percent > 100)
         percent = 99;
     run_.reportProgress(percent / 100.0);
@@ -96,13 +140,12 @@ int ChordSearch::playedPitchClasses() const {
     int played = 0;
     for (int s = 0; s <= instrument_.lastString; ++s) {
         if (Sounds(working_[s]))
-            played |= 1 << pitchClassAt(s, working_[s]);
+            played |= pitchBit_[s][working_[s]];
     }
     return played;
 }
 
-bool ChordSearch::TonesCovered(int required, int& count) {
-    int played = playedPitchClasses();
+bool ChordSearch::covers(int played, int required, int& count) const {
     count = std::popcount(unsigned(played));
     int key = chord_.SearchKey;
     int covered = played;
@@ -114,16 +157,31 @@ bool ChordSearch::TonesCovered(int required, int& count) {
     return (required & ~covered) == 0;
 }
 
-int ChordSearch::CheckTones() {
-    int count = 0;
-    bool covered = TonesCovered(chordPitchMask_, count);
+bool ChordSearch::TonesCovered(int required, int& count) {
+    return covers(playedPitchClasses(), required, count);
+}
+
+int ChordSearch::verdictFor(int played) const {
     if (settings_.ToniPerVoicing) {
-        return RotateDown(playedPitchClasses(), chord_.SearchKey) == settings_.VoicingMask ? 0 : -3;
+        return RotateDown(played, chord_.SearchKey) == settings_.VoicingMask ? 0 : -3;
     }
+    int count = 0;
+    bool covered = covers(played, chordPitchMask_, count);
     if (settings_.MinVoicingTones <= count && count <= settings_.MaxVoicingTones) {
         return covered ? 0 : 3;
     }
     return covered ? -3 : 3;
+}
+
+int ChordSearch::cachedVerdict(int played) {
+    std::int8_t& verdict = verdicts_[played];
+    if (verdict == kUnknownVerdict)
+        verdict = std::int8_t(verdictFor(played));
+    return verdict;
+}
+
+int ChordSearch::CheckTones() {
+    return cachedVerdict(playedPitchClasses());
 }
 
 int ChordSearch::MeasureSpan() {
@@ -144,14 +202,20 @@ int ChordSearch::MeasureSpan() {
 }
 
 void ChordSearch::EvaluatePosition(int mode) {
-    ConnectionFound = false;
-    if (!run_.keepGoing())
-        StopRequested = true;
-    ++AnalysedCount;
-    if (AnalysedCount % 1000 == 0 && out_.events)
-        out_.events->countersShown(counters());
     working_ = Fingering_;
-    if (CheckTones() > 0)
+    judgeCandidate(mode, playedPitchClasses());
+}
+
+void ChordSearch::judgeCandidate(int mode, int played) {
+    ConnectionFound = false;
+    // Asking every few candidates keeps the window answering within microseconds.
+    if (++sinceLastPoll_ == kCandidatesPerPoll) {
+        sinceLastPoll_ = 0;
+        if (!run_.keepGoing())
+            StopRequested = true;
+    }
+    countAnalysed(1);
+    if (cachedVerdict(played) > 0)
         return;
     int span = MeasureSpan();
     int fretSpan = settings_.FretSpan;
@@ -164,8 +228,7 @@ void ChordSearch::EvaluatePosition(int mode) {
             return;
         int base = MinFret;
         --AnalysedCount;  // the windows are counted instead
-        for (int w = 0; w <= span; ++w)
-            judgeWindow(base + w, base + w + fretSpan, mode);
+        judgeWindows(base, span, mode);
         MinFret = base;
     } else {
         judgeFullPosition(mode);
@@ -180,51 +243,79 @@ bool ChordSearch::passesStringFilter() const {
     return true;
 }
 
-void ChordSearch::judgeWindow(int low, int high, int mode) {
+void ChordSearch::judgeWindows(int base, int span, int mode) {
+    int previousInside = -1;
+    bool previousCounted = false;
+    for (int w = 0; w <= span; ++w) {
+        int low = base + w;
+        int high = low + settings_.FretSpan;
+        int inside = 0;
+        int played = 0;
+        for (int s = 0; s <= instrument_.lastString; ++s) {
+            int value = Fingering_[s];
+            // A string muted in the position itself stays muted in every window.
+            if (IsMuted(value))
+                continue;
+            if ((value >= low && value <= high) || (settings_.Apert && value == 0)) {
+                inside |= 1 << s;
+                played |= pitchBit_[s][value];
+            }
+        }
+        // A window sounding the same strings as the one before is judged alike.
+        if (inside != previousInside) {
+            previousInside = inside;
+            previousCounted = judgeWindow(inside, played, mode);
+        } else if (previousCounted) {
+            ++AnalysedCount;
+        }
+    }
+}
+
+bool ChordSearch::judgeWindow(int inside, int played, int mode) {
     const SearchSettings& o = settings_;
     int last = instrument_.lastString;
+    if (!o.Rivolti) {
+        int bass = last;
+        while (bass > 0 && !(inside & (1 << bass)))
+            --bass;
+        if (bass == 0 || pitchBit_[bass][Fingering_[bass]] != 1 << chord_.SearchKey)
+            return false;
+    }
+    ++AnalysedCount;
+    if (cachedVerdict(played) != 0)
+        return true;
     int pressed = 0, longest = 0, run = 0;
     bool started = false, gap = false, broken = false;
     MinFret = 30;
     for (int s = 0; s <= last; ++s) {
         int value = Fingering_[s];
-        int fret = FretOf(value);
-        bool outside = (fret < low || fret > high) && !(o.Apert && fret == 0);
-        // A string muted in the position itself stays muted in every window.
-        if (IsMuted(value) || outside) {
-            working_[s] = fret + kMuted;
-            run = 0;
-            if (started)
-                gap = true;
-        } else {
+        if (inside & (1 << s)) {
             working_[s] = value;
             ++pressed;
             longest = std::max(longest, ++run);
             if (started && gap)
                 broken = true;
             started = true;
+        } else {
+            working_[s] = FretOf(value) + kMuted;
+            run = 0;
+            if (started)
+                gap = true;
         }
         MinFret = std::min(MinFret, working_[s]);
     }
-    if (!o.Rivolti) {
-        int bass = last;
-        while (bass > 0 && IsMuted(working_[bass]))
-            --bass;
-        if (bass == 0 || pitchClassAt(bass, working_[bass]) != chord_.SearchKey)
-            return;
-    }
-    ++AnalysedCount;
-    bool accepted =
-        CheckTones() == 0 && (!o.NumMacCorPremCons || longest >= o.MinConsecutiveStrings) &&
-        (!broken || o.Spezzati) && (!o.PlettrabiliFunky || IsStrummable(working_, last)) &&
-        (!o.Pizzicati || IsOnePlusThree(working_, last)) &&
-        (!o.FiltraCorde || passesStringFilter()) &&
-        (!o.DropDue || IsDropTwo(working_, instrument_, chord_)) &&
-        (!o.NumMinCorde || pressed >= o.MinPressedStrings) &&
-        (!o.NumMaxCordeDaPremere || pressed <= o.MaxPressedStrings) &&
-        (!o.ControllaDita || CountFingers(working_, last, MinFret) <= o.MaxFingers);
+    bool accepted = (!o.NumMacCorPremCons || longest >= o.MinConsecutiveStrings) &&
+                    (!broken || o.Spezzati) &&
+                    (!o.PlettrabiliFunky || IsStrummable(working_, last)) &&
+                    (!o.Pizzicati || IsOnePlusThree(working_, last)) &&
+                    (!o.FiltraCorde || passesStringFilter()) &&
+                    (!o.DropDue || IsDropTwo(working_, instrument_, chord_)) &&
+                    (!o.NumMinCorde || pressed >= o.MinPressedStrings) &&
+                    (!o.NumMaxCordeDaPremere || pressed <= o.MaxPressedStrings) &&
+                    (!o.ControllaDita || CountFingers(working_, last, MinFret) <= o.MaxFingers);
     if (accepted)
         record(mode, true);
+    return true;
 }
 
 void ChordSearch::judgeFullPosition(int mode) {

@@ -4,6 +4,8 @@
 // diagram (Text1 and the analysis log) and as a tablature column.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -73,7 +75,7 @@ public:
     std::function<void(int key, const std::string& caption)> scalePositionSearch;
 
     // The chord connection drives the judging itself: it sets the chord of a
-    // key and the caption, lays a position into fingering() and calls
+    // key (after the settings) and the caption, lays a position into fingering() and calls
     // EvaluatePosition(1); onConnection receives each accepted position.
     void setChord(const SearchChord& chord);
     void setCaption(const std::string& caption) { caption_ = caption; }
@@ -105,13 +107,27 @@ public:
 
 private:
     void EnumerateFrets(int s);
+    struct FretRange {
+        int low = 99, high = 0;
+        FretRange with(int fret, bool apert) const;
+        int span() const { return high < low ? 0 : high - low; }
+    };
+    void enumerateFrets(int s, int played, FretRange range);
+    void judgeCandidate(int mode, int played);
+    void countAnalysed(long count);
     void reportEnumerationProgress();
-    void judgeWindow(int low, int high, int mode);
+    void judgeWindows(int base, int span, int mode);
+    // Judges the window sounding the strings of `inside`; false when it was
+    // skipped before being counted.
+    bool judgeWindow(int inside, int played, int mode);
     void judgeFullPosition(int mode);
     void record(int mode, bool fromWindow);
     void AddTextDiagram();
     int pitchClassAt(int s, int fret) const { return (instrument_.openStringPitch[s] + fret) % 12; }
     int playedPitchClasses() const;
+    bool covers(int played, int required, int& count) const;
+    int verdictFor(int played) const;
+    int cachedVerdict(int played);
     bool passesStringFilter() const;
 
     const Instrument& instrument_;
@@ -122,9 +138,21 @@ private:
 
     SearchChord chord_;
     int chordPitchMask_ = 0;
+    // Per string and fret: the bit of the pitch class sounding there.
+    std::array<std::array<int, 100>, kMaxStrings> pitchBit_{};
+    // Per string: the frets below the fret limit whose notes are chord tones.
+    std::array<std::vector<int>, kMaxStrings> toneFrets_;
+    // Per string: how many positions complete one placed down to that string.
+    std::array<long, kMaxStrings> completions_{};
+    // CheckTones by set of sounding pitch classes, filled as sets occur; the
+    // verdicts follow the settings as they are when the chord is set.
+    std::array<std::int8_t, 4096> verdicts_{};
     std::string caption_;
     std::string formula_;
     int fretLimit_ = 0;
+
+    static constexpr int kCandidatesPerPoll = 16;
+    int sinceLastPoll_ = 0;
 
     bool StopRequested = false;
     bool ConnectionFound = false;

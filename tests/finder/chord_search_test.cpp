@@ -237,17 +237,17 @@ struct StopAfter : RunControl {
 TEST(ChordSearch, StopEndsTheSearchAndTheRemainingKeysFindNothing) {
     SearchRun full;
     full.settings.MinVoicingTones = 3;
+    full.settings.InTutteLeTonalita = true;
     full.start("C ", "043", 0);
 
     SearchRun stopped;
     stopped.settings = full.settings;
-    stopped.settings.InTutteLeTonalita = true;
     StopAfter control(200);
     stopped.start("C ", "043", 0, &control);
     EXPECT_LT(stopped.list1.size(), full.list1.size());
     EXPECT_LE(control.asked, 201) << "the search ends at the next step after the stop";
     EXPECT_EQ(std::count(stopped.tablatureLog.lines.begin(), stopped.tablatureLog.lines.end(),
-                         "Ricerca delle posizioni di C#"),
+                         "Ricerca delle posizioni di B "),
               1);
     EXPECT_EQ(stopped.events.finished.back(), "0/0");
 }
