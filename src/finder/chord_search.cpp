@@ -42,6 +42,7 @@ void ChordSearch::StartSearch(const std::string& caption, std::string_view formu
         out_.analysisLog.writeLine("Ricerca delle posizioni di " + caption_);
         SelectedCount = 0;
         AnalysedCount = 0;
+        nextCountersShown_ = 1000;
         setChord(BuildSearchChord(key, formula_));
         out_.Text1.clear();
         if (settings_.NotesPerString == 1) {
@@ -104,6 +105,9 @@ void ChordSearch::enumerateFrets(int s, int played, FretRange range) {
         } else if (s < instrument_.lastString) {
             enumerateFrets(s + 1, played | pitchBit_[s][fret], widened);
         } else {
+            // The span as MeasureSpan gives it: the range of the frets that widen it.
+            MinFret = widened.high < widened.low ? 0 : widened.low;
+            MaxFret = widened.high < widened.low ? 0 : widened.high;
             judgeCandidate(0, played | pitchBit_[s][fret]);
         }
         if (s == 1) {
@@ -115,10 +119,11 @@ void ChordSearch::enumerateFrets(int s, int played, FretRange range) {
 }
 
 void ChordSearch::countAnalysed(long count) {
-    long before = AnalysedCount;
-    AnalysedCount = int(before + count);
-    if (out_.events && before / 1000 != AnalysedCount / 1000) {
-        out_.events->countersShown(counters());
+    AnalysedCount = int(AnalysedCount + count);
+    if (AnalysedCount >= nextCountersShown_) {
+        nextCountersShown_ = (AnalysedCount / 1000 + 1) * 1000;
+        if (out_.events)
+            out_.events->countersShown(counters());
     }
 }
 
@@ -203,7 +208,9 @@ int ChordSearch::MeasureSpan() {
 
 void ChordSearch::EvaluatePosition(int mode) {
     working_ = Fingering_;
-    judgeCandidate(mode, playedPitchClasses());
+    int played = playedPitchClasses();
+    MeasureSpan();
+    judgeCandidate(mode, played);
 }
 
 void ChordSearch::judgeCandidate(int mode, int played) {
@@ -217,7 +224,7 @@ void ChordSearch::judgeCandidate(int mode, int played) {
     countAnalysed(1);
     if (cachedVerdict(played) > 0)
         return;
-    int span = MeasureSpan();
+    int span = MaxFret - MinFret;
     int fretSpan = settings_.FretSpan;
     if (span > 2 * fretSpan + 2)
         return;
@@ -231,6 +238,7 @@ void ChordSearch::judgeCandidate(int mode, int played) {
         judgeWindows(base, span, mode);
         MinFret = base;
     } else {
+        working_ = Fingering_;
         judgeFullPosition(mode);
     }
 }
@@ -244,26 +252,41 @@ bool ChordSearch::passesStringFilter() const {
 }
 
 void ChordSearch::judgeWindows(int base, int span, int mode) {
+    // The strings every window holds (open ones with Apert) and, by distance
+    // above the base fret, the strings fretted there; muted strings lie in no
+    // window. Moving the window up one fret drops the strings on its lowest
+    // fret and takes those one fret above its highest.
+    const int width = std::min(settings_.FretSpan, kMaxFret);
+    std::array<int, kMaxStrings> bits{};
+    std::array<int, 2 * kMaxFret + 2> byDistance{};
+    int always = 0;
+    for (int s = 0; s <= instrument_.lastString; ++s) {
+        int value = Fingering_[s];
+        if (IsMuted(value))
+            continue;
+        bits[s] = pitchBit_[s][value];
+        int distance = value - base;
+        if (settings_.Apert && value == 0) {
+            always |= 1 << s;
+        } else if (distance >= 0 && width >= 0) {
+            byDistance[distance] |= 1 << s;
+        }
+    }
+    int inside = always;
+    for (int d = 0; d <= width; ++d)
+        inside |= byDistance[d];
     int previousInside = -1;
     bool previousCounted = false;
     for (int w = 0; w <= span; ++w) {
-        int low = base + w;
-        int high = low + settings_.FretSpan;
-        int inside = 0;
-        int played = 0;
-        for (int s = 0; s <= instrument_.lastString; ++s) {
-            int value = Fingering_[s];
-            // A string muted in the position itself stays muted in every window.
-            if (IsMuted(value))
-                continue;
-            if ((value >= low && value <= high) || (settings_.Apert && value == 0)) {
-                inside |= 1 << s;
-                played |= pitchBit_[s][value];
-            }
-        }
+        if (w > 0)
+            inside = (inside & ~byDistance[w - 1]) | byDistance[w + width];
         // A window sounding the same strings as the one before is judged alike.
         if (inside != previousInside) {
             previousInside = inside;
+            int played = 0;
+            for (int strings = inside; strings; strings &= strings - 1) {
+                played |= bits[std::countr_zero(unsigned(strings))];
+            }
             previousCounted = judgeWindow(inside, played, mode);
         } else if (previousCounted) {
             ++AnalysedCount;
@@ -271,47 +294,58 @@ void ChordSearch::judgeWindows(int base, int span, int mode) {
     }
 }
 
+namespace {
+
+// The longest run of adjacent strings in a set of strings.
+int LongestRun(int strings) {
+    int length = 0;
+    for (; strings; strings &= strings << 1)
+        ++length;
+    return length;
+}
+
+// Whether muted strings lie between sounding ones.
+bool IsBroken(int strings) {
+    int shifted = strings >> std::countr_zero(unsigned(strings));
+    return (shifted & (shifted + 1)) != 0;
+}
+
+}  // namespace
+
 bool ChordSearch::judgeWindow(int inside, int played, int mode) {
     const SearchSettings& o = settings_;
     int last = instrument_.lastString;
     if (!o.Rivolti) {
-        int bass = last;
-        while (bass > 0 && !(inside & (1 << bass)))
-            --bass;
-        if (bass == 0 || pitchBit_[bass][Fingering_[bass]] != 1 << chord_.SearchKey)
+        // Skipped when nothing sounds but string 0, or the bass is not the root.
+        if (inside <= 1)
+            return false;
+        int bass = std::bit_width(unsigned(inside)) - 1;
+        if (pitchBit_[bass][Fingering_[bass]] != 1 << chord_.SearchKey)
             return false;
     }
     ++AnalysedCount;
-    if (cachedVerdict(played) != 0)
+    // The rules that read only which strings sound come first: they are cheap.
+    int pressed = std::popcount(unsigned(inside));
+    if (cachedVerdict(played) != 0 || pressed == 0)
         return true;
-    int pressed = 0, longest = 0, run = 0;
-    bool started = false, gap = false, broken = false;
+    if (o.NumMacCorPremCons && LongestRun(inside) < o.MinConsecutiveStrings)
+        return true;
+    if (!o.Spezzati && IsBroken(inside))
+        return true;
+    if (o.NumMinCorde && pressed < o.MinPressedStrings)
+        return true;
+    if (o.NumMaxCordeDaPremere && pressed > o.MaxPressedStrings)
+        return true;
     MinFret = 30;
     for (int s = 0; s <= last; ++s) {
         int value = Fingering_[s];
-        if (inside & (1 << s)) {
-            working_[s] = value;
-            ++pressed;
-            longest = std::max(longest, ++run);
-            if (started && gap)
-                broken = true;
-            started = true;
-        } else {
-            working_[s] = FretOf(value) + kMuted;
-            run = 0;
-            if (started)
-                gap = true;
-        }
+        working_[s] = inside & (1 << s) ? value : FretOf(value) + kMuted;
         MinFret = std::min(MinFret, working_[s]);
     }
-    bool accepted = (!o.NumMacCorPremCons || longest >= o.MinConsecutiveStrings) &&
-                    (!broken || o.Spezzati) &&
-                    (!o.PlettrabiliFunky || IsStrummable(working_, last)) &&
+    bool accepted = (!o.PlettrabiliFunky || IsStrummable(working_, last)) &&
                     (!o.Pizzicati || IsOnePlusThree(working_, last)) &&
                     (!o.FiltraCorde || passesStringFilter()) &&
                     (!o.DropDue || IsDropTwo(working_, instrument_, chord_)) &&
-                    (!o.NumMinCorde || pressed >= o.MinPressedStrings) &&
-                    (!o.NumMaxCordeDaPremere || pressed <= o.MaxPressedStrings) &&
                     (!o.ControllaDita || CountFingers(working_, last, MinFret) <= o.MaxFingers);
     if (accepted)
         record(mode, true);

@@ -152,6 +152,8 @@ private:
     int fretLimit_ = 0;
 
     static constexpr int kCandidatesPerPoll = 16;
+    static constexpr int kMaxFret = 99;
+    int nextCountersShown_ = 1000;
     int sinceLastPoll_ = 0;
 
     bool StopRequested = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../core/temp_folder.h"
+#include "finder/chord_picture.h"
 
 namespace velmo::testing {
 namespace {
@@ -113,6 +114,18 @@ TEST(ChordArchive, ListCommands) {
 
     DeleteEntries(lists.List1, {3, 0, 2});
     EXPECT_EQ(lists.List1, EntryList{kF});
+}
+
+TEST(ChordArchive, DeliveredArchiveHoldsChordPositions) {
+    FinderLists lists;
+    ASSERT_TRUE(LoadArchive(DefaultArchivePath(VELMO_SOURCE_DIR "/data"), lists).ok());
+    ASSERT_GE(lists.List2.size(), 100u);
+    EXPECT_EQ(lists.List2.front(), kC);
+    for (const std::string& entry : lists.List2) {
+        EXPECT_TRUE(DrawEntry(entry, 2500, 2000, 3, Instrument{}, MarkerStyle::DisegnaGradi, {}, {})
+                        .drawn)
+            << entry;
+    }
 }
 
 }  // namespace
