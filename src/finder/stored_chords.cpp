@@ -65,4 +65,16 @@ void SearchStoredChords(ChordSearch& search, SearchSettings& settings, std::stri
     search.StoredListRun = false;
 }
 
+void SearchAfterOptionsDialog(ChordSearch& search, SearchSettings& settings,
+                              const std::string& caption, std::string_view formula, int key,
+                              std::string_view clipboard) {
+    if (settings.PulisciListaAccordi)
+        search.outputs().List1.clear();
+    if (settings.ImportaAccordi) {
+        SearchStoredChords(search, settings, clipboard, key);
+    } else {
+        search.StartSearch(caption, formula, key);
+    }
+}
+
 }  // namespace velmo

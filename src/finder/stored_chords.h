@@ -27,6 +27,13 @@ std::vector<StoredChord> StoredChordList(std::string_view clipboard);
 void SearchStoredChords(ChordSearch& search, SearchSettings& settings, std::string_view clipboard,
                         int firstKey);
 
+// What follows the options dialog closed with OK: List1 is emptied when
+// PulisciListaAccordi is on, then the stored chord list on the clipboard is
+// searched when ImportaAccordi is on, else the chord in the finder.
+void SearchAfterOptionsDialog(ChordSearch& search, SearchSettings& settings,
+                              const std::string& caption, std::string_view formula, int key,
+                              std::string_view clipboard);
+
 // The current local date and time, as the logs print it.
 std::string DateTimeText();
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "finder/chord_options.h"
+
 namespace velmo::testing {
 namespace {
 
@@ -52,6 +54,27 @@ TEST(StoredChords, EveryChordIsSearchedIntoOneList) {
     EXPECT_TRUE(list1.empty());
     EXPECT_TRUE(settings.PulisciListaAccordi);
     EXPECT_EQ(analysis.lines.back().size(), 19u) << "the date and time close the run";
+}
+
+TEST(StoredChords, AfterTheOptionsDialog) {
+    Instrument guitar;
+    SearchSettings settings = OptionsDialogProposal(SearchSettings{}, "043", 5);
+    EntryList list1{"old entry"};
+    std::string text1;
+    NullLogSink log;
+    UnboundedRun run;
+    ChordSearch search(guitar, settings, {list1, text1, log, log, nullptr, {}}, run);
+    settings.InTutteLeTonalita = true;  // StartSearch itself keeps List1 then
+    SearchAfterOptionsDialog(search, settings, "C ", "043", 0, "");
+    EXPECT_NE(list1.front(), "old entry");
+    std::size_t all = list1.size();
+
+    settings.InTutteLeTonalita = false;
+    settings.ImportaAccordi = true;
+    SearchAfterOptionsDialog(search, settings, "C ", "043", 0, "D m              034\r\n");
+    ASSERT_FALSE(list1.empty());
+    EXPECT_LT(list1.size(), all);
+    EXPECT_EQ(list1.front().substr(0, 4), "D m ");
 }
 
 }  // namespace
