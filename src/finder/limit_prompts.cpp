@@ -8,42 +8,29 @@
 namespace velmo {
 namespace {
 
-constexpr const char* kInserisci = "Inserisci";
+// What each item checks, what it asks and where the answer goes.
+struct LimitItemInfo {
+    bool SearchSettings::*mark;  // null for TastiEstrazione, which has no check mark
+    int SearchSettings::*limit;  // null for the string filter
+    const char* prompt;
+    const char* title;
+};
 
-bool* CheckMarkOf(SearchSettings& settings, LimitItem item) {
-    switch (item) {
-        case LimitItem::ControllaDita:
-            return &settings.ControllaDita;
-        case LimitItem::NumMinCorde:
-            return &settings.NumMinCorde;
-        case LimitItem::NumMaxCordeDaPremere:
-            return &settings.NumMaxCordeDaPremere;
-        case LimitItem::NumMacCorPremCons:
-            return &settings.NumMacCorPremCons;
-        case LimitItem::FiltraCorde:
-            return &settings.FiltraCorde;
-        case LimitItem::TastiEstrazione:
-            return nullptr;
-    }
-    return nullptr;
-}
-
-int* LimitOf(SearchSettings& settings, LimitItem item) {
-    switch (item) {
-        case LimitItem::ControllaDita:
-            return &settings.MaxFingers;
-        case LimitItem::NumMinCorde:
-            return &settings.MinPressedStrings;
-        case LimitItem::NumMaxCordeDaPremere:
-            return &settings.MaxPressedStrings;
-        case LimitItem::NumMacCorPremCons:
-            return &settings.MinConsecutiveStrings;
-        case LimitItem::TastiEstrazione:
-            return &settings.ExtraSpan;
-        case LimitItem::FiltraCorde:
-            return nullptr;
-    }
-    return nullptr;
+const LimitItemInfo& InfoOf(LimitItem item) {
+    using S = SearchSettings;
+    static const LimitItemInfo table[] = {
+        {&S::ControllaDita, &S::MaxFingers,
+         "Inserisci il numero massimo di dita da usare per ciascun accordo", "Inserisci"},
+        {&S::NumMinCorde, &S::MinPressedStrings,
+         "Inserisci il numero minimo di corde da premere per ciascun accordo", "Inserisci"},
+        {&S::NumMaxCordeDaPremere, &S::MaxPressedStrings,
+         "Inserisci il numero massimo di corde da premere per ciascun accordo", "Inserisci"},
+        {&S::NumMacCorPremCons, &S::MinConsecutiveStrings,
+         "Inserisci il numero massimo di corde che suonano consecutivamente", "Inserisci"},
+        {&S::FiltraCorde, nullptr, "definisci il filtro (1 suona, 0 muta)", ""},
+        {nullptr, &S::ExtraSpan, "numero tasti", ""},
+    };
+    return table[int(item)];
 }
 
 bool IsWholeNumber(const std::string& text) {
@@ -53,53 +40,29 @@ bool IsWholeNumber(const std::string& text) {
            std::all_of(t.begin() + start, t.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
-InputPrompt QuestionFor(const SearchSettings& settings, LimitItem item) {
-    auto asked = [&](const char* prompt, int value) {
-        return InputPrompt{prompt, kInserisci, std::to_string(value)};
-    };
-    switch (item) {
-        case LimitItem::ControllaDita:
-            return asked("Inserisci il numero massimo di dita da usare per ciascun accordo",
-                         settings.MaxFingers);
-        case LimitItem::NumMinCorde:
-            return asked("Inserisci il numero minimo di corde da premere per ciascun accordo",
-                         settings.MinPressedStrings);
-        case LimitItem::NumMaxCordeDaPremere:
-            return asked("Inserisci il numero massimo di corde da premere per ciascun accordo",
-                         settings.MaxPressedStrings);
-        case LimitItem::NumMacCorPremCons:
-            return asked("Inserisci il numero massimo di corde che suonano consecutivamente",
-                         settings.MinConsecutiveStrings);
-        case LimitItem::FiltraCorde:
-            return {"definisci il filtro (1 suona, 0 muta)", "", settings.StringFilter};
-        case LimitItem::TastiEstrazione:
-            return {"numero tasti", "", std::to_string(settings.ExtraSpan)};
-    }
-    return {};
-}
-
 }  // namespace
 
 std::optional<InputPrompt> ClickLimitItem(SearchSettings& settings, LimitItem item) {
-    if (bool* mark = CheckMarkOf(settings, item)) {
-        *mark = !*mark;
-        if (!*mark)
+    const LimitItemInfo& info = InfoOf(item);
+    if (info.mark) {
+        bool& mark = settings.*info.mark;
+        mark = !mark;
+        if (!mark)
             return std::nullopt;
     }
-    return QuestionFor(settings, item);
+    std::string current = info.limit ? std::to_string(settings.*info.limit) : settings.StringFilter;
+    return InputPrompt{info.prompt, info.title, current};
 }
 
 void ApplyLimitAnswer(SearchSettings& settings, LimitItem item,
                       const std::optional<std::string>& answer) {
     if (!answer)
         return;
-    if (item == LimitItem::FiltraCorde) {
+    const LimitItemInfo& info = InfoOf(item);
+    if (!info.limit) {
         settings.StringFilter = *answer;
-    } else if (item == LimitItem::ControllaDita) {
-        if (IsWholeNumber(*answer))
-            settings.MaxFingers = SettingValue(*answer);
-    } else {
-        *LimitOf(settings, item) = SettingValue(*answer);
+    } else if (item != LimitItem::ControllaDita || IsWholeNumber(*answer)) {
+        settings.*info.limit = SettingValue(*answer);
     }
 }
 
