@@ -108,7 +108,7 @@ void ChordSearch::enumerateFrets(int s, int played, FretRange range) {
             // The span as MeasureSpan gives it: the range of the frets that widen it.
             MinFret = widened.high < widened.low ? 0 : widened.low;
             MaxFret = widened.high < widened.low ? 0 : widened.high;
-            judgeCandidate(0, played | pitchBit_[s][fret]);
+            judgeCandidate(0, played | pitchBit_[s][fret], false);
         }
         if (s == 1) {
             reportEnumerationProgress();
@@ -210,10 +210,12 @@ void ChordSearch::EvaluatePosition(int mode) {
     working_ = Fingering_;
     int played = playedPitchClasses();
     MeasureSpan();
-    judgeCandidate(mode, played);
+    bool muted =
+        std::any_of(Fingering_.begin(), Fingering_.begin() + instrument_.stringCount(), IsMuted);
+    judgeCandidate(mode, played, muted);
 }
 
-void ChordSearch::judgeCandidate(int mode, int played) {
+void ChordSearch::judgeCandidate(int mode, int played, bool anyMuted) {
     ConnectionFound = false;
     // Asking every few candidates keeps the window answering within microseconds.
     if (++sinceLastPoll_ == kCandidatesPerPoll) {
@@ -228,8 +230,6 @@ void ChordSearch::judgeCandidate(int mode, int played) {
     int fretSpan = settings_.FretSpan;
     if (span > 2 * fretSpan + 2)
         return;
-    bool anyMuted =
-        std::any_of(Fingering_.begin(), Fingering_.begin() + instrument_.stringCount(), IsMuted);
     if (span > fretSpan || anyMuted) {
         if (!settings_.estratti || span > fretSpan + settings_.ExtraSpan)
             return;
@@ -258,7 +258,9 @@ void ChordSearch::judgeWindows(int base, int span, int mode) {
     // fret and takes those one fret above its highest.
     const int width = std::min(settings_.FretSpan, kMaxFret);
     std::array<int, kMaxStrings> bits{};
-    std::array<int, 2 * kMaxFret + 2> byDistance{};
+    const int reach = span + std::max(width, 0) + 1;  // the farthest distance a window looks at
+    std::array<int, 2 * kMaxFret + 2> byDistance;
+    std::fill_n(byDistance.begin(), reach + 1, 0);
     int always = 0;
     for (int s = 0; s <= instrument_.lastString; ++s) {
         int value = Fingering_[s];
@@ -268,7 +270,7 @@ void ChordSearch::judgeWindows(int base, int span, int mode) {
         int distance = value - base;
         if (settings_.Apert && value == 0) {
             always |= 1 << s;
-        } else if (distance >= 0 && width >= 0) {
+        } else if (distance >= 0 && distance <= reach && width >= 0) {
             byDistance[distance] |= 1 << s;
         }
     }

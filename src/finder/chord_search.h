@@ -113,7 +113,8 @@ private:
         int span() const { return high < low ? 0 : high - low; }
     };
     void enumerateFrets(int s, int played, FretRange range);
-    void judgeCandidate(int mode, int played);
+    // Judges the fingering from its sounding set and the span MeasureSpan gives.
+    void judgeCandidate(int mode, int played, bool anyMuted);
     void countAnalysed(long count);
     void reportEnumerationProgress();
     void judgeWindows(int base, int span, int mode);
