@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 
 #include "core/notes.h"
 #include "core/text.h"
@@ -48,6 +49,7 @@ void ChordSearch::StartSearch(const std::string& caption, std::string_view formu
         if (settings_.NotesPerString == 1) {
             if (settings_.PulisciListaAccordi && !settings_.InTutteLeTonalita)
                 out_.List1.clear();
+            listed_.rebuild(out_.List1);
             if (out_.events)
                 out_.events->resultsChanged();
             // Frets from 100 up would read as muted strings.
@@ -63,10 +65,9 @@ void ChordSearch::StartSearch(const std::string& caption, std::string_view formu
             long completions = 1;
             for (int s = instrument_.lastString; s >= 0; --s) {
                 completions_[s] = completions;
-                completions *= long(toneFrets_[s].size());
+                completions = std::min(completions * long(toneFrets_[s].size()), long(INT_MAX));
             }
             out_.tablatureLog.writeLine(caption_ + ":");
-            Fingering_[0] = 0;
             EnumerateFrets(0);
             tablature_.Flush(instrument_.lastString, out_.tablatureLog);
             run_.reportProgress(1.0);
@@ -119,7 +120,7 @@ void ChordSearch::enumerateFrets(int s, int played, FretRange range) {
 }
 
 void ChordSearch::countAnalysed(long count) {
-    AnalysedCount = int(AnalysedCount + count);
+    AnalysedCount = int(std::min(AnalysedCount + count, long(INT_MAX)));
     if (AnalysedCount >= nextCountersShown_) {
         nextCountersShown_ = (AnalysedCount / 1000 + 1) * 1000;
         if (out_.events)
@@ -256,7 +257,8 @@ void ChordSearch::judgeWindows(int base, int span, int mode) {
     // above the base fret, the strings fretted there; muted strings lie in no
     // window. Moving the window up one fret drops the strings on its lowest
     // fret and takes those one fret above its highest.
-    const int width = std::min(settings_.FretSpan, kMaxFret);
+    // A window narrower than one fret holds no fretted string.
+    const int width = std::clamp(settings_.FretSpan, -1, kMaxFret);
     std::array<int, kMaxStrings> bits{};
     const int reach = span + std::max(width, 0) + 1;  // the farthest distance a window looks at
     std::array<int, 2 * kMaxFret + 2> byDistance;
@@ -283,16 +285,26 @@ void ChordSearch::judgeWindows(int base, int span, int mode) {
         if (w > 0)
             inside = (inside & ~byDistance[w - 1]) | byDistance[w + width];
         // A window sounding the same strings as the one before is judged alike.
-        if (inside != previousInside) {
-            previousInside = inside;
-            int played = 0;
-            for (int strings = inside; strings; strings &= strings - 1) {
-                played |= bits[std::countr_zero(unsigned(strings))];
-            }
-            previousCounted = judgeWindow(inside, played, mode);
-        } else if (previousCounted) {
-            ++AnalysedCount;
+        if (inside == previousInside) {
+            if (previousCounted)
+                ++AnalysedCount;
+            continue;
         }
+        previousInside = inside;
+        // Without Rivolti a window is skipped, uncounted, when nothing sounds
+        // but string 0 or its bass is not the root.
+        int bass = std::bit_width(unsigned(inside)) - 1;
+        previousCounted = settings_.Rivolti || (inside > 1 && pitchBit_[bass][Fingering_[bass]] ==
+                                                                  1 << chord_.SearchKey);
+        if (!previousCounted)
+            continue;
+        ++AnalysedCount;
+        int played = 0;
+        for (int strings = inside; strings; strings &= strings - 1) {
+            played |= bits[std::countr_zero(unsigned(strings))];
+        }
+        if (inside != 0 && cachedVerdict(played) == 0)
+            judgeWindow(inside, mode);
     }
 }
 
@@ -314,30 +326,19 @@ bool IsBroken(int strings) {
 
 }  // namespace
 
-bool ChordSearch::judgeWindow(int inside, int played, int mode) {
+void ChordSearch::judgeWindow(int inside, int mode) {
     const SearchSettings& o = settings_;
     int last = instrument_.lastString;
-    if (!o.Rivolti) {
-        // Skipped when nothing sounds but string 0, or the bass is not the root.
-        if (inside <= 1)
-            return false;
-        int bass = std::bit_width(unsigned(inside)) - 1;
-        if (pitchBit_[bass][Fingering_[bass]] != 1 << chord_.SearchKey)
-            return false;
-    }
-    ++AnalysedCount;
     // The rules that read only which strings sound come first: they are cheap.
     int pressed = std::popcount(unsigned(inside));
-    if (cachedVerdict(played) != 0 || pressed == 0)
-        return true;
     if (o.NumMacCorPremCons && LongestRun(inside) < o.MinConsecutiveStrings)
-        return true;
+        return;
     if (!o.Spezzati && IsBroken(inside))
-        return true;
+        return;
     if (o.NumMinCorde && pressed < o.MinPressedStrings)
-        return true;
+        return;
     if (o.NumMaxCordeDaPremere && pressed > o.MaxPressedStrings)
-        return true;
+        return;
     MinFret = 30;
     for (int s = 0; s <= last; ++s) {
         int value = Fingering_[s];
@@ -351,7 +352,6 @@ bool ChordSearch::judgeWindow(int inside, int played, int mode) {
                     (!o.ControllaDita || CountFingers(working_, last, MinFret) <= o.MaxFingers);
     if (accepted)
         record(mode, true);
-    return true;
 }
 
 void ChordSearch::judgeFullPosition(int mode) {
@@ -396,9 +396,10 @@ void ChordSearch::record(int mode, bool fromWindow) {
         return;
     }
     std::string entry = PadRight(TrimRight(caption_) + slash, 15) + "[" + fretList + "]";
-    if (HoldsEntryStartingWith(out_.List1, entry))
+    if (listed_.holdsEntryStartingWith(entry))
         return;
     out_.List1.push_back(entry);
+    listed_.add(entry);
     if (out_.events)
         out_.events->resultsChanged();
     out_.analysisLog.writeLine(" " + std::to_string(SelectedCount) + " " + entry);

@@ -118,9 +118,8 @@ private:
     void countAnalysed(long count);
     void reportEnumerationProgress();
     void judgeWindows(int base, int span, int mode);
-    // Judges the window sounding the strings of `inside`; false when it was
-    // skipped before being counted.
-    bool judgeWindow(int inside, int played, int mode);
+    // Judges a counted window sounding the strings of `inside` whose tones pass.
+    void judgeWindow(int inside, int mode);
     void judgeFullPosition(int mode);
     void record(int mode, bool fromWindow);
     void AddTextDiagram();
@@ -136,6 +135,9 @@ private:
     SearchOutputs out_;
     RunControl& run_;
     TablatureColumns tablature_;
+    // List1's entries as the search found them; entries the window edits or
+    // deletes meanwhile are seen at the next key.
+    EntryPrefixIndex listed_;
 
     SearchChord chord_;
     int chordPitchMask_ = 0;
