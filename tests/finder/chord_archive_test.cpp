@@ -122,8 +122,8 @@ TEST(ChordArchive, DeliveredArchiveHoldsChordPositions) {
     ASSERT_GE(lists.List2.size(), 100u);
     EXPECT_EQ(lists.List2.front(), kC);
     for (const std::string& entry : lists.List2) {
-        EXPECT_TRUE(DrawEntry(entry, 2500, 2000, 3, Instrument{}, MarkerStyle::DisegnaGradi, {}, {})
-                        .drawn)
+        EXPECT_TRUE(
+            DrawEntry(entry, 2500, 2000, 3, Instrument{}, MarkerStyle::DisegnaGradi, {}, {}).drawn)
             << entry;
     }
 }
