@@ -1,0 +1,145 @@
+#include <map>
+#include <variant>
+
+#include "cli/command_table.h"
+#include "core/notes.h"
+#include "core/text.h"
+#include "finder/chord_options.h"
+#include "finder/chord_search.h"
+
+namespace velmo::cli {
+namespace {
+
+using Setting =
+    std::variant<int SearchSettings::*, bool SearchSettings::*, std::string SearchSettings::*>;
+
+const std::map<std::string, Setting>& SettingsByName() {
+    using S = SearchSettings;
+    static const std::map<std::string, Setting> table{
+        {"NotesPerString", &S::NotesPerString},
+        {"FretSpan", &S::FretSpan},
+        {"ExtraSpan", &S::ExtraSpan},
+        {"MaxFingers", &S::MaxFingers},
+        {"MinPressedStrings", &S::MinPressedStrings},
+        {"MaxPressedStrings", &S::MaxPressedStrings},
+        {"MinConsecutiveStrings", &S::MinConsecutiveStrings},
+        {"MinVoicingTones", &S::MinVoicingTones},
+        {"MaxVoicingTones", &S::MaxVoicingTones},
+        {"StringFilter", &S::StringFilter},
+        {"VoicingMask", &S::VoicingMask},
+        {"estratti", &S::estratti},
+        {"Spezzati", &S::Spezzati},
+        {"PlettrabiliFunky", &S::PlettrabiliFunky},
+        {"Apert", &S::Apert},
+        {"Rivolti", &S::Rivolti},
+        {"Pizzicati", &S::Pizzicati},
+        {"DropDue", &S::DropDue},
+        {"MascheraAttiva", &S::MascheraAttiva},
+        {"ToniPerVoicing", &S::ToniPerVoicing},
+        {"EscludiAutomaticamenteLaV", &S::EscludiAutomaticamenteLaV},
+        {"InTutteLeTonalita", &S::InTutteLeTonalita},
+        {"InTutteLeTonalit\xE0", &S::InTutteLeTonalita},
+        {"PulisciListaAccordi", &S::PulisciListaAccordi},
+        {"ImportaAccordi", &S::ImportaAccordi},
+        {"LIL", &S::LIL},
+        {"ControllaDita", &S::ControllaDita},
+        {"FiltraCorde", &S::FiltraCorde},
+        {"NumMinCorde", &S::NumMinCorde},
+        {"NumMaxCordeDaPremere", &S::NumMaxCordeDaPremere},
+        {"NumMacCorPremCons", &S::NumMacCorPremCons},
+        {"pallini", &S::pallini},
+    };
+    return table;
+}
+
+// "NAME=VALUE": a number for a setting, 1 or 0 for a check mark.
+void ApplySetting(SearchSettings& settings, const std::string& assignment) {
+    std::string text = Utf8ToLatin1(assignment);
+    std::size_t equals = text.find('=');
+    if (equals == std::string::npos)
+        throw UsageError("--set needs NAME=VALUE: '" + assignment + "'");
+    std::string name = text.substr(0, equals);
+    std::string value = text.substr(equals + 1);
+    auto found = SettingsByName().find(name);
+    if (found == SettingsByName().end()) {
+        throw UsageError("no search setting or check mark named '" + Latin1ToUtf8(name) + "'");
+    }
+    std::visit(
+        [&](auto member) {
+            using Value = std::remove_reference_t<decltype(settings.*member)>;
+            if constexpr (std::is_same_v<Value, bool>) {
+                if (value != "0" && value != "1") {
+                    throw UsageError("check mark " + Latin1ToUtf8(name) + " takes 1 or 0");
+                }
+                settings.*member = value == "1";
+            } else if constexpr (std::is_same_v<Value, int>) {
+                settings.*member = int(ParseNumber(value, Latin1ToUtf8(name)));
+            } else {
+                settings.*member = value;
+            }
+        },
+        found->second);
+}
+
+void PrintText(std::ostream& out, const std::string& text) {
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find(kLineEnd, start)) != std::string::npos;
+         start = end + 2) {
+        PrintLine(out, text.substr(start, end - start));
+    }
+    if (start < text.size())
+        PrintLine(out, text.substr(start));
+}
+
+int Positions(Invocation& call) {
+    std::vector<std::string>& args = call.args;
+    SearchSettings settings;
+    bool optionsDialog = TakeFlag(args, "--options-dialog");
+    bool text = TakeFlag(args, "--text");
+    bool tab = TakeFlag(args, "--tab");
+    std::string name;
+    TakeOption(args, "--name", name);
+    std::vector<std::string> assignments;
+    for (std::string assignment; TakeOption(args, "--set", assignment);) {
+        assignments.push_back(assignment);
+    }
+    if (args.size() != 2)
+        throw UsageError("needs ROOT and FORMULA");
+    int root = ParseRoot(args[0]);
+    std::string formula = Utf8ToLatin1(args[1]);
+    Instrument guitar;
+    if (optionsDialog)
+        settings = OptionsDialogProposal(settings, formula, guitar.lastString);
+    for (const std::string& assignment : assignments)
+        ApplySetting(settings, assignment);
+
+    EntryList list1;
+    std::string text1;
+    NullLogSink analysisLog;
+    VectorLogSink tablatureLog;
+    UnboundedRun run;
+    ChordSearch search(guitar, settings, {list1, text1, analysisLog, tablatureLog, nullptr, {}},
+                       run);
+    search.StartSearch(NoteName(root) + Utf8ToLatin1(name), formula, root);
+    if (text) {
+        PrintText(call.out, text1);
+    } else if (tab) {
+        for (const std::string& line : tablatureLog.lines)
+            PrintLine(call.out, line);
+    } else {
+        for (const std::string& entry : list1)
+            PrintLine(call.out, entry);
+    }
+    return 0;
+}
+
+}  // namespace
+
+VELMO_CLI_COMMAND({"positions",
+                   "positions ROOT FORMULA [--name NAME] [--set NAME=VALUE]... "
+                   "[--options-dialog] [--text | --tab]",
+                   "the chord positions the finder's Start button lists (or their text "
+                   "diagrams, or tablature)",
+                   Positions});
+
+}  // namespace velmo::cli

@@ -1,0 +1,51 @@
+// The picture of a clicked list entry: the chord diagram as a plain list of
+// shapes that a window paints, in twips (15 twips are one pixel at 96 dpi).
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/instrument.h"
+#include "finder/chord_search.h"
+
+namespace velmo {
+
+// What the markers on the strings show; exactly one style is chosen.
+enum class MarkerStyle { DisegnaGradi, DisegnaNumeroTasti, DisegnaNote, DisegnaPallini };
+
+// Colours are indices of the 16-colour palette (0 black, 1 blue, 12 light red).
+struct PictureShape {
+    enum class Kind { Line, Box, Text };
+    Kind kind = Kind::Line;
+    double x1 = 0, y1 = 0;  // a line's start, a box's corner, a text's anchor
+    double x2 = 0, y2 = 0;  // a line's end, the box's opposite corner
+    int colour = 0;
+    std::string text;
+    double fontSize = 0;  // points, Times New Roman
+    bool bold = false;
+    bool centred = false;  // the text is centred on x1 (else it starts there); y1 is its top
+};
+
+struct ChordPicture {
+    bool isScalePosition = false;  // the rest holds ":": the scale drawing runs instead
+    bool drawn = false;            // false when the entry is no chord position
+    std::vector<PictureShape> shapes;
+    // Absolute notes of the sounding strings, lowest first, as the play command sends them.
+    std::vector<int> soundingNotes;
+    // The frets drawn, per string (-1 muted or no string), kept for the scale
+    // search's chord marks; meaningful when drawn.
+    std::array<int, kMaxStrings> ChordFrets{};
+};
+
+// Width of a text in twips at a font size, as the window's font metrics give it.
+using TextWidth = std::function<double(const std::string& text, double size, bool bold)>;
+
+// Draws a list entry (name in 15 characters, then the fret list) into a
+// picture of width x height twips. `measure` may be empty: an estimate is used.
+ChordPicture DrawEntry(const std::string& entry, double width, double height, int fretSpan,
+                       const Instrument& instrument, MarkerStyle style, const ChordNamer& namer,
+                       const TextWidth& measure);
+
+}  // namespace velmo

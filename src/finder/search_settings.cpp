@@ -1,0 +1,30 @@
+#include "finder/search_settings.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "core/text.h"
+
+namespace velmo {
+
+int SettingValue(std::string_view text) {
+    return int(std::clamp(NumericValue(text), long(INT_MIN), long(INT_MAX)));
+}
+
+bool CanStartSearch(const std::string& formula) {
+    return !formula.empty();
+}
+
+void FormulaEdited(SearchSettings& settings) {
+    settings.MinVoicingTones = std::min(settings.MinVoicingTones, 4);
+}
+
+void ApplyValoriDefault(SearchSettings& settings) {
+    settings.FretSpan = SearchSettings{}.FretSpan;
+}
+
+void ToggleVoicingTone(SearchSettings& settings, int semitone) {
+    settings.VoicingMask ^= 1 << PitchClass(semitone);
+}
+
+}  // namespace velmo

@@ -1,0 +1,73 @@
+// The chord finder's search settings and menu check marks, with the values the
+// finder window sets when it loads. Members carry the names the finder's menus
+// and the chord-options dialog use, so a window maps its controls one to one.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/intervals.h"
+
+namespace velmo {
+
+inline constexpr const char* kAllStringsSound = "111111111111111";
+
+struct SearchSettings {
+    int NotesPerString = 1;         // 1 runs the chord search; more runs the scale search
+    int FretSpan = 3;               // frets a position may cover, minus 1
+    int ExtraSpan = 10;             // how far beyond FretSpan a position may still be cut
+    int MaxFingers = 4;             // checked by ControllaDita
+    int MinPressedStrings = 4;      // checked by NumMinCorde
+    int MaxPressedStrings = 6;      // checked by NumMaxCordeDaPremere
+    int MinConsecutiveStrings = 4;  // checked by NumMacCorPremCons
+    int MinVoicingTones = 4;        // fewest distinct pitch classes sounding
+    int MaxVoicingTones = 6;        // most distinct pitch classes sounding
+    std::string StringFilter = kAllStringsSound;  // string 0 first; '0' must not sound
+    IntervalMask VoicingMask = 128;               // the Masck items that are on
+
+    // Check marks.
+    bool estratti = true;                   // cut positions that are too wide into fret windows
+    bool Spezzati = true;                   // allow muted strings between sounding ones
+    bool PlettrabiliFunky = false;          // require a strummable position
+    bool Apert = false;                     // open strings allowed whatever the window
+    bool Rivolti = false;                   // allow a bass other than the root
+    bool Pizzicati = false;                 // bass plus three adjacent higher strings
+    bool DropDue = false;                   // drop-2 voicings only
+    bool MascheraAttiva = false;            // the Masck tones count as present
+    bool ToniPerVoicing = false;            // the sounding tones must be exactly the Masck tones
+    bool EscludiAutomaticamenteLaV = true;  // root, fifth and tensions' companions optional
+    bool InTutteLeTonalita = false;         // repeat the search in all twelve keys
+    bool PulisciListaAccordi = true;        // empty the results before a search
+    bool ImportaAccordi = false;            // the options dialog searches a stored list
+    bool LIL = false;                       // a flag only; no rule reads it
+    bool ControllaDita = true;
+    bool FiltraCorde = false;
+    bool NumMinCorde = true;
+    bool NumMaxCordeDaPremere = false;
+    bool NumMacCorPremCons = false;
+    bool pallini = false;  // dots instead of degree names in the text diagrams
+
+    // Frets 0..FretLimit() - 1 are enumerated on every string.
+    int FretLimit() const { return 12 + FretSpan; }
+    // Whether string s may sound under the string filter (missing characters allow it).
+    bool stringAllowed(int s) const {
+        return s >= int(StringFilter.size()) || StringFilter[s] != '0';
+    }
+};
+
+// The numeric value of a typed setting (as a Basic Val), kept within int.
+int SettingValue(std::string_view text);
+
+// The Start button is enabled only while the formula text is not empty.
+bool CanStartSearch(const std::string& formula);
+
+// Editing the formula text lowers MinVoicingTones to 4 when it is higher.
+void FormulaEdited(SearchSettings& settings);
+
+// The menu item ValoriDefault.
+void ApplyValoriDefault(SearchSettings& settings);
+
+// A Masck menu item toggles one tone of VoicingMask.
+void ToggleVoicingTone(SearchSettings& settings, int semitone);
+
+}  // namespace velmo

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "run_cli.h"
+
+namespace velmo::testing {
+namespace {
+
+bool HasLine(const std::string& out, const std::string& line) {
+    return ("\n" + out).find("\n" + line + "\n") != std::string::npos;
+}
+
+TEST(FinderCli, PositionsAsTheStartButtonFindsThem) {
+    EXPECT_EQ(RunCli("positions C 043").out, "") << "four voicing tones by default";
+    CliResult proposed = RunCli("positions C 043 --options-dialog");
+    EXPECT_EQ(proposed.status, 0);
+    EXPECT_TRUE(HasLine(proposed.out, "C              [X 3 2 0 1 0]"));
+    EXPECT_EQ(proposed.out.find('\\'), std::string::npos);
+    CliResult inversions = RunCli("positions C 043 --options-dialog --set Rivolti=1");
+    EXPECT_NE(inversions.out.find("C\\E            ["), std::string::npos);
+    EXPECT_NE(RunCli("positions 9 043 --set MinVoicingTones=3 --name m7").out.find("A m7"),
+              std::string::npos);
+}
+
+TEST(FinderCli, AllKeysByEitherSpelling) {
+    for (const char* name : {"InTutteLeTonalità", "InTutteLeTonalita"}) {
+        CliResult all =
+            RunCli(std::string("positions C 043 --set MinVoicingTones=3 --set ") + name + "=1");
+        EXPECT_TRUE(HasLine(all.out, "C              [X 3 2 0 1 0]")) << name;
+        EXPECT_NE(all.out.find("\nB              ["), std::string::npos) << name;
+    }
+}
+
+TEST(FinderCli, TextDiagramsAndTablature) {
+    CliResult text = RunCli("positions C 043 --options-dialog --text");
+    const std::string first =
+        "0 C \n3 -|-|-|-|\n |-|T -|-|\n5 -|-|-|-|\n |-|-|3 -|\n |-|-|-|T \nx -|-|-|-|\n\n";
+    EXPECT_EQ(text.out.substr(0, first.size() + 5), first + "0 C \n");
+    CliResult tab = RunCli("positions C 043 --options-dialog --tab");
+    EXPECT_EQ(tab.out.substr(0, 34), "Ricerca delle posizioni di C \nC :\n");
+}
+
+TEST(FinderCli, BadSettingsAreUsageErrors) {
+    for (const char* arguments :
+         {"positions C 043 --set Rivolti=2", "positions C 043 --set NoSuchSetting=1",
+          "positions C 043 --set FretSpan=four", "positions C 043 --set Rivolti", "positions H 043",
+          "positions C"}) {
+        EXPECT_EQ(RunCli(arguments).status, 2) << arguments;
+    }
+}
+
+}  // namespace
+}  // namespace velmo::testing
