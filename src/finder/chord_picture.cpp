@@ -1,5 +1,7 @@
 #include "finder/chord_picture.h"
 
+#include "core/catalogue.h"
+
 #include <algorithm>
 
 #include "core/intervals.h"
@@ -123,7 +125,7 @@ ChordPicture DrawEntry(const std::string& entry, double width, double height, in
                        const TextWidth& measure) {
     ChordPicture picture;
     picture.ChordFrets.fill(-1);
-    std::string name = EntryName(entry);
+    std::string name = TrimRight(EntryName(entry));
     std::string rest = EntryRest(entry);
     picture.isScalePosition = rest.find(':') != std::string::npos;
     if (picture.isScalePosition)

@@ -1,5 +1,6 @@
 #include "finder/fingering.h"
 
+#include "core/catalogue.h"
 #include "core/text.h"
 
 namespace velmo {
@@ -14,13 +15,7 @@ std::string FretList(const Fingering& position, int lastString) {
     return list;
 }
 
-std::string EntryName(std::string_view entry) {
-    return TrimRight(Mid(entry, 1, 15));
-}
-
-std::string EntryRest(std::string_view entry) {
-    return TrimRight(Mid(entry, 16));
-}
+std::string EntryRest(std::string_view entry) { return TrimRight(EntryFormula(entry)); }
 
 bool IsScaleEntry(std::string_view entry) {
     return EntryRest(entry).find(':') != std::string::npos;

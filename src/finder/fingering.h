@@ -34,9 +34,8 @@ inline bool IsFretted(int value) {
 // The fret list of a position: lowest string first, blanks between, "X" muted.
 std::string FretList(const Fingering& position, int lastString);
 
-// A list entry's name (characters 1..15) and the rest (from character 16),
-// both without trailing blanks.
-std::string EntryName(std::string_view entry);
+// A list entry's rest (from character 16, after the name of core/catalogue.h's
+// EntryName) without trailing blanks: the fret list of a position.
 std::string EntryRest(std::string_view entry);
 
 // Scale positions are told from chord positions by a ":" after the name.
