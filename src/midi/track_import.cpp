@@ -1,0 +1,194 @@
+#include "midi/track_import.h"
+
+#include <array>
+#include <cmath>
+
+#include "midi/midi_event.h"
+#include "midi/midi_file.h"
+#include "midi/song_token.h"
+
+namespace velmo {
+
+namespace {
+
+constexpr const char* kBarLine = "\\ 000";
+constexpr double kShortestFraction = 0.06;  // of a quarter note: shorter counts as no time
+
+struct Candidate {
+    double quarters;  // length in quarter notes
+    const char* code;
+};
+
+// In the order they are tried: on equal error the earlier one stays.
+constexpr std::array<Candidate, 11> kCandidates{{
+    {2.0, "01 "},
+    {1.0, "02 "},
+    {0.5, "04 "},
+    {0.25, "08 "},
+    {3.0, "01."},
+    {1.5, "02."},
+    {0.75, "04."},
+    {0.375, "08."},
+    {2.0 / 3, "03 "},
+    {2.0 / 6, "06 "},
+    {2.0 / 12, "12 "},
+}};
+
+void ImportEvents(ByteReader& track, EventReader& events, TrackImporter& importer,
+                  MessageList& messages) {
+    for (MidiEvent event; events.read(track, event, messages);) {
+        importer.addDelta(event.delta);
+        if (event.isNoteOn()) {
+            importer.noteOn(event.data1);
+        } else if (event.isNoteOff()) {
+            importer.noteOff();
+        } else if (event.isMeta(kMetaEndOfTrack)) {
+            break;
+        } else if (event.isMeta(kMetaTimeSignature) && event.metaData.size() >= 2) {
+            importer.timeSignature(event.metaData[0], event.metaData[1]);
+        }
+        if (importer.full()) {
+            messages.add(kMessageSongTooLong);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+NoteValue DurationCode(std::int64_t ticks, int division) {
+    if (division <= 0) return {};
+    if (double(ticks) / division < kShortestFraction) return {"00 ", 0};
+    double best = division;
+    NoteValue result;
+    for (const Candidate& candidate : kCandidates) {
+        std::int64_t length = std::llround(candidate.quarters * division);
+        if (length <= 0 || length > ticks) continue;
+        double error = double(ticks - length) / double(length);
+        if (error < best) {
+            best = error;
+            result = {candidate.code, length};
+        }
+    }
+    return result;
+}
+
+TrackImporter::TrackImporter(int division) : division_(division), barLength_(4LL * division) {}
+
+void TrackImporter::startTrack() {
+    pendingTicks_ = 0;
+    barPosition_ = 0;
+    collectedNotes_.clear();
+    chordPending_ = false;
+    lastNote_ = -1;
+    songText_.clear();
+}
+
+void TrackImporter::addDelta(std::uint32_t ticks) {
+    pendingTicks_ += ticks;
+    barPosition_ += ticks;
+}
+
+void TrackImporter::noteOn(int note) {
+    if (note == lastNote_) return;  // the same note struck again is not written twice
+    if (DurationCode(pendingTicks_, division_).used != 0) {
+        if (chordPending_) {
+            flushChord();
+        } else {
+            emitRests();
+        }
+    }
+    chordPending_ = true;
+    collectedNotes_.push_back(note);
+    lastNote_ = note;
+}
+
+void TrackImporter::noteOff() {
+    if (chordPending_ && DurationCode(pendingTicks_, division_).used > 0) {
+        flushChord();
+        chordPending_ = false;
+    }
+}
+
+void TrackImporter::timeSignature(int numerator, int denominatorExponent) {
+    barLength_ = std::llround(numerator * std::ldexp(4.0, -denominatorExponent) * division_);
+}
+
+void TrackImporter::barLineIf(bool due) {
+    if (!due) return;
+    songText_ += kBarLine;
+    barPosition_ -= barLength_;
+}
+
+void TrackImporter::flushChord() {
+    barLineIf(barPosition_ > barLength_);
+    NoteValue value;
+    if (!collectedNotes_.empty()) value = DurationCode(pendingTicks_, division_);
+    if (value.used != 0) {
+        std::string digits = value.code.substr(0, 2);
+        songText_ += SongToken(collectedNotes_.front(), value.code[2], digits);
+        for (std::size_t i = 1; i < collectedNotes_.size(); ++i) {
+            songText_ += SongToken(collectedNotes_[i], kChordSeparator, digits);
+        }
+    }
+    collectedNotes_.clear();
+    pendingTicks_ -= value.used;
+    barLineIf(barPosition_ >= barLength_);
+}
+
+void TrackImporter::appendRest(const NoteValue& value) {
+    songText_ += std::string{'p', value.code[2], '0'} + value.code.substr(0, 2);
+    pendingTicks_ -= value.used;
+}
+
+void TrackImporter::emitRests() {
+    for (int k = 1; pendingTicks_ > 2LL * division_ && !full(); ++k) {
+        appendRest({"01 ", 2LL * division_});  // a half rest
+        if (k % 2 == 0) barLineIf(barPosition_ >= barLength_);
+    }
+    for (int rest = 0; rest < 3; ++rest) {
+        NoteValue value = DurationCode(pendingTicks_, division_);
+        if (value.used <= 0) break;
+        appendRest(value);
+    }
+    barLineIf(barPosition_ >= barLength_);
+}
+
+ImportResult ImportTrackOfBytes(std::span<const std::uint8_t> file, int trackNo) {
+    ImportResult result;
+    MidiFileReader reader(file);
+    const MidiHeader& header = reader.header();
+    if (header.format < 1) {
+        result.messages.add(kMessageNotFormatOne);
+        return result;
+    }
+    if (header.division == 0 || (header.division & 0x8000) != 0) {
+        result.messages.add(kMessageBadDivision);
+        return result;
+    }
+    TrackImporter importer(header.division);
+    EventReader events;
+    for (int track = 1; track <= header.trackCount; ++track) {
+        auto chunk = reader.nextTrack();
+        if (!chunk) break;
+        if (track == 1 || track == trackNo) {
+            importer.startTrack();
+            ImportEvents(chunk->events, events, importer, result.messages);
+            result.songText = importer.songText();
+        }
+        if (track >= trackNo) break;  // nothing after the wanted track changes the result
+    }
+    return result;
+}
+
+ImportResult ImportTrack(const std::filesystem::path& fileName, int trackNo) {
+    auto bytes = ReadFileBytes(fileName);
+    if (!bytes) {
+        ImportResult result;
+        result.messages.add(kMessageCannotRead);
+        return result;
+    }
+    return ImportTrackOfBytes(*bytes, trackNo);
+}
+
+}  // namespace velmo
