@@ -1,0 +1,50 @@
+#include "midi/backend/system_sound.h"
+
+#include "midi/backend/alsa_ports.h"
+#include "midi/backend/soundfont.h"
+
+namespace velmo {
+
+namespace {
+
+class SynthPort : public MidiPort {
+public:
+    explicit SynthPort(FluidSynthEngine& synth) : synth_(synth) {}
+    bool send(std::uint8_t status, std::uint8_t data1, std::uint8_t data2) override {
+        return synth_.handle(status, data1, data2);
+    }
+
+private:
+    FluidSynthEngine& synth_;
+};
+
+}  // namespace
+
+SystemSound::SystemSound(const std::string& soundfontSetting, bool liveAudio)
+    : soundfont_(FindSoundfont(soundfontSetting)) {
+    if (soundfont_) synth_ = FluidSynthEngine::Create(*soundfont_);
+    if (liveAudio) audio_ = AudioOutput::Open(synth_.get());
+}
+
+std::vector<MidiDevice> SystemSound::devices() {
+    std::vector<MidiDevice> list;
+    if (synth_) list.push_back({kBuiltInSynthesizerId, kBuiltInSynthesizerName});
+    std::vector<std::string> ports = AlsaOutputPortNames();
+    for (std::size_t i = 0; i < ports.size(); ++i) list.push_back({int(i), ports[i]});
+    return list;
+}
+
+std::unique_ptr<MidiPort> SystemSound::open(int id) {
+    if (id == kBuiltInSynthesizerId) {
+        if (!synth_) return nullptr;
+        return std::make_unique<SynthPort>(*synth_);
+    }
+    return OpenAlsaOutputPort(id);
+}
+
+SpeakerSink& SystemSound::speakerSink() {
+    if (audio_) return *audio_;
+    return silent_;
+}
+
+}  // namespace velmo
