@@ -1,5 +1,6 @@
 #include "midi/midi_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -12,7 +13,8 @@ constexpr int kChunkHeaderBytes = 8;  // identifier and length
 }  // namespace
 
 MidiFileReader::MidiFileReader(std::span<const std::uint8_t> file) : file_(file) {
-    file_.skip(kChunkHeaderBytes);  // "MThd" and the header length, taken to be 6
+    hasMidiIdentifier_ = file.size() >= 4 && std::equal(file.begin(), file.begin() + 4, "MThd");
+    file_.skip(kChunkHeaderBytes);  // the identifier and the header length, taken to be 6
     header_.format = int(file_.bigEndian(2));
     header_.trackCount = int(file_.bigEndian(2));
     header_.division = int(file_.bigEndian(2));

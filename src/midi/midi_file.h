@@ -14,6 +14,9 @@
 
 namespace velmo {
 
+inline constexpr const char* kMessageNotMidi =
+    "Il file non comincia come un file MIDI: letto comunque, il risultato pu\xF2 essere errato.";
+
 struct MidiHeader {
     int format = 0;
     int trackCount = 0;
@@ -31,6 +34,8 @@ public:
 
     // The header, read from the start of the file (missing bytes read as 0).
     const MidiHeader& header() const { return header_; }
+    // The file starts with the header chunk's identifier "MThd".
+    bool hasMidiIdentifier() const { return hasMidiIdentifier_; }
 
     // The next track chunk, or none when the file has no more bytes for one.
     std::optional<TrackChunk> nextTrack();
@@ -38,6 +43,7 @@ public:
 private:
     ByteReader file_;
     MidiHeader header_;
+    bool hasMidiIdentifier_ = false;
 };
 
 // The whole file, or nothing when it cannot be read.

@@ -158,6 +158,7 @@ ImportResult ImportTrackOfBytes(std::span<const std::uint8_t> file, int trackNo)
     ImportResult result;
     MidiFileReader reader(file);
     const MidiHeader& header = reader.header();
+    if (!reader.hasMidiIdentifier()) result.messages.add(kMessageNotMidi);
     if (header.format < 1) {
         result.messages.add(kMessageNotFormatOne);
         return result;

@@ -39,6 +39,7 @@ TrackName FindTrackName(ByteReader& track, EventReader& events, MessageList& mes
 TrackList ListTracksOfBytes(std::span<const std::uint8_t> file) {
     TrackList list;
     MidiFileReader reader(file);
+    if (!reader.hasMidiIdentifier()) list.messages.add(kMessageNotMidi);
     EventReader events;
     for (int track = 1; track <= reader.header().trackCount; ++track) {
         auto chunk = reader.nextTrack();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "midi/midi_event.h"
+#include "midi/midi_file.h"
 #include "midi_bytes.h"
 
 namespace velmo::testing {
@@ -115,7 +116,7 @@ TEST(TrackImport, RefusesFormatZeroAndDivisionsItCannotCount) {
         EXPECT_EQ(result.messages.texts, std::vector<std::string>{c.message});
     }
     EXPECT_EQ(ImportTrackOfBytes({}, 1).messages.texts,
-              std::vector<std::string>{kMessageNotFormatOne});
+              (std::vector<std::string>{kMessageNotMidi, kMessageNotFormatOne}));
 }
 
 TEST(TrackImport, RunningStatusContinuesAfterMetaAndSystemExclusiveEvents) {
