@@ -10,14 +10,6 @@ ByteReader ByteReader::window(std::size_t start, std::uint64_t length) const {
     return ByteReader(bytes_.subspan(from, count));
 }
 
-std::uint8_t ByteReader::byte() {
-    if (position_ >= bytes_.size()) {
-        exhausted_ = true;
-        return 0;
-    }
-    return bytes_[position_++];
-}
-
 std::uint32_t ByteReader::bigEndian(int count) {
     std::uint32_t value = 0;
     for (int i = 0; i < count; ++i) value = (value << 8) | byte();

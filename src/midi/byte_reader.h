@@ -16,7 +16,11 @@ public:
     // A reader over `length` bytes from `start`, cut at the end of this one.
     ByteReader window(std::size_t start, std::uint64_t length) const;
 
-    std::uint8_t byte();
+    std::uint8_t byte() {
+        if (position_ < bytes_.size()) return bytes_[position_++];
+        exhausted_ = true;
+        return 0;
+    }
     // A big-endian number of `count` bytes (at most 4).
     std::uint32_t bigEndian(int count);
     // A variable-length quantity: seven bits per byte, the high bit set on all

@@ -19,16 +19,20 @@ int SongRangeNote(int note) {
     return note;
 }
 
-std::string SongToken(int note, char separator, std::string_view durationDigits) {
+void AppendSongToken(std::string& text, int note, char separator, std::string_view durationDigits) {
     int n = SongRangeNote(note) - 36;
-    std::string token{kSongNoteLetters[n % 12], separator, char('0' + n / 12)};
-    return token.append(durationDigits);
+    text += kSongNoteLetters[std::size_t(n % 12)];
+    text += separator;
+    text += char('0' + n / 12);
+    text += durationDigits;
 }
 
 std::string MakeSongToken(int note, int durationCode, bool dotted) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%02d", durationCode);
-    return SongToken(note, dotted ? '.' : ' ', digits);
+    std::string token;
+    AppendSongToken(token, note, dotted ? '.' : ' ', digits);
+    return token;
 }
 
 }  // namespace velmo

@@ -31,9 +31,9 @@ int TokenKind(std::string_view text, std::size_t k);
 // (octave digit 0..9 from note 36), keeping its letter.
 int SongRangeNote(int note);
 
-// The token of a MIDI note (moved into the song range first): its letter,
-// the separator, its octave digit and the two duration digits.
-std::string SongToken(int note, char separator, std::string_view durationDigits);
+// Appends the token of a MIDI note (moved into the song range first): its
+// letter, the separator, its octave digit and the two duration digits.
+void AppendSongToken(std::string& text, int note, char separator, std::string_view durationDigits);
 
 // The token of a MIDI note, a duration code and the dotted flag: letter,
 // "." or blank, octave digit, the code in two digits.

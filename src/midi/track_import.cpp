@@ -1,5 +1,6 @@
 #include "midi/track_import.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -12,7 +13,10 @@ namespace velmo {
 namespace {
 
 constexpr const char* kBarLine = "\\ 000";
-constexpr double kShortestFraction = 0.06;  // of a quarter note: shorter counts as no time
+// Less than 0.06 of a quarter note counts as no time.
+constexpr struct {
+    std::int64_t numerator = 3, denominator = 50;
+} kShortestPerDivision;
 
 struct Candidate {
     double quarters;  // length in quarter notes
@@ -56,24 +60,35 @@ void ImportEvents(ByteReader& track, EventReader& events, TrackImporter& importe
 
 }  // namespace
 
-NoteValue DurationCode(std::int64_t ticks, int division) {
-    if (division <= 0) return {};
-    if (double(ticks) / division < kShortestFraction) return {"00 ", 0};
-    double best = division;
-    NoteValue result;
-    for (const Candidate& candidate : kCandidates) {
-        std::int64_t length = std::llround(candidate.quarters * division);
-        if (length <= 0 || length > ticks) continue;
-        double error = double(ticks - length) / double(length);
-        if (error < best) {
-            best = error;
-            result = {candidate.code, length};
-        }
+NoteValues::NoteValues(int division) : division_(division) {
+    for (std::size_t i = 0; i < kCandidates.size(); ++i) {
+        byLength_[i] = {kCandidates[i].code, std::llround(kCandidates[i].quarters * division)};
     }
-    return result;
+    // The relative error (ticks - length) / length falls as the length grows, so
+    // the longest candidate that fits is the best; among equal lengths the one
+    // earlier in the table stays.
+    std::stable_sort(byLength_.begin(), byLength_.end(),
+                     [](const NoteValue& a, const NoteValue& b) { return a.used > b.used; });
 }
 
-TrackImporter::TrackImporter(int division) : division_(division), barLength_(4LL * division) {}
+NoteValue NoteValues::best(std::int64_t ticks) const {
+    if (division_ <= 0) return {};
+    if (ticks * kShortestPerDivision.denominator < kShortestPerDivision.numerator * division_) {
+        return {"00 ", 0};
+    }
+    for (const NoteValue& value : byLength_) {
+        if (value.used <= 0 || value.used > ticks) continue;
+        // An error of a whole division or more is no fit (nor is any shorter value).
+        if (ticks - value.used >= std::int64_t(division_) * value.used) break;
+        return value;
+    }
+    return {};
+}
+
+NoteValue DurationCode(std::int64_t ticks, int division) { return NoteValues(division).best(ticks); }
+
+TrackImporter::TrackImporter(int division)
+    : division_(division), values_(division), barLength_(4LL * division) {}
 
 void TrackImporter::startTrack() {
     pendingTicks_ = 0;
@@ -91,7 +106,7 @@ void TrackImporter::addDelta(std::uint32_t ticks) {
 
 void TrackImporter::noteOn(int note) {
     if (note == lastNote_) return;  // the same note struck again is not written twice
-    if (DurationCode(pendingTicks_, division_).used != 0) {
+    if (values_.best(pendingTicks_).used != 0) {
         if (chordPending_) {
             flushChord();
         } else {
@@ -104,7 +119,7 @@ void TrackImporter::noteOn(int note) {
 }
 
 void TrackImporter::noteOff() {
-    if (chordPending_ && DurationCode(pendingTicks_, division_).used > 0) {
+    if (chordPending_ && values_.best(pendingTicks_).used > 0) {
         flushChord();
         chordPending_ = false;
     }
@@ -123,12 +138,12 @@ void TrackImporter::barLineIf(bool due) {
 void TrackImporter::flushChord() {
     barLineIf(barPosition_ > barLength_);
     NoteValue value;
-    if (!collectedNotes_.empty()) value = DurationCode(pendingTicks_, division_);
+    if (!collectedNotes_.empty()) value = values_.best(pendingTicks_);
     if (value.used != 0) {
-        std::string digits = value.code.substr(0, 2);
-        songText_ += SongToken(collectedNotes_.front(), value.code[2], digits);
+        std::string_view digits = value.code.substr(0, 2);
+        AppendSongToken(songText_, collectedNotes_.front(), value.code[2], digits);
         for (std::size_t i = 1; i < collectedNotes_.size(); ++i) {
-            songText_ += SongToken(collectedNotes_[i], kChordSeparator, digits);
+            AppendSongToken(songText_, collectedNotes_[i], kChordSeparator, digits);
         }
     }
     collectedNotes_.clear();
@@ -137,7 +152,10 @@ void TrackImporter::flushChord() {
 }
 
 void TrackImporter::appendRest(const NoteValue& value) {
-    songText_ += std::string{'p', value.code[2], '0'} + value.code.substr(0, 2);
+    songText_ += 'p';
+    songText_ += value.code[2];
+    songText_ += '0';
+    songText_ += value.code.substr(0, 2);
     pendingTicks_ -= value.used;
 }
 
@@ -147,7 +165,7 @@ void TrackImporter::emitRests() {
         if (k % 2 == 0) barLineIf(barPosition_ >= barLength_);
     }
     for (int rest = 0; rest < 3; ++rest) {
-        NoteValue value = DurationCode(pendingTicks_, division_);
+        NoteValue value = values_.best(pendingTicks_);
         if (value.used <= 0) break;
         appendRest(value);
     }

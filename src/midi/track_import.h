@@ -4,10 +4,12 @@
 // lines where the time signature says.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "midi/message_list.h"
@@ -26,12 +28,23 @@ inline constexpr const char* kMessageSongTooLong =
 inline constexpr std::size_t kMaxSongTextLength = 4 * 1024 * 1024;
 
 struct NoteValue {
-    std::string code;        // "02 ", "04." ...; "00 " below the smallest, empty when none fits
-    std::int64_t used = 0;   // its length in ticks; 0 when none fits
+    std::string_view code;  // "02 ", "04." ...; "00 " below the smallest, empty when none fits
+    std::int64_t used = 0;  // its length in ticks; 0 when none fits
 };
 
-// The best note value for `ticks` at `division` ticks per quarter note: the
-// candidate no longer than ticks with the smallest relative error.
+// The note values a track can be written in, in ticks at one division.
+class NoteValues {
+public:
+    explicit NoteValues(int division);
+    // The best note value for `ticks`: the candidate no longer than ticks
+    // with the smallest relative error.
+    NoteValue best(std::int64_t ticks) const;
+
+private:
+    int division_;
+    std::array<NoteValue, 11> byLength_{};  // the candidates, longest first
+};
+
 NoteValue DurationCode(std::int64_t ticks, int division);
 
 // The import state of one file; the events of a track are fed in order.
@@ -57,6 +70,7 @@ private:
     void appendRest(const NoteValue& value);
 
     int division_;
+    NoteValues values_;
     std::int64_t barLength_;
     std::int64_t pendingTicks_ = 0;
     std::int64_t barPosition_ = 0;
