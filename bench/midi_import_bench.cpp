@@ -15,11 +15,13 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 void PutBigEndian(Bytes& out, std::uint32_t value, int count) {
-    for (int i = count - 1; i >= 0; --i) out.push_back(std::uint8_t(value >> (8 * i)));
+    for (int i = count - 1; i >= 0; --i)
+        out.push_back(std::uint8_t(value >> (8 * i)));
 }
 
 void PutDelta(Bytes& out, std::uint32_t ticks) {
-    if (ticks >= 128) out.push_back(std::uint8_t(0x80 | (ticks >> 7)));
+    if (ticks >= 128)
+        out.push_back(std::uint8_t(0x80 | (ticks >> 7)));
     out.push_back(std::uint8_t(ticks & 0x7F));
 }
 
@@ -36,14 +38,17 @@ Bytes LargeMidiFile(std::size_t minimumBytes) {
     // The first event has the note-on status; every later one runs on it.
     auto note = [&melody](std::uint32_t delta, int number, int velocity) {
         PutDelta(melody, delta);
-        if (melody.size() == 1) melody.push_back(0x90);
+        if (melody.size() == 1)
+            melody.push_back(0x90);
         melody.insert(melody.end(), {std::uint8_t(number), std::uint8_t(velocity)});
     };
     for (int bar = 0; melody.size() < minimumBytes; ++bar) {
         int root = 48 + bar % 12;
-        for (int step : {0, 4, 7}) note(0, root + step, 100);  // a chord, a quarter long
+        for (int step : {0, 4, 7})
+            note(0, root + step, 100);  // a chord, a quarter long
         note(kDivision, root, 0);
-        for (int step : {4, 7}) note(0, root + step, 0);
+        for (int step : {4, 7})
+            note(0, root + step, 0);
         for (int step : {12, 14, 16, 17}) {  // four eighths
             note(0, root + step, 90);
             note(kDivision / 2, root + step, 0);
@@ -63,7 +68,8 @@ Bytes LargeMidiFile(std::size_t minimumBytes) {
 
 const std::filesystem::path& LargeFile() {
     static const std::filesystem::path path = [] {
-        std::filesystem::path file = std::filesystem::temp_directory_path() / "velmo-bench-large.mid";
+        std::filesystem::path file =
+            std::filesystem::temp_directory_path() / "velmo-bench-large.mid";
         Bytes bytes = LargeMidiFile(1 << 20);
         std::ofstream(file, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
@@ -88,7 +94,8 @@ void BM_ImportTrackOfALargeFile(benchmark::State& state) {
 BENCHMARK(BM_ImportTrackOfALargeFile)->Unit(benchmark::kMillisecond);
 
 void BM_ListTracksOfALargeFile(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(velmo::ListTracks(LargeFile()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(velmo::ListTracks(LargeFile()));
 }
 BENCHMARK(BM_ListTracksOfALargeFile)->Unit(benchmark::kMillisecond);
 

@@ -12,7 +12,8 @@ ByteReader ByteReader::window(std::size_t start, std::uint64_t length) const {
 
 std::uint32_t ByteReader::bigEndian(int count) {
     std::uint32_t value = 0;
-    for (int i = 0; i < count; ++i) value = (value << 8) | byte();
+    for (int i = 0; i < count; ++i)
+        value = (value << 8) | byte();
     return value;
 }
 

@@ -17,7 +17,8 @@ public:
     ByteReader window(std::size_t start, std::uint64_t length) const;
 
     std::uint8_t byte() {
-        if (position_ < bytes_.size()) return bytes_[position_++];
+        if (position_ < bytes_.size())
+            return bytes_[position_++];
         exhausted_ = true;
         return 0;
     }

@@ -5,7 +5,8 @@
 namespace velmo {
 
 void MessageList::add(const std::string& text) {
-    if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
+    if (std::find(texts.begin(), texts.end(), text) == texts.end())
+        texts.push_back(text);
 }
 
 }  // namespace velmo

@@ -26,14 +26,16 @@ int FurtherSystemBytes(int status) {
 }  // namespace
 
 bool EventReader::read(ByteReader& track, MidiEvent& event, MessageList& messages) {
-    if (track.atEnd()) return false;
+    if (track.atEnd())
+        return false;
     event = MidiEvent{};
     event.delta = track.variableLength();
     std::uint8_t first = track.byte();
     if (first >= 0x80) {
         event.status = first;
         event.ownStatus = true;
-        if (first < 0xF0) runningStatus_ = first;
+        if (first < 0xF0)
+            runningStatus_ = first;
         event.data1 = track.byte();
     } else if (runningStatus_ != 0) {
         event.status = runningStatus_;

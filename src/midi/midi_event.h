@@ -22,13 +22,13 @@ inline constexpr int kMetaTimeSignature = 88;
 
 struct MidiEvent {
     std::uint32_t delta = 0;
-    int status = 0;         // the status byte in force: 0x80..0xFF
-    int data1 = 0;          // the first data byte (the meta type of a meta event)
-    int data2 = 0;          // the second data byte of two-byte channel events
-    bool ownStatus = false;  // the event had its own status byte
+    int status = 0;                          // the status byte in force: 0x80..0xFF
+    int data1 = 0;                           // the first data byte (the meta type of a meta event)
+    int data2 = 0;                           // the second data byte of two-byte channel events
+    bool ownStatus = false;                  // the event had its own status byte
     std::span<const std::uint8_t> metaData;  // the data of a meta event
-    std::size_t firstDataEnd = 0;  // position after the first data byte
-    std::size_t end = 0;           // position after the event
+    std::size_t firstDataEnd = 0;            // position after the first data byte
+    std::size_t end = 0;                     // position after the event
 
     int kind() const { return status & 0xF0; }
     bool isMeta(int type) const { return status == 0xFF && data1 == type; }

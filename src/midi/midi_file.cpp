@@ -20,7 +20,8 @@ MidiFileReader::MidiFileReader(std::span<const std::uint8_t> file) : file_(file)
 }
 
 std::optional<TrackChunk> MidiFileReader::nextTrack() {
-    if (file_.size() - file_.position() < kChunkHeaderBytes) return std::nullopt;
+    if (file_.size() - file_.position() < kChunkHeaderBytes)
+        return std::nullopt;
     file_.skip(4);  // the chunk identifier, normally "MTrk"
     TrackChunk chunk{file_.bigEndian(4), ByteReader({})};
     chunk.events = file_.window(file_.position(), chunk.length);
@@ -30,15 +31,18 @@ std::optional<TrackChunk> MidiFileReader::nextTrack() {
 
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    if (!std::filesystem::is_regular_file(path, error))
+        return std::nullopt;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     std::vector<std::uint8_t> bytes;
     char buffer[1 << 16];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         bytes.insert(bytes.end(), buffer, buffer + in.gcount());
     }
-    if (in.bad()) return std::nullopt;
+    if (in.bad())
+        return std::nullopt;
     return bytes;
 }
 

@@ -20,7 +20,8 @@ MessageList OpenMidiFile(MidiImport& state, const std::filesystem::path& file) {
 }
 
 bool ImportSelectedTrack(MidiImport& state, int selected, MessageList& messages) {
-    if (selected < 0 || selected >= int(state.tracks.size())) return false;
+    if (selected < 0 || selected >= int(state.tracks.size()))
+        return false;
     ImportResult result = ImportTrack(state.file, selected + 1);
     state.importedSong = std::move(result.songText);
     messages = std::move(result.messages);

@@ -11,11 +11,11 @@
 namespace velmo {
 
 struct MidiImport {
-    std::string importedSong;             // ImportedSong: the last import's song text
-    std::filesystem::path lastFolder;     // where the file dialog starts; empty the first time
-    std::filesystem::path file;           // the file whose tracks are listed
-    std::vector<std::string> tracks;      // the track list
-    bool importEnabled = false;           // the Import button
+    std::string importedSong;          // ImportedSong: the last import's song text
+    std::filesystem::path lastFolder;  // where the file dialog starts; empty the first time
+    std::filesystem::path file;        // the file whose tracks are listed
+    std::vector<std::string> tracks;   // the track list
+    bool importEnabled = false;        // the Import button
 };
 
 // The folder the file dialog opens in: the last file's, else the program folder.

@@ -12,8 +12,12 @@ constexpr int kAllSoundOff = 120;
 constexpr int kAllNotesOff = 123;
 constexpr int kChannels = 16;
 
-bool IsDataByte(int value) { return value >= 0 && value <= 127; }
-bool IsChannel(int channel) { return channel >= 0 && channel < kChannels; }
+bool IsDataByte(int value) {
+    return value >= 0 && value <= 127;
+}
+bool IsChannel(int channel) {
+    return channel >= 0 && channel < kChannels;
+}
 
 bool SendChannelMessage(MidiOutput& output, int kind, int channel, int data1, int data2) {
     return IsChannel(channel) && SendShortMessage(output, kind + channel, data1, data2);
@@ -27,14 +31,17 @@ int ShortMessageLength(std::uint8_t status) {
         case 0xD0:
             return 2;
         case 0xF0:
-            if (status == 0xF2) return 3;
+            if (status == 0xF2)
+                return 3;
             return (status == 0xF1 || status == 0xF3) ? 2 : 1;
         default:
             return 3;
     }
 }
 
-std::vector<MidiDevice> ListMidiOutputs(MidiBackend& backend) { return backend.devices(); }
+std::vector<MidiDevice> ListMidiOutputs(MidiBackend& backend) {
+    return backend.devices();
+}
 
 bool OpenMidiOutput(MidiOutput& output, int deviceId) {
     CloseMidiOutput(output);
@@ -42,7 +49,9 @@ bool OpenMidiOutput(MidiOutput& output, int deviceId) {
     return output.handle != nullptr;
 }
 
-void CloseMidiOutput(MidiOutput& output) { output.handle.reset(); }
+void CloseMidiOutput(MidiOutput& output) {
+    output.handle.reset();
+}
 
 bool SendShortMessage(MidiOutput& output, int status, int data1, int data2) {
     if (!output.handle || status < 0x80 || status > 0xFF || !IsDataByte(data1) ||

@@ -47,10 +47,10 @@ struct MidiOutput {
 
     MidiBackend* backend;
     std::unique_ptr<MidiPort> handle;  // the open device; null when none is open
-    int transposition = 0;   // semitones added by NoteOn and NoteOff
-    int songTempo = 0;       // quarter notes per minute of PlaySong; 0 plays as 120
-    int songNoteOffset = 0;  // semitones added to every song note
-    bool songStop = false;   // set by the stop command; PlaySong ends when it sees it
+    int transposition = 0;             // semitones added by NoteOn and NoteOff
+    int songTempo = 0;                 // quarter notes per minute of PlaySong; 0 plays as 120
+    int songNoteOffset = 0;            // semitones added to every song note
+    bool songStop = false;             // set by the stop command; PlaySong ends when it sees it
 };
 
 std::vector<MidiDevice> ListMidiOutputs(MidiBackend& backend);

@@ -12,7 +12,8 @@ constexpr int kLowestNote = 36;  // notes are played from C two octaves below mi
 constexpr int kVelocity = 127;
 
 bool Begin(Playback& playback) {
-    if (!OpenMidiOutput(playback.output, playback.deviceId)) return false;
+    if (!OpenMidiOutput(playback.output, playback.deviceId))
+        return false;
     SetInstrument(playback.output, 0, 0, playback.program);
     return true;
 }
@@ -53,17 +54,21 @@ std::vector<int> CumulativeNotes(std::string_view formula, int root) {
 }
 
 bool PlayTuning(Playback& playback, const Instrument& instrument) {
-    if (!Begin(playback)) return false;
+    if (!Begin(playback))
+        return false;
     auto note = [&](int s) { return kLowestNote + instrument.openPitch(s); };
     for (int s = instrument.lastString; s >= 0; --s) {
-        for (int strike = 0; strike < 8; ++strike) StrikeAndWait(playback, note(s), 1000);
+        for (int strike = 0; strike < 8; ++strike)
+            StrikeAndWait(playback, note(s), 1000);
     }
     for (int round = 0; round < 4; ++round) {
-        for (int s = instrument.lastString; s >= 0; --s) StrikeAndWait(playback, note(s), 300);
+        for (int s = instrument.lastString; s >= 0; --s)
+            StrikeAndWait(playback, note(s), 300);
     }
     WaitFor(playback.clock, 300);
     for (int round = 0; round < 4; ++round) {
-        for (int s = instrument.lastString; s >= 0; --s) StrikeAndWait(playback, note(s), 100);
+        for (int s = instrument.lastString; s >= 0; --s)
+            StrikeAndWait(playback, note(s), 100);
     }
     WaitFor(playback.clock, 200);
     WaitFor(playback.clock, 100);
@@ -72,10 +77,12 @@ bool PlayTuning(Playback& playback, const Instrument& instrument) {
 }
 
 bool PlayChord(Playback& playback, std::string_view formula, int root) {
-    if (!Begin(playback)) return false;
+    if (!Begin(playback))
+        return false;
     std::vector<int> notes = CumulativeNotes(formula, root);
     for (int strike = 0; strike < 5; ++strike) {
-        for (int pitch : notes) NoteOn(playback.output, 0, kLowestNote + pitch, kVelocity);
+        for (int pitch : notes)
+            NoteOn(playback.output, 0, kLowestNote + pitch, kVelocity);
         NoteOn(playback.output, 0, kLowestNote + root + 12, kVelocity);
         WaitFor(playback.clock, 700);
     }
@@ -84,10 +91,12 @@ bool PlayChord(Playback& playback, std::string_view formula, int root) {
 }
 
 bool PlayScale(Playback& playback, std::string_view formula, int root) {
-    if (!Begin(playback)) return false;
+    if (!Begin(playback))
+        return false;
     std::vector<int> notes = CumulativeNotes(formula, root);
     for (int pass = 0; pass < 2; ++pass) {
-        for (int pitch : notes) PlayScaleNote(playback, pitch);
+        for (int pitch : notes)
+            PlayScaleNote(playback, pitch);
         PlayScaleNote(playback, root + 12);
     }
     for (auto pitch = notes.rbegin(); pitch != notes.rend(); ++pitch) {

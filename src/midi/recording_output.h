@@ -21,8 +21,7 @@ struct RecordedMessage {
 class RecordingBackend : public MidiBackend {
 public:
     // The devices listed; each can be opened unless its identifier is in `failing`.
-    RecordingBackend(Clock& clock, std::vector<MidiDevice> listed,
-                     std::vector<int> failing = {});
+    RecordingBackend(Clock& clock, std::vector<MidiDevice> listed, std::vector<int> failing = {});
 
     std::vector<MidiDevice> devices() override { return listed_; }
     std::unique_ptr<MidiPort> open(int id) override;
@@ -30,8 +29,8 @@ public:
     // Every message sent to any device opened from here, in order.
     const std::vector<RecordedMessage>& messages() const { return messages_; }
     void clear() { messages_.clear(); }
-    int opened() const { return opened_; }    // devices opened so far
-    int closed() const { return closed_; }    // devices closed so far
+    int opened() const { return opened_; }  // devices opened so far
+    int closed() const { return closed_; }  // devices closed so far
     int lastOpenedId() const { return lastOpenedId_; }
 
 private:

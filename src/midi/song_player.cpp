@@ -30,8 +30,10 @@ double TokenQuarters(std::string_view token, bool dotted) {
 
 bool PlayTokenGroup(MidiOutput& output, Clock& clock, std::string_view group) {
     std::int64_t start = clock.nowMs();
-    if (output.songTempo == 0) output.songTempo = kDefaultSongTempo;
-    if (group.empty() || kSongAlphabet.find(group[0]) == std::string_view::npos) return false;
+    if (output.songTempo == 0)
+        output.songTempo = kDefaultSongTempo;
+    if (group.empty() || kSongAlphabet.find(group[0]) == std::string_view::npos)
+        return false;
 
     std::size_t count = group.size() / kTokenLength;
     if (count == 0 || NumericValue(group.substr((count - 1) * kTokenLength + 3, 2)) == 0) {
@@ -43,7 +45,8 @@ bool PlayTokenGroup(MidiOutput& output, Clock& clock, std::string_view group) {
     for (std::size_t i = 0; i < count; ++i) {
         std::string_view token = group.substr(i * kTokenLength, kTokenLength);
         int pc = int(kSongAlphabet.find(token[0]) + 1) - 2;  // "p" -1, "c" 0; absent -2
-        if (token[1] != kChordSeparator) dotted = token[1] != ' ';
+        if (token[1] != kChordSeparator)
+            dotted = token[1] != ' ';
         int octave = int(NumericValue(token.substr(2, 1)));
         quarters = TokenQuarters(token, dotted);
         if (pc > -1 && i < std::size_t(kMaxGroupNotes)) {
@@ -54,7 +57,8 @@ bool PlayTokenGroup(MidiOutput& output, Clock& clock, std::string_view group) {
     }
     double lengthMs = 60.0 * quarters * 1000.0 / output.songTempo;
     WaitFor(clock, lengthMs - double(clock.nowMs() - start));
-    for (const GroupNote& note : notes) NoteOff(output, note.channel, note.note);
+    for (const GroupNote& note : notes)
+        NoteOff(output, note.channel, note.note);
     return lengthMs > 0;
 }
 
@@ -67,11 +71,12 @@ void PlaySong(MidiOutput& output, Clock& clock, std::string_view text, bool repe
     bool passSounded = false;
     while (!output.songStop) {
         int kind = TokenKind(text, k);
-        std::string_view token = kind == kKindPastEnd ? std::string_view{}
-                                                      : text.substr(k * kTokenLength, kTokenLength);
+        std::string_view token =
+            kind == kKindPastEnd ? std::string_view{} : text.substr(k * kTokenLength, kTokenLength);
         ++k;
         if (kind == kKindRest) {
-            if (token == kRepeatPrevious) passSounded |= PlayTokenGroup(output, clock, previous);
+            if (token == kRepeatPrevious)
+                passSounded |= PlayTokenGroup(output, clock, previous);
         } else if (kind == kKindEndOfSong) {
             output.songStop = true;
             return;
@@ -86,7 +91,8 @@ void PlaySong(MidiOutput& output, Clock& clock, std::string_view text, bool repe
         }
         if (k + 1 > tokens) {
             // A pass that sounded nothing would repeat forever without waiting.
-            if (!repeat || !passSounded) output.songStop = true;
+            if (!repeat || !passSounded)
+                output.songStop = true;
             passSounded = false;
             k = 0;
         }

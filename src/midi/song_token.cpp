@@ -5,7 +5,8 @@
 namespace velmo {
 
 int TokenKind(std::string_view text, std::size_t k) {
-    if (kTokenLength * k + kTokenLength > text.size()) return kKindPastEnd;
+    if (kTokenLength * k + kTokenLength > text.size())
+        return kKindPastEnd;
     std::string_view token = text.substr(kTokenLength * k, kTokenLength);
     std::size_t at = kSongAlphabet.find(token[0]);
     int kind = at == std::string_view::npos ? 0 : int(at) + 1;
@@ -14,8 +15,10 @@ int TokenKind(std::string_view text, std::size_t k) {
 
 int SongRangeNote(int note) {
     constexpr int kLowest = 36, kHighest = 36 + 10 * 12 - 1;
-    if (note < kLowest) note += 12 * ((kLowest - note + 11) / 12);
-    if (note > kHighest) note -= 12 * ((note - kHighest + 11) / 12);
+    if (note < kLowest)
+        note += 12 * ((kLowest - note + 11) / 12);
+    if (note > kHighest)
+        note -= 12 * ((note - kHighest + 11) / 12);
     return note;
 }
 

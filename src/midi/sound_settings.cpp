@@ -15,7 +15,8 @@ constexpr long kTranspositionLimit = 32767;
 }  // namespace
 
 int SoundSettings::deviceId() const {
-    if (selectedDevice < 0 || selectedDevice >= int(devices.size())) return kBuiltInSynthesizerId;
+    if (selectedDevice < 0 || selectedDevice >= int(devices.size()))
+        return kBuiltInSynthesizerId;
     return devices[std::size_t(selectedDevice)].id;
 }
 
@@ -23,7 +24,8 @@ void LoadSoundSettings(SoundSettings& settings, MidiBackend& backend) {
     settings.speaker = SpeakerSettings{};
     settings.devices = ListMidiOutputs(backend);
     settings.selectedDevice = settings.devices.empty() ? -1 : 0;
-    if (settings.devices.empty()) settings.soundActive = false;
+    if (settings.devices.empty())
+        settings.soundActive = false;
     settings.instruments = FillInstrumentList();
     settings.selectedInstrument = kKotoProgram;
 }

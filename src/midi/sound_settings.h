@@ -19,7 +19,7 @@ struct SoundSettings {
     int selectedDevice = -1;               // index into devices; -1 none
     std::vector<std::string> instruments;  // Strumenti
     int selectedInstrument = kKotoProgram;
-    bool soundActive = true;               // SuonoAttivo
+    bool soundActive = true;  // SuonoAttivo
     SpeakerSettings speaker;
 
     // The device and instrument lists (and the MIDI play commands) are

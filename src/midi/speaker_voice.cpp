@@ -28,7 +28,8 @@ double SoundingFraction(SpeakerMode mode) {
 }  // namespace
 
 double SpeakerToneMs(const SpeakerTone& tone) {
-    if (tone.length <= 0 || tone.tempo <= 0) return 0;
+    if (tone.length <= 0 || tone.tempo <= 0)
+        return 0;
     double dotted = 2.0 - std::ldexp(1.0, -std::clamp(tone.dots, 0, 8));
     return 4.0 / tone.length * 60000.0 / tone.tempo * dotted;
 }
@@ -41,7 +42,8 @@ std::vector<float> RenderSpeakerTone(const SpeakerTone& tone, int sampleRate) {
     std::size_t total = std::size_t(std::llround(SpeakerToneMs(tone) * sampleRate / 1000.0));
     std::vector<float> samples(total, 0.0f);
     double frequency = SpeakerNoteFrequency(tone.value);
-    if (tone.value <= 0 || frequency >= sampleRate / 2.0) return samples;
+    if (tone.value <= 0 || frequency >= sampleRate / 2.0)
+        return samples;
 
     std::size_t sounding = std::size_t(double(total) * SoundingFraction(tone.mode));
     std::size_t ramp = std::min(std::size_t(kRampMs * sampleRate / 1000.0), sounding / 4);
@@ -49,8 +51,8 @@ std::vector<float> RenderSpeakerTone(const SpeakerTone& tone, int sampleRate) {
                       float(kMaxSpeakerVolume);
     double cycles = 0, step = frequency / sampleRate;
     for (std::size_t i = 0; i < sounding; ++i, cycles += step) {
-        double edge = std::min({1.0, double(i + 1) / double(ramp + 1),
-                                double(sounding - i) / double(ramp + 1)});
+        double edge = std::min(
+            {1.0, double(i + 1) / double(ramp + 1), double(sounding - i) / double(ramp + 1)});
         float level = (cycles - std::floor(cycles)) < 0.5 ? amplitude : -amplitude;
         samples[i] = level * float(edge);
     }
@@ -64,13 +66,16 @@ std::size_t SampleTimeline::sampleAt(std::int64_t ms) const {
 void SampleTimeline::play(std::int64_t startMs, const SpeakerTone& tone) {
     std::vector<float> tone_samples = RenderSpeakerTone(tone, sampleRate_);
     std::size_t at = sampleAt(startMs);
-    if (samples_.size() < at + tone_samples.size()) samples_.resize(at + tone_samples.size());
-    for (std::size_t i = 0; i < tone_samples.size(); ++i) samples_[at + i] += tone_samples[i];
+    if (samples_.size() < at + tone_samples.size())
+        samples_.resize(at + tone_samples.size());
+    for (std::size_t i = 0; i < tone_samples.size(); ++i)
+        samples_[at + i] += tone_samples[i];
 }
 
 void SampleTimeline::stop(std::int64_t atMs) {
     std::size_t at = sampleAt(atMs);
-    if (samples_.size() > at) samples_.resize(at);
+    if (samples_.size() > at)
+        samples_.resize(at);
 }
 
 void SpeakerVoice::setVoiceAccent(int tempo, int volume, SpeakerMode mode, int /*pitch*/) {
@@ -100,10 +105,13 @@ void SpeakerVoice::startSound() {
 void SpeakerVoice::stopSound() {
     queue_.clear();
     std::int64_t now = clock_.nowMs();
-    if (busyUntilMs_ > double(now)) sink_.stop(now);
+    if (busyUntilMs_ > double(now))
+        sink_.stop(now);
     busyUntilMs_ = std::min(busyUntilMs_, double(now));
 }
 
-void SpeakerVoice::waitSoundState() { WaitFor(clock_, busyUntilMs_ - double(clock_.nowMs())); }
+void SpeakerVoice::waitSoundState() {
+    WaitFor(clock_, busyUntilMs_ - double(clock_.nowMs()));
+}
 
 }  // namespace velmo

@@ -14,9 +14,7 @@ namespace {
 
 constexpr const char* kBarLine = "\\ 000";
 // Less than 0.06 of a quarter note counts as no time.
-constexpr struct {
-    std::int64_t numerator = 3, denominator = 50;
-} kShortestPerDivision;
+constexpr struct { std::int64_t numerator = 3, denominator = 50; } kShortestPerDivision;
 
 struct Candidate {
     double quarters;  // length in quarter notes
@@ -72,20 +70,25 @@ NoteValues::NoteValues(int division) : division_(division) {
 }
 
 NoteValue NoteValues::best(std::int64_t ticks) const {
-    if (division_ <= 0) return {};
+    if (division_ <= 0)
+        return {};
     if (ticks * kShortestPerDivision.denominator < kShortestPerDivision.numerator * division_) {
         return {"00 ", 0};
     }
     for (const NoteValue& value : byLength_) {
-        if (value.used <= 0 || value.used > ticks) continue;
+        if (value.used <= 0 || value.used > ticks)
+            continue;
         // An error of a whole division or more is no fit (nor is any shorter value).
-        if (ticks - value.used >= std::int64_t(division_) * value.used) break;
+        if (ticks - value.used >= std::int64_t(division_) * value.used)
+            break;
         return value;
     }
     return {};
 }
 
-NoteValue DurationCode(std::int64_t ticks, int division) { return NoteValues(division).best(ticks); }
+NoteValue DurationCode(std::int64_t ticks, int division) {
+    return NoteValues(division).best(ticks);
+}
 
 TrackImporter::TrackImporter(int division)
     : division_(division), values_(division), barLength_(4LL * division) {}
@@ -105,7 +108,8 @@ void TrackImporter::addDelta(std::uint32_t ticks) {
 }
 
 void TrackImporter::noteOn(int note) {
-    if (note == lastNote_) return;  // the same note struck again is not written twice
+    if (note == lastNote_)
+        return;  // the same note struck again is not written twice
     if (values_.best(pendingTicks_).used != 0) {
         if (chordPending_) {
             flushChord();
@@ -130,7 +134,8 @@ void TrackImporter::timeSignature(int numerator, int denominatorExponent) {
 }
 
 void TrackImporter::barLineIf(bool due) {
-    if (!due) return;
+    if (!due)
+        return;
     songText_ += kBarLine;
     barPosition_ -= barLength_;
 }
@@ -138,7 +143,8 @@ void TrackImporter::barLineIf(bool due) {
 void TrackImporter::flushChord() {
     barLineIf(barPosition_ > barLength_);
     NoteValue value;
-    if (!collectedNotes_.empty()) value = values_.best(pendingTicks_);
+    if (!collectedNotes_.empty())
+        value = values_.best(pendingTicks_);
     if (value.used != 0) {
         std::string_view digits = value.code.substr(0, 2);
         AppendSongToken(songText_, collectedNotes_.front(), value.code[2], digits);
@@ -162,11 +168,13 @@ void TrackImporter::appendRest(const NoteValue& value) {
 void TrackImporter::emitRests() {
     for (int k = 1; pendingTicks_ > 2LL * division_ && !full(); ++k) {
         appendRest({"01 ", 2LL * division_});  // a half rest
-        if (k % 2 == 0) barLineIf(barPosition_ >= barLength_);
+        if (k % 2 == 0)
+            barLineIf(barPosition_ >= barLength_);
     }
     for (int rest = 0; rest < 3; ++rest) {
         NoteValue value = values_.best(pendingTicks_);
-        if (value.used <= 0) break;
+        if (value.used <= 0)
+            break;
         appendRest(value);
     }
     barLineIf(barPosition_ >= barLength_);
@@ -176,7 +184,8 @@ ImportResult ImportTrackOfBytes(std::span<const std::uint8_t> file, int trackNo)
     ImportResult result;
     MidiFileReader reader(file);
     const MidiHeader& header = reader.header();
-    if (!reader.hasMidiIdentifier()) result.messages.add(kMessageNotMidi);
+    if (!reader.hasMidiIdentifier())
+        result.messages.add(kMessageNotMidi);
     if (header.format < 1) {
         result.messages.add(kMessageNotFormatOne);
         return result;
@@ -189,13 +198,15 @@ ImportResult ImportTrackOfBytes(std::span<const std::uint8_t> file, int trackNo)
     EventReader events;
     for (int track = 1; track <= header.trackCount; ++track) {
         auto chunk = reader.nextTrack();
-        if (!chunk) break;
+        if (!chunk)
+            break;
         if (track == 1 || track == trackNo) {
             importer.startTrack();
             ImportEvents(chunk->events, events, importer, result.messages);
             result.songText = importer.songText();
         }
-        if (track >= trackNo) break;  // nothing after the wanted track changes the result
+        if (track >= trackNo)
+            break;  // nothing after the wanted track changes the result
     }
     return result;
 }

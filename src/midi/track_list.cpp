@@ -10,7 +10,9 @@ namespace {
 // A track is searched for its name only this far (in counted bytes).
 constexpr std::size_t kNameSearchBytes = 1000;
 
-std::string TrackNumber(int track) { return (track < 10 ? " " : "") + std::to_string(track); }
+std::string TrackNumber(int track) {
+    return (track < 10 ? " " : "") + std::to_string(track);
+}
 
 // The text of the first track-name event up to its first carriage return, or
 // "Unknown" when none came within the counted bytes; not found when the track
@@ -28,8 +30,10 @@ TrackName FindTrackName(ByteReader& track, EventReader& events, MessageList& mes
             std::string name(event.metaData.begin(), event.metaData.end());
             return {name.substr(0, name.find('\r')), true};
         }
-        if (event.isMeta(kMetaEndOfTrack)) break;
-        if (counted > kNameSearchBytes) return {"Unknown", true};
+        if (event.isMeta(kMetaEndOfTrack))
+            break;
+        if (counted > kNameSearchBytes)
+            return {"Unknown", true};
     }
     return {};
 }
@@ -39,11 +43,13 @@ TrackName FindTrackName(ByteReader& track, EventReader& events, MessageList& mes
 TrackList ListTracksOfBytes(std::span<const std::uint8_t> file) {
     TrackList list;
     MidiFileReader reader(file);
-    if (!reader.hasMidiIdentifier()) list.messages.add(kMessageNotMidi);
+    if (!reader.hasMidiIdentifier())
+        list.messages.add(kMessageNotMidi);
     EventReader events;
     for (int track = 1; track <= reader.header().trackCount; ++track) {
         auto chunk = reader.nextTrack();
-        if (!chunk) break;
+        if (!chunk)
+            break;
         TrackName name = FindTrackName(chunk->events, events, list.messages);
         std::string shown = name.found ? name.text : "?? ";
         list.entries.push_back(TrackNumber(track) + ":" + shown + "(" +

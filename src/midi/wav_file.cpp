@@ -10,7 +10,8 @@ namespace velmo {
 namespace {
 
 void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out += char((value >> (8 * i)) & 0xFF);
+    for (int i = 0; i < bytes; ++i)
+        out += char((value >> (8 * i)) & 0xFF);
 }
 
 }  // namespace
@@ -43,7 +44,8 @@ bool WriteWavFile(const std::filesystem::path& path, const std::vector<std::int1
     out.write(header.data(), std::streamsize(header.size()));
     std::string data;
     data.reserve(dataBytes);
-    for (std::int16_t sample : interleaved) PutLittleEndian(data, std::uint16_t(sample), 2);
+    for (std::int16_t sample : interleaved)
+        PutLittleEndian(data, std::uint16_t(sample), 2);
     out.write(data.data(), std::streamsize(data.size()));
     out.close();
     return bool(out);

@@ -16,14 +16,15 @@ void WriteMidi(const std::filesystem::path& path, const Bytes& bytes) {
 
 TEST(MidiCli, TracksAndImportOfAFile) {
     TempFolder folder;
-    Bytes melody = Join({TrackName("Melodia \xE0"), On(0, 60), Off(96, 60), On(0, 64), Off(96, 64),
-                         EndOfTrack()});
+    Bytes melody = Join(
+        {TrackName("Melodia \xE0"), On(0, 60), Off(96, 60), On(0, 64), Off(96, 64), EndOfTrack()});
     WriteMidi(folder / "song.mid", MidiFile(1, 96, {Track(EndOfTrack()), Track(melody)}));
     std::string file = (folder / "song.mid").string();
 
     CliResult tracks = RunCli("midi-tracks '" + file + "'");
     EXPECT_EQ(tracks.status, 0);
-    EXPECT_EQ(tracks.out, " 1:?? (4)\n 2:Melodia \xC3\xA0(" + std::to_string(melody.size()) + ")\n");
+    EXPECT_EQ(tracks.out,
+              " 1:?? (4)\n 2:Melodia \xC3\xA0(" + std::to_string(melody.size()) + ")\n");
     CliResult song = RunCli("midi-import '" + file + "' 2");
     EXPECT_EQ(song.status, 0);
     EXPECT_EQ(song.out, "c 202e 202\n");
@@ -52,13 +53,16 @@ TEST(MidiCli, PlayRendersASongToAWavFile) {
     TempFolder folder;
     WriteBytes(folder / "song.mus", "c 302e 302g 302\r\n");
     std::string wav = (folder / "song.wav").string();
-    CliResult played = RunCli("play '" + (folder / "song.mus").string() + "' --render '" + wav + "'");
-    if (played.status == 1) GTEST_SKIP() << "no General MIDI soundfont installed";
+    CliResult played =
+        RunCli("play '" + (folder / "song.mus").string() + "' --render '" + wav + "'");
+    if (played.status == 1)
+        GTEST_SKIP() << "no General MIDI soundfont installed";
     ASSERT_EQ(played.status, 0);
     std::string bytes = ReadBytes(wav);
     ASSERT_GT(bytes.size(), 44u);
     auto field = [&](std::size_t at) {
-        return std::uint32_t(std::uint8_t(bytes[at])) | std::uint32_t(std::uint8_t(bytes[at + 1])) << 8 |
+        return std::uint32_t(std::uint8_t(bytes[at])) |
+               std::uint32_t(std::uint8_t(bytes[at + 1])) << 8 |
                std::uint32_t(std::uint8_t(bytes[at + 2])) << 16 |
                std::uint32_t(std::uint8_t(bytes[at + 3])) << 24;
     };

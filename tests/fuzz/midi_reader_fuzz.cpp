@@ -11,6 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::span<const std::uint8_t> file(data, size);
     velmo::ListTracksOfBytes(file);
-    for (int track : {1, 2, 70000}) velmo::ImportTrackOfBytes(file, track);
+    for (int track : {1, 2, 70000})
+        velmo::ImportTrackOfBytes(file, track);
     return 0;
 }

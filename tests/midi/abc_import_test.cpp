@@ -13,7 +13,9 @@ namespace {
 
 const std::filesystem::path kFixtures = VELMO_SOURCE_DIR "/tests/midi/fixtures";
 
-bool HaveAbc2Midi() { return std::system("command -v abc2midi > /dev/null 2>&1") == 0; }
+bool HaveAbc2Midi() {
+    return std::system("command -v abc2midi > /dev/null 2>&1") == 0;
+}
 
 std::filesystem::path Abc2Midi(const TempFolder& folder, const std::string& name) {
     std::filesystem::path midi = folder / (name + ".mid");
@@ -24,7 +26,8 @@ std::filesystem::path Abc2Midi(const TempFolder& folder, const std::string& name
 }
 
 TEST(AbcImport, TwoVoicesBecomeTwoTracksAfterTheTempoTrack) {
-    if (!HaveAbc2Midi()) GTEST_SKIP() << "abc2midi is not installed (scripts/install-deps)";
+    if (!HaveAbc2Midi())
+        GTEST_SKIP() << "abc2midi is not installed (scripts/install-deps)";
     TempFolder folder;
     std::filesystem::path scale = Abc2Midi(folder, "two_voice_scale");
     EXPECT_EQ(ListTracks(scale).entries.size(), 3u);
@@ -36,7 +39,8 @@ TEST(AbcImport, TwoVoicesBecomeTwoTracksAfterTheTempoTrack) {
 }
 
 TEST(AbcImport, ChordsRestsAndDottedNotesInThreeFour) {
-    if (!HaveAbc2Midi()) GTEST_SKIP() << "abc2midi is not installed (scripts/install-deps)";
+    if (!HaveAbc2Midi())
+        GTEST_SKIP() << "abc2midi is not installed (scripts/install-deps)";
     TempFolder folder;
     std::filesystem::path waltz = Abc2Midi(folder, "two_voice_waltz");
     ImportResult melody = ImportTrack(waltz, 2);

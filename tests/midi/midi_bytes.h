@@ -10,25 +10,30 @@ namespace velmo::testing {
 
 using Bytes = std::vector<std::uint8_t>;
 
-inline void Append(Bytes& to, const Bytes& bytes) { to.insert(to.end(), bytes.begin(), bytes.end()); }
+inline void Append(Bytes& to, const Bytes& bytes) {
+    to.insert(to.end(), bytes.begin(), bytes.end());
+}
 
 inline Bytes BigEndian(std::uint32_t value, int count) {
     Bytes bytes;
-    for (int i = count - 1; i >= 0; --i) bytes.push_back(std::uint8_t(value >> (8 * i)));
+    for (int i = count - 1; i >= 0; --i)
+        bytes.push_back(std::uint8_t(value >> (8 * i)));
     return bytes;
 }
 
 inline Bytes VariableLength(std::uint32_t value) {
     Bytes bytes{std::uint8_t(value & 0x7F)};
-    while (value >>= 7) bytes.insert(bytes.begin(), std::uint8_t(0x80 | (value & 0x7F)));
+    while (value >>= 7)
+        bytes.insert(bytes.begin(), std::uint8_t(0x80 | (value & 0x7F)));
     return bytes;
 }
 
 // A track chunk around `events`; `statedLength` overrides the true length.
 inline Bytes Track(const Bytes& events, long statedLength = -1) {
     Bytes chunk{'M', 'T', 'r', 'k'};
-    Append(chunk, BigEndian(statedLength < 0 ? std::uint32_t(events.size())
-                                             : std::uint32_t(statedLength), 4));
+    Append(chunk,
+           BigEndian(statedLength < 0 ? std::uint32_t(events.size()) : std::uint32_t(statedLength),
+                     4));
     Append(chunk, events);
     return chunk;
 }
@@ -38,7 +43,8 @@ inline Bytes MidiFile(int format, int division, std::initializer_list<Bytes> tra
     Append(file, BigEndian(std::uint32_t(format), 2));
     Append(file, BigEndian(std::uint32_t(tracks.size()), 2));
     Append(file, BigEndian(std::uint32_t(division), 2));
-    for (const Bytes& track : tracks) Append(file, track);
+    for (const Bytes& track : tracks)
+        Append(file, track);
     return file;
 }
 
@@ -60,15 +66,20 @@ inline Bytes Meta(std::uint32_t delta, int type, const std::string& data) {
     bytes.insert(bytes.end(), data.begin(), data.end());
     return bytes;
 }
-inline Bytes EndOfTrack(std::uint32_t delta = 0) { return Meta(delta, 0x2F, ""); }
-inline Bytes TrackName(const std::string& name) { return Meta(0, 0x03, name); }
+inline Bytes EndOfTrack(std::uint32_t delta = 0) {
+    return Meta(delta, 0x2F, "");
+}
+inline Bytes TrackName(const std::string& name) {
+    return Meta(0, 0x03, name);
+}
 inline Bytes TimeSignature(int numerator, int exponent) {
     return Meta(0, 0x58, std::string{char(numerator), char(exponent), 24, 8});
 }
 
 inline Bytes Join(std::initializer_list<Bytes> parts) {
     Bytes all;
-    for (const Bytes& part : parts) Append(all, part);
+    for (const Bytes& part : parts)
+        Append(all, part);
     return all;
 }
 

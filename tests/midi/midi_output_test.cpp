@@ -45,8 +45,8 @@ TEST_F(OutputFixture, MessagesThatWouldReadAsOthersAreNotSent) {
     output.transposition = 10;
     EXPECT_FALSE(NoteOn(output, 0, 120, 127));  // note 130
     output.transposition = -10;
-    EXPECT_FALSE(NoteOff(output, 0, 5));         // note -5
-    EXPECT_FALSE(NoteOn(output, 16, 60, 127));   // no channel 16
+    EXPECT_FALSE(NoteOff(output, 0, 5));        // note -5
+    EXPECT_FALSE(NoteOn(output, 16, 60, 127));  // no channel 16
     EXPECT_FALSE(ControlChange(output, 0, 128, 0));
     EXPECT_FALSE(SendShortMessage(output, 0x40, 1, 2));  // not a status byte
     EXPECT_TRUE(backend.messages().empty());

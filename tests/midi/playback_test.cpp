@@ -24,7 +24,8 @@ struct PlaybackFixture : ::testing::Test {
     std::vector<Note> notes() const {
         std::vector<Note> list;
         for (const RecordedMessage& m : backend.messages()) {
-            if (m.status != 0x90) continue;
+            if (m.status != 0x90)
+                continue;
             EXPECT_EQ(m.data2, 127);
             list.push_back({m.timeMs, m.data1});
         }
@@ -51,7 +52,8 @@ TEST_F(PlaybackFixture, ChordStrikesItsNotesAndTheUpperRootFiveTimes) {
     ASSERT_TRUE(PlayChord(playback, "043", 0));
     std::vector<Note> expected;
     for (std::int64_t t = 0; t < 3500; t += 700) {
-        for (int note : {36, 40, 43, 48}) expected.push_back({t, note});
+        for (int note : {36, 40, 43, 48})
+            expected.push_back({t, note});
     }
     EXPECT_EQ(notes(), expected);
     expectFrame(3500);
@@ -65,7 +67,8 @@ TEST_F(PlaybackFixture, ScaleGoesUpTwiceWithTheOctaveThenDown) {
     pitches.insert(pitches.end(), up.begin(), up.end());
     pitches.insert(pitches.end(), {56, 54, 52, 50, 49, 47, 45});
     std::vector<Note> expected;
-    for (std::size_t i = 0; i < pitches.size(); ++i) expected.push_back({300 * std::int64_t(i), pitches[i]});
+    for (std::size_t i = 0; i < pitches.size(); ++i)
+        expected.push_back({300 * std::int64_t(i), pitches[i]});
     EXPECT_EQ(notes(), expected);
     expectFrame(6900);
 }
@@ -76,14 +79,17 @@ TEST_F(PlaybackFixture, TuningStrikesEachStringThenArpeggiosFasterAndFaster) {
     std::vector<Note> expected;
     std::int64_t t = 0;
     for (int note : strings) {
-        for (int strike = 0; strike < 8; ++strike, t += 1000) expected.push_back({t, note});
+        for (int strike = 0; strike < 8; ++strike, t += 1000)
+            expected.push_back({t, note});
     }
     for (int round = 0; round < 4; ++round) {
-        for (int note : strings) expected.push_back({t, note}), t += 300;
+        for (int note : strings)
+            expected.push_back({t, note}), t += 300;
     }
     t += 300;
     for (int round = 0; round < 4; ++round) {
-        for (int note : strings) expected.push_back({t, note}), t += 100;
+        for (int note : strings)
+            expected.push_back({t, note}), t += 100;
     }
     EXPECT_EQ(notes(), expected);
     expectFrame(t + 300);

@@ -15,7 +15,8 @@ using Messages = std::vector<RecordedMessage>;
 struct StoppingClock : FakeClock {
     void waitMs(std::int64_t ms) override {
         FakeClock::waitMs(ms);
-        if (nowMs() >= stopAtMs) *stop = true;
+        if (nowMs() >= stopAtMs)
+            *stop = true;
     }
     bool* stop = nullptr;
     std::int64_t stopAtMs = 0;
@@ -76,7 +77,7 @@ TEST_F(SongFixture, LengthsFollowCodeDotAndTempo) {
     for (const Case& c : std::vector<Case>{{"c.302", 120, 750},
                                            {"c 301", 120, 1000},
                                            {"c 308", 60, 250},
-                                           {"c 303", 120, 334},   // a triplet quarter, 333.3 ms
+                                           {"c 303", 120, 334},  // a triplet quarter, 333.3 ms
                                            {"c 304ea302", 120, 500}}) {  // the last token counts
         backend.clear();
         output.songTempo = c.tempo;
@@ -88,10 +89,10 @@ TEST_F(SongFixture, LengthsFollowCodeDotAndTempo) {
 
 TEST_F(SongFixture, RestsRepeatsAndOffsets) {
     play("c 302p 000");  // "p 000" plays the group before it again
-    EXPECT_EQ(backend.messages(), (Messages{{0, 0x90, 72, 127},
-                                            {500, 0x90, 72, 0},
-                                            {500, 0x90, 72, 127},
-                                            {1000, 0x90, 72, 0}}));
+    EXPECT_EQ(
+        backend.messages(),
+        (Messages{
+            {0, 0x90, 72, 127}, {500, 0x90, 72, 0}, {500, 0x90, 72, 127}, {1000, 0x90, 72, 0}}));
     EXPECT_EQ(clock.nowMs(), 1400);  // the song ends with 400 ms
     EXPECT_TRUE(output.songStop);
 
@@ -118,7 +119,8 @@ TEST_F(SongFixture, UnplayableTokensAreSafe) {
 
     backend.clear();
     std::string seventeen = "c 304";
-    for (int i = 0; i < 16; ++i) seventeen += "ca304";
+    for (int i = 0; i < 16; ++i)
+        seventeen += "ca304";
     EXPECT_TRUE(PlayTokenGroup(output, clock, seventeen));
     ASSERT_EQ(backend.messages().size(), 32u);  // sixteen notes on and off
     EXPECT_EQ(backend.messages()[15].status, 0x9F);

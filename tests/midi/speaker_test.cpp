@@ -73,7 +73,8 @@ TEST(SpeakerTone, LengthsAndPitches) {
 }
 
 TEST(SpeakerTone, RampsAtTheEdgesAndSilenceAfterTheSoundingPart) {
-    std::vector<float> samples = RenderSpeakerTone({22, 4, 0, 120, 10, SpeakerMode::kStaccato}, 8000);
+    std::vector<float> samples =
+        RenderSpeakerTone({22, 4, 0, 120, 10, SpeakerMode::kStaccato}, 8000);
     ASSERT_EQ(samples.size(), 4000u);  // 500 ms
     float peak = *std::max_element(samples.begin(), samples.end());
     EXPECT_LT(std::abs(samples[0]), peak / 4);     // rising from silence
@@ -106,10 +107,13 @@ TEST(SpeakerScale, RendersSquareWavesAtTheScalePitches) {
     };
     std::vector<Run> runs;
     for (std::size_t i = 0; i < wav.mono.size();) {
-        while (i < wav.mono.size() && wav.mono[i] == 0.0f) ++i;
+        while (i < wav.mono.size() && wav.mono[i] == 0.0f)
+            ++i;
         std::size_t from = i;
-        while (i < wav.mono.size() && wav.mono[i] != 0.0f) ++i;
-        if (i > from) runs.push_back({from, i});
+        while (i < wav.mono.size() && wav.mono[i] != 0.0f)
+            ++i;
+        if (i > from)
+            runs.push_back({from, i});
     }
     ASSERT_EQ(runs.size(), codes.size());
     for (std::size_t n = 0; n < codes.size(); ++n) {
@@ -117,9 +121,11 @@ TEST(SpeakerScale, RendersSquareWavesAtTheScalePitches) {
         std::size_t margin = (runs[n].to - runs[n].from) / 8;
         std::size_t from = runs[n].from + margin, to = runs[n].to - margin;
         int changes = 0, flat = 0;
-        for (std::size_t i = from + 1; i < to; ++i) changes += (wav.mono[i] > 0) != (wav.mono[i - 1] > 0);
+        for (std::size_t i = from + 1; i < to; ++i)
+            changes += (wav.mono[i] > 0) != (wav.mono[i - 1] > 0);
         float level = *std::max_element(wav.mono.begin() + long(from), wav.mono.begin() + long(to));
-        for (std::size_t i = from; i < to; ++i) flat += std::abs(std::abs(wav.mono[i]) - level) < 0.01f;
+        for (std::size_t i = from; i < to; ++i)
+            flat += std::abs(std::abs(wav.mono[i]) - level) < 0.01f;
         double expected = MidiFrequency(60 + codes[n] / 100 - 13);
         EXPECT_NEAR(changes / 2.0 / (double(to - from) / 44100), expected, expected * 0.02) << n;
         EXPECT_GT(flat, int(0.99 * double(to - from))) << "not a square wave: note " << n;

@@ -9,12 +9,18 @@
 namespace velmo::testing {
 namespace {
 
-std::string Import(const Bytes& file, int track = 1) { return ImportTrackOfBytes(file, track).songText; }
+std::string Import(const Bytes& file, int track = 1) {
+    return ImportTrackOfBytes(file, track).songText;
+}
 
 // One format-1 track at 96 ticks per quarter.
-Bytes OneTrack(const Bytes& events) { return MidiFile(1, 96, {Track(events)}); }
+Bytes OneTrack(const Bytes& events) {
+    return MidiFile(1, 96, {Track(events)});
+}
 
-Bytes Quarter(int note) { return Join({On(0, note), Off(96, note)}); }
+Bytes Quarter(int note) {
+    return Join({On(0, note), Off(96, note)});
+}
 
 TEST(DurationCode, PicksTheClosestValueThatFits) {
     struct Case {
@@ -23,17 +29,17 @@ TEST(DurationCode, PicksTheClosestValueThatFits) {
         std::int64_t used;
     };
     for (const Case& c : std::vector<Case>{
-             {96, "02 ", 96},   // quarter
+             {96, "02 ", 96},    // quarter
              {144, "02.", 144},  // dotted quarter
-             {90, "04.", 72},   // dotted eighth; 18 ticks stay pending
-             {32, "06 ", 32},   // triplet eighth
+             {90, "04.", 72},    // dotted eighth; 18 ticks stay pending
+             {32, "06 ", 32},    // triplet eighth
              {192, "01 ", 192},
              {288, "01.", 288},
              {64, "03 ", 64},
              {16, "12 ", 16},
              {100, "02 ", 96},
-             {5, "00 ", 0},     // below the smallest value counted
-             {10, "", 0},       // nothing is that short
+             {5, "00 ", 0},  // below the smallest value counted
+             {10, "", 0},    // nothing is that short
          }) {
         NoteValue value = DurationCode(c.ticks, 96);
         EXPECT_EQ(value.code, c.code) << c.ticks;
@@ -42,8 +48,8 @@ TEST(DurationCode, PicksTheClosestValueThatFits) {
 }
 
 TEST(TrackImport, NotesStartingTogetherBecomeOneChord) {
-    Bytes triad = Join({On(0, 60), On(0, 64), On(0, 67), Off(96, 60), Off(0, 64), Off(0, 67),
-                        EndOfTrack()});
+    Bytes triad =
+        Join({On(0, 60), On(0, 64), On(0, 67), Off(96, 60), Off(0, 64), Off(0, 67), EndOfTrack()});
     EXPECT_EQ(Import(OneTrack(triad)), "c 202ea202ga202");
 }
 
@@ -57,7 +63,7 @@ TEST(TrackImport, LettersAndOctavesOfNotes) {
                                            {71, "b 202"},
                                            {61, "C 202"},
                                            {127, "g 702"},
-                                           {30, "F 002"},    // below 36: raised an octave
+                                           {30, "F 002"},  // below 36: raised an octave
                                            {35, "b 002"}}) {
         EXPECT_EQ(Import(OneTrack(Join({Quarter(c.note), EndOfTrack()}))), c.token) << c.note;
     }
@@ -84,10 +90,10 @@ TEST(TrackImport, BarLinesFollowTheTimeSignature) {
 }
 
 TEST(TrackImport, TrackOneGivesTheBarAndAnyOtherTrackReplacesItsText) {
-    Bytes file = MidiFile(1, 96,
-                          {Track(Join({TimeSignature(3, 2), Quarter(48), EndOfTrack()})),
-                           Track(Join({Quarter(60), Quarter(62), Quarter(64), Quarter(65),
-                                       EndOfTrack()}))});
+    Bytes file =
+        MidiFile(1, 96,
+                 {Track(Join({TimeSignature(3, 2), Quarter(48), EndOfTrack()})),
+                  Track(Join({Quarter(60), Quarter(62), Quarter(64), Quarter(65), EndOfTrack()}))});
     EXPECT_EQ(Import(file, 1), "c 102");
     EXPECT_EQ(Import(file, 2), "c 202d 202e 202\\ 000f 202");
     EXPECT_EQ(Import(file, 9), "c 102");  // no such track: track 1 stands
@@ -95,8 +101,8 @@ TEST(TrackImport, TrackOneGivesTheBarAndAnyOtherTrackReplacesItsText) {
 
 TEST(TrackImport, NothingOfTrackOneLeaksIntoTheTrackImported) {
     // Track 1 ends with e still held; track 2 starts with the same e.
-    Bytes file = MidiFile(1, 96, {Track(Join({On(0, 64), EndOfTrack()})),
-                                  Track(Join({Quarter(64), EndOfTrack()}))});
+    Bytes file = MidiFile(
+        1, 96, {Track(Join({On(0, 64), EndOfTrack()})), Track(Join({Quarter(64), EndOfTrack()}))});
     EXPECT_EQ(Import(file, 2), "e 202");
     EXPECT_EQ(Import(file, 2), "e 202");  // and nothing carries over between imports
 }
@@ -120,14 +126,20 @@ TEST(TrackImport, RefusesFormatZeroAndDivisionsItCannotCount) {
 }
 
 TEST(TrackImport, RunningStatusContinuesAfterMetaAndSystemExclusiveEvents) {
-    Bytes afterMeta = Join({{0x00, 0x90, 60, 100}, {0x60, 60, 0},  // note off as velocity 0
+    Bytes afterMeta = Join({{0x00, 0x90, 60, 100},
+                            {0x60, 60, 0},  // note off as velocity 0
                             Meta(0, 0x01, "text"),
-                            {0x00, 62, 100}, {0x60, 62, 0}, EndOfTrack()});
+                            {0x00, 62, 100},
+                            {0x60, 62, 0},
+                            EndOfTrack()});
     EXPECT_EQ(Import(OneTrack(afterMeta)), "c 202d 202");
-    Bytes afterPackets = Join({{0x00, 0x90, 60, 100}, {0x60, 60, 0},
-                               {0x00, 0xF0, 0x03, 0x7E, 0x7F, 0xF7},   // system exclusive
-                               {0x00, 0xF7, 0x02, 0x01, 0x02},         // an escaped packet
-                               {0x00, 62, 100}, {0x60, 62, 0}, EndOfTrack()});
+    Bytes afterPackets = Join({{0x00, 0x90, 60, 100},
+                               {0x60, 60, 0},
+                               {0x00, 0xF0, 0x03, 0x7E, 0x7F, 0xF7},  // system exclusive
+                               {0x00, 0xF7, 0x02, 0x01, 0x02},        // an escaped packet
+                               {0x00, 62, 100},
+                               {0x60, 62, 0},
+                               EndOfTrack()});
     EXPECT_EQ(Import(OneTrack(afterPackets)), "c 202d 202");
 }
 
@@ -162,7 +174,8 @@ TEST(TrackImport, HugeSilencesStopAtTheLongestSongText) {
     // At 30000 ticks per quarter every huge delta time fits a note value, and
     // each silence becomes thousands of half rests.
     Bytes events;
-    for (int i = 0; i < 250; ++i) Append(events, Join({On(0x0FFFFFFF, 60 + i % 2), Off(30000, 60 + i % 2)}));
+    for (int i = 0; i < 250; ++i)
+        Append(events, Join({On(0x0FFFFFFF, 60 + i % 2), Off(30000, 60 + i % 2)}));
     ImportResult result = ImportTrackOfBytes(MidiFile(1, 30000, {Track(events)}), 1);
     EXPECT_GE(result.songText.size(), kMaxSongTextLength);
     EXPECT_LT(result.songText.size(), kMaxSongTextLength + 64);

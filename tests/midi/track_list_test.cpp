@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "midi_bytes.h"
 #include "../core/temp_folder.h"
+#include "midi_bytes.h"
 
 namespace velmo::testing {
 namespace {
@@ -12,7 +12,8 @@ TEST(TrackList, EntriesShowNumberNameAndChunkLength) {
     Bytes named = Join({TrackName("Melody\rsecond line"), On(0, 60), EndOfTrack()});
     Bytes unnamed = Join({On(0, 60), Off(96, 60), EndOfTrack()});
     Bytes notes;
-    for (int i = 0; i < 300; ++i) Append(notes, On(0, 60 + i % 12));
+    for (int i = 0; i < 300; ++i)
+        Append(notes, On(0, 60 + i % 12));
     Bytes nameTooLate = Join({notes, TrackName("Late"), EndOfTrack()});
     Bytes file = MidiFile(0, 96, {Track(named), Track(unnamed), Track(nameTooLate)});
 
@@ -25,14 +26,16 @@ TEST(TrackList, EntriesShowNumberNameAndChunkLength) {
 }
 
 TEST(TrackList, ListsOnlyTheTracksTheFileHolds) {
-    Bytes file = MidiFile(1, 96, {Track(EndOfTrack()), Track(Join({TrackName("Bass"), EndOfTrack()}), 1000)});
+    Bytes file = MidiFile(
+        1, 96, {Track(EndOfTrack()), Track(Join({TrackName("Bass"), EndOfTrack()}), 1000)});
     file[11] = 12;  // the header promises twelve tracks
     EXPECT_EQ(ListTracksOfBytes(file).entries,
               (std::vector<std::string>{" 1:?? (4)", " 2:Bass(1000)"}));
-    Bytes many = MidiFile(1, 96, {Track(EndOfTrack()), Track(EndOfTrack()), Track(EndOfTrack()),
-                                  Track(EndOfTrack()), Track(EndOfTrack()), Track(EndOfTrack()),
-                                  Track(EndOfTrack()), Track(EndOfTrack()), Track(EndOfTrack()),
-                                  Track(EndOfTrack())});
+    Bytes many = MidiFile(
+        1, 96,
+        {Track(EndOfTrack()), Track(EndOfTrack()), Track(EndOfTrack()), Track(EndOfTrack()),
+         Track(EndOfTrack()), Track(EndOfTrack()), Track(EndOfTrack()), Track(EndOfTrack()),
+         Track(EndOfTrack()), Track(EndOfTrack())});
     EXPECT_EQ(ListTracksOfBytes(many).entries.back(), "10:?? (4)");
 }
 

@@ -20,7 +20,8 @@ struct Wav {
 
 inline std::uint32_t LittleEndian(const std::string& bytes, std::size_t at, int count) {
     std::uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) value = (value << 8) | std::uint8_t(bytes[at + i]);
+    for (int i = count - 1; i >= 0; --i)
+        value = (value << 8) | std::uint8_t(bytes[at + i]);
     return value;
 }
 
@@ -29,7 +30,8 @@ inline Wav ReadWav(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), {}};
     Wav wav;
-    if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(36, 4, "data") != 0) {
+    if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 ||
+        bytes.compare(36, 4, "data") != 0) {
         return wav;
     }
     wav.channels = int(LittleEndian(bytes, 22, 2));
@@ -48,7 +50,8 @@ inline Wav ReadWav(const std::filesystem::path& path) {
 
 inline double Rms(const std::vector<float>& samples, std::size_t from, std::size_t to) {
     double sum = 0;
-    for (std::size_t i = from; i < to; ++i) sum += double(samples[i]) * samples[i];
+    for (std::size_t i = from; i < to; ++i)
+        sum += double(samples[i]) * samples[i];
     return to > from ? std::sqrt(sum / double(to - from)) : 0;
 }
 
@@ -65,6 +68,8 @@ inline double Magnitude(const std::vector<float>& samples, std::size_t from, std
     return std::sqrt(s1 * s1 + s2 * s2 - coefficient * s1 * s2) / double(to - from);
 }
 
-inline double MidiFrequency(double note) { return 440.0 * std::exp2((note - 69) / 12.0); }
+inline double MidiFrequency(double note) {
+    return 440.0 * std::exp2((note - 69) / 12.0);
+}
 
 }  // namespace velmo::testing

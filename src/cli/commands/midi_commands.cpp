@@ -23,25 +23,30 @@ namespace {
 constexpr std::int64_t kReleaseTailMs = 1000;  // lets the last notes fade out
 
 std::string SoundfontSetting() {
-    return ReadIni("Settings", kSoundfontKey, std::filesystem::path(DataFolder()) / kSettingsFileName);
+    return ReadIni("Settings", kSoundfontKey,
+                   std::filesystem::path(DataFolder()) / kSettingsFileName);
 }
 
 // The user's messages go to standard error, one a line.
 void PrintMessages(const MessageList& messages) {
-    for (const std::string& text : messages.texts) std::cerr << Latin1ToUtf8(text) << "\n";
+    for (const std::string& text : messages.texts)
+        std::cerr << Latin1ToUtf8(text) << "\n";
 }
 
 std::string OneArgument(Invocation& call, const std::string& what) {
-    if (call.args.size() != 1) throw UsageError("expected " + what);
+    if (call.args.size() != 1)
+        throw UsageError("expected " + what);
     return call.args[0];
 }
 
 // A song file: its tokens, without the line end a writer may put after them.
 std::string ReadSongFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw UsageError("cannot read the song file '" + path + "'");
+    if (!in)
+        throw UsageError("cannot read the song file '" + path + "'");
     std::string text{std::istreambuf_iterator<char>(in), {}};
-    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n'))
+        text.pop_back();
     return text;
 }
 
@@ -71,7 +76,8 @@ int Play(Invocation& call) {
         FakeClock clock;
         OfflineRendering rendering(*sound.synthesizer(), clock);
         MidiOutput output(rendering);
-        if (!tempo.empty()) output.songTempo = int(ParseNumber(tempo, "--tempo"));
+        if (!tempo.empty())
+            output.songTempo = int(ParseNumber(tempo, "--tempo"));
         PlayOn(output, clock, song, programNumber);
         if (!rendering.writeWav(renderTo, kReleaseTailMs)) {
             std::cerr << "cannot write '" << renderTo << "'\n";
@@ -85,7 +91,8 @@ int Play(Invocation& call) {
     }
     SteadyClock clock;
     MidiOutput output(sound);
-    if (!tempo.empty()) output.songTempo = int(ParseNumber(tempo, "--tempo"));
+    if (!tempo.empty())
+        output.songTempo = int(ParseNumber(tempo, "--tempo"));
     PlayOn(output, clock, song, programNumber);
     clock.waitMs(kReleaseTailMs);
     return 0;
@@ -95,7 +102,8 @@ int Play(Invocation& call) {
 
 VELMO_CLI_COMMAND({"devices", "devices", "the MIDI output devices: identifier, tab, name",
                    [](Invocation& call) {
-                       if (!call.args.empty()) throw UsageError("devices takes no arguments");
+                       if (!call.args.empty())
+                           throw UsageError("devices takes no arguments");
                        SystemSound sound(SoundfontSetting(), false);
                        for (const MidiDevice& device : ListMidiOutputs(sound)) {
                            PrintLine(call.out, std::to_string(device.id) + "\t" + device.name);
@@ -106,14 +114,16 @@ VELMO_CLI_COMMAND({"devices", "devices", "the MIDI output devices: identifier, t
 VELMO_CLI_COMMAND({"midi-tracks", "midi-tracks FILE", "the track list of a MIDI file",
                    [](Invocation& call) {
                        TrackList list = ListTracks(OneArgument(call, "FILE"));
-                       for (const std::string& entry : list.entries) PrintLine(call.out, entry);
+                       for (const std::string& entry : list.entries)
+                           PrintLine(call.out, entry);
                        PrintMessages(list.messages);
                        return list.entries.empty() && !list.messages.empty() ? 1 : 0;
                    }});
 
 VELMO_CLI_COMMAND({"midi-import", "midi-import FILE TRACK",
                    "the song text of a track (1-based) of a MIDI file", [](Invocation& call) {
-                       if (call.args.size() != 2) throw UsageError("expected FILE TRACK");
+                       if (call.args.size() != 2)
+                           throw UsageError("expected FILE TRACK");
                        int track = int(ParseNumber(call.args[1], "TRACK"));
                        ImportResult result = ImportTrack(call.args[0], track);
                        PrintLine(call.out, result.songText);

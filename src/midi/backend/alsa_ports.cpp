@@ -20,7 +20,8 @@ bool HasSequencer() {
 // The ALSA client, always asked for by name: the JACK client crashes when no
 // server runs.
 std::unique_ptr<RtMidiOut> MakeClient() {
-    if (!HasSequencer()) return nullptr;
+    if (!HasSequencer())
+        return nullptr;
     try {
         return std::make_unique<RtMidiOut>(RtMidi::LINUX_ALSA, kClientName);
     } catch (const RtMidiError&) {
@@ -57,10 +58,12 @@ private:
 std::vector<std::string> AlsaOutputPortNames() {
     std::vector<std::string> names;
     auto client = MakeClient();
-    if (!client) return names;
+    if (!client)
+        return names;
     try {
         unsigned count = client->getPortCount();
-        for (unsigned i = 0; i < count; ++i) names.push_back(client->getPortName(i));
+        for (unsigned i = 0; i < count; ++i)
+            names.push_back(client->getPortName(i));
     } catch (const RtMidiError&) {
     }
     return names;
@@ -68,11 +71,14 @@ std::vector<std::string> AlsaOutputPortNames() {
 
 std::unique_ptr<MidiPort> OpenAlsaOutputPort(int index) {
     auto client = MakeClient();
-    if (!client || index < 0) return nullptr;
+    if (!client || index < 0)
+        return nullptr;
     try {
-        if (unsigned(index) >= client->getPortCount()) return nullptr;
+        if (unsigned(index) >= client->getPortCount())
+            return nullptr;
         client->openPort(unsigned(index));
-        if (!client->isPortOpen()) return nullptr;
+        if (!client->isPortOpen())
+            return nullptr;
     } catch (const RtMidiError&) {
         return nullptr;
     }

@@ -16,18 +16,23 @@ std::unique_ptr<FluidSynthEngine> FluidSynthEngine::Create(const std::filesystem
     QuietFluidSynthLog();
     std::unique_ptr<FluidSynthEngine> engine(new FluidSynthEngine);
     engine->settings_ = new_fluid_settings();
-    if (!engine->settings_) return nullptr;
+    if (!engine->settings_)
+        return nullptr;
     fluid_settings_setnum(engine->settings_, "synth.sample-rate", kSynthSampleRate);
     fluid_settings_setnum(engine->settings_, "synth.gain", kSynthGain);
     engine->synth_ = new_fluid_synth(engine->settings_);
-    if (!engine->synth_) return nullptr;
-    if (fluid_synth_sfload(engine->synth_, soundfont.c_str(), 1) == FLUID_FAILED) return nullptr;
+    if (!engine->synth_)
+        return nullptr;
+    if (fluid_synth_sfload(engine->synth_, soundfont.c_str(), 1) == FLUID_FAILED)
+        return nullptr;
     return engine;
 }
 
 FluidSynthEngine::~FluidSynthEngine() {
-    if (synth_) delete_fluid_synth(synth_);
-    if (settings_) delete_fluid_settings(settings_);
+    if (synth_)
+        delete_fluid_synth(synth_);
+    if (settings_)
+        delete_fluid_settings(settings_);
 }
 
 bool FluidSynthEngine::handle(std::uint8_t status, std::uint8_t data1, std::uint8_t data2) {

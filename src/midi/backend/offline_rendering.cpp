@@ -27,14 +27,17 @@ std::vector<MidiDevice> OfflineRendering::devices() {
 }
 
 std::unique_ptr<MidiPort> OfflineRendering::open(int id) {
-    if (id != kBuiltInSynthesizerId) return nullptr;
+    if (id != kBuiltInSynthesizerId)
+        return nullptr;
     return std::make_unique<OfflinePort>(*this);
 }
 
 void OfflineRendering::renderUntil(std::int64_t ms) {
-    std::size_t frames = std::size_t(std::max<std::int64_t>(0, ms)) * std::size_t(synth_.sampleRate()) / 1000;
+    std::size_t frames =
+        std::size_t(std::max<std::int64_t>(0, ms)) * std::size_t(synth_.sampleRate()) / 1000;
     std::size_t rendered = samples_.size() / 2;
-    if (frames > rendered) synth_.render(samples_, frames - rendered);
+    if (frames > rendered)
+        synth_.render(samples_, frames - rendered);
 }
 
 bool OfflineRendering::send(std::uint8_t status, std::uint8_t data1, std::uint8_t data2) {

@@ -1,25 +1,15 @@
 #include "midi/backend/soundfont.h"
 
-#include <fstream>
-
 namespace velmo {
 
 std::vector<std::filesystem::path> SoundfontCandidates(const std::string& fromSettings) {
     std::vector<std::filesystem::path> candidates;
-    if (!fromSettings.empty()) candidates.emplace_back(fromSettings);
+    if (!fromSettings.empty())
+        candidates.emplace_back(fromSettings);
     candidates.emplace_back("/usr/share/sounds/sf2/default-GM.sf2");
     candidates.emplace_back("/usr/share/sounds/sf3/default-GM.sf3");
     candidates.emplace_back("/usr/share/sounds/sf2/TimGM6mb.sf2");
     return candidates;
-}
-
-std::optional<std::filesystem::path> FindSoundfont(const std::string& fromSettings) {
-    for (const auto& candidate : SoundfontCandidates(fromSettings)) {
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(candidate, error)) continue;
-        if (std::ifstream(candidate, std::ios::binary)) return candidate;
-    }
-    return std::nullopt;
 }
 
 }  // namespace velmo

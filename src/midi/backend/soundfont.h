@@ -2,7 +2,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +13,5 @@ inline constexpr const char* kSoundfontKey = "Soundfont";
 // The files tried in order: the one the settings name (when not empty), then
 // Debian's default General MIDI soundfonts.
 std::vector<std::filesystem::path> SoundfontCandidates(const std::string& fromSettings);
-
-// The first candidate that is a readable file.
-std::optional<std::filesystem::path> FindSoundfont(const std::string& fromSettings);
 
 }  // namespace velmo

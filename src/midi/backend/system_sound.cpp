@@ -20,30 +20,45 @@ private:
 
 }  // namespace
 
-SystemSound::SystemSound(const std::string& soundfontSetting, bool liveAudio)
-    : soundfont_(FindSoundfont(soundfontSetting)) {
-    if (soundfont_) synth_ = FluidSynthEngine::Create(*soundfont_);
-    if (liveAudio) audio_ = AudioOutput::Open(synth_.get());
+SystemSound::SystemSound(const std::string& soundfontSetting, bool liveAudio) {
+    // The first soundfont that loads: a file named in the settings that is
+    // missing or damaged leaves the standard ones.
+    for (const auto& candidate : SoundfontCandidates(soundfontSetting)) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(candidate, error))
+            continue;
+        synth_ = FluidSynthEngine::Create(candidate);
+        if (synth_) {
+            soundfont_ = candidate;
+            break;
+        }
+    }
+    if (liveAudio)
+        audio_ = AudioOutput::Open(synth_.get());
 }
 
 std::vector<MidiDevice> SystemSound::devices() {
     std::vector<MidiDevice> list;
-    if (synth_) list.push_back({kBuiltInSynthesizerId, kBuiltInSynthesizerName});
+    if (synth_)
+        list.push_back({kBuiltInSynthesizerId, kBuiltInSynthesizerName});
     std::vector<std::string> ports = AlsaOutputPortNames();
-    for (std::size_t i = 0; i < ports.size(); ++i) list.push_back({int(i), ports[i]});
+    for (std::size_t i = 0; i < ports.size(); ++i)
+        list.push_back({int(i), ports[i]});
     return list;
 }
 
 std::unique_ptr<MidiPort> SystemSound::open(int id) {
     if (id == kBuiltInSynthesizerId) {
-        if (!synth_) return nullptr;
+        if (!synth_)
+            return nullptr;
         return std::make_unique<SynthPort>(*synth_);
     }
     return OpenAlsaOutputPort(id);
 }
 
 SpeakerSink& SystemSound::speakerSink() {
-    if (audio_) return *audio_;
+    if (audio_)
+        return *audio_;
     return silent_;
 }
 

@@ -18,7 +18,8 @@ namespace velmo {
 class SystemSound : public MidiBackend {
 public:
     // `soundfontSetting` is the [Settings] value naming a soundfont (may be
-    // empty). With `liveAudio` false no audio stream is opened.
+    // empty), tried before the standard ones. With `liveAudio` false no audio
+    // stream is opened.
     explicit SystemSound(const std::string& soundfontSetting, bool liveAudio = true);
 
     std::vector<MidiDevice> devices() override;
