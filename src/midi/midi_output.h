@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,19 @@ public:
     virtual ~MidiPort() = default;
     // Sends one short message; false when the device did not take it.
     virtual bool send(std::uint8_t status, std::uint8_t data1, std::uint8_t data2) = 0;
+};
+
+// A device that hands every message to a function (a synthesizer's input).
+class ForwardingPort : public MidiPort {
+public:
+    using Receiver = std::function<bool(std::uint8_t, std::uint8_t, std::uint8_t)>;
+    explicit ForwardingPort(Receiver receiver) : receiver_(std::move(receiver)) {}
+    bool send(std::uint8_t status, std::uint8_t data1, std::uint8_t data2) override {
+        return receiver_(status, data1, data2);
+    }
+
+private:
+    Receiver receiver_;
 };
 
 class MidiBackend {

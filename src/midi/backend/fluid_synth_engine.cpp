@@ -14,6 +14,9 @@ void QuietFluidSynthLog() {
 
 std::unique_ptr<FluidSynthEngine> FluidSynthEngine::Create(const std::filesystem::path& soundfont) {
     QuietFluidSynthLog();
+    // Only real soundfonts are handed to the loader, which complains aloud about others.
+    if (!fluid_is_soundfont(soundfont.c_str()))
+        return nullptr;
     std::unique_ptr<FluidSynthEngine> engine(new FluidSynthEngine);
     engine->settings_ = new_fluid_settings();
     if (!engine->settings_)

@@ -4,21 +4,6 @@
 
 namespace velmo {
 
-namespace {
-
-class OfflinePort : public MidiPort {
-public:
-    explicit OfflinePort(OfflineRendering& rendering) : rendering_(rendering) {}
-    bool send(std::uint8_t status, std::uint8_t data1, std::uint8_t data2) override {
-        return rendering_.send(status, data1, data2);
-    }
-
-private:
-    OfflineRendering& rendering_;
-};
-
-}  // namespace
-
 OfflineRendering::OfflineRendering(FluidSynthEngine& synth, Clock& clock)
     : synth_(synth), clock_(clock), startMs_(clock.nowMs()) {}
 
@@ -29,7 +14,10 @@ std::vector<MidiDevice> OfflineRendering::devices() {
 std::unique_ptr<MidiPort> OfflineRendering::open(int id) {
     if (id != kBuiltInSynthesizerId)
         return nullptr;
-    return std::make_unique<OfflinePort>(*this);
+    return std::make_unique<ForwardingPort>(
+        [this](std::uint8_t status, std::uint8_t data1, std::uint8_t data2) {
+            return send(status, data1, data2);
+        });
 }
 
 void OfflineRendering::renderUntil(std::int64_t ms) {

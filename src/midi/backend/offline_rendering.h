@@ -29,9 +29,10 @@ public:
     // and writes the file; false when it cannot be written.
     bool writeWav(const std::filesystem::path& path, std::int64_t tailMs);
 
+private:
+    // A message from the open device: rendered up to its time, then applied.
     bool send(std::uint8_t status, std::uint8_t data1, std::uint8_t data2);
 
-private:
     FluidSynthEngine& synth_;
     Clock& clock_;
     std::int64_t startMs_;

@@ -5,21 +5,6 @@
 
 namespace velmo {
 
-namespace {
-
-class SynthPort : public MidiPort {
-public:
-    explicit SynthPort(FluidSynthEngine& synth) : synth_(synth) {}
-    bool send(std::uint8_t status, std::uint8_t data1, std::uint8_t data2) override {
-        return synth_.handle(status, data1, data2);
-    }
-
-private:
-    FluidSynthEngine& synth_;
-};
-
-}  // namespace
-
 SystemSound::SystemSound(const std::string& soundfontSetting, bool liveAudio) {
     // The first soundfont that loads: a file named in the settings that is
     // missing or damaged leaves the standard ones.
@@ -51,7 +36,10 @@ std::unique_ptr<MidiPort> SystemSound::open(int id) {
     if (id == kBuiltInSynthesizerId) {
         if (!synth_)
             return nullptr;
-        return std::make_unique<SynthPort>(*synth_);
+        return std::make_unique<ForwardingPort>(
+            [synth = synth_.get()](std::uint8_t status, std::uint8_t data1, std::uint8_t data2) {
+                return synth->handle(status, data1, data2);
+            });
     }
     return OpenAlsaOutputPort(id);
 }
