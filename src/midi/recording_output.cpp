@@ -28,8 +28,6 @@ std::unique_ptr<MidiPort> RecordingBackend::open(int id) {
     if (!listed || std::find(failing_.begin(), failing_.end(), id) != failing_.end()) {
         return nullptr;
     }
-    ++opened_;
-    lastOpenedId_ = id;
     return std::make_unique<RecordingPort>(*this);
 }
 

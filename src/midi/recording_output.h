@@ -29,9 +29,7 @@ public:
     // Every message sent to any device opened from here, in order.
     const std::vector<RecordedMessage>& messages() const { return messages_; }
     void clear() { messages_.clear(); }
-    int opened() const { return opened_; }  // devices opened so far
     int closed() const { return closed_; }  // devices closed so far
-    int lastOpenedId() const { return lastOpenedId_; }
 
 private:
     friend class RecordingPort;
@@ -39,9 +37,7 @@ private:
     std::vector<MidiDevice> listed_;
     std::vector<int> failing_;
     std::vector<RecordedMessage> messages_;
-    int opened_ = 0;
     int closed_ = 0;
-    int lastOpenedId_ = 0;
 };
 
 }  // namespace velmo

@@ -19,7 +19,6 @@ inline constexpr char kChordSeparator = 'a';
 
 inline constexpr int kKindRest = 1;
 inline constexpr int kKindEndOfSong = 14;
-inline constexpr int kKindBarLine = 15;
 inline constexpr int kKindPastEnd = 16;
 inline constexpr int kKindContinuation = 100;  // added for a chord continuation
 

@@ -61,7 +61,6 @@ public:
     const std::string& songText() const { return songText_; }
     // The song text reached its maximum length: the rest of the track is dropped.
     bool full() const { return songText_.size() >= kMaxSongTextLength; }
-    std::int64_t barLength() const { return barLength_; }
 
 private:
     void flushChord();
