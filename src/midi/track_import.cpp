@@ -13,8 +13,9 @@ namespace velmo {
 namespace {
 
 constexpr const char* kBarLine = "\\ 000";
-// Less than 0.06 of a quarter note counts as no time.
-constexpr struct { std::int64_t numerator = 3, denominator = 50; } kShortestPerDivision;
+// Less than 0.06 (3/50) of a quarter note counts as no time.
+constexpr std::int64_t kNoTimeNumerator = 3;
+constexpr std::int64_t kNoTimeDenominator = 50;
 
 struct Candidate {
     double quarters;  // length in quarter notes
@@ -72,7 +73,7 @@ NoteValues::NoteValues(int division) : division_(division) {
 NoteValue NoteValues::best(std::int64_t ticks) const {
     if (division_ <= 0)
         return {};
-    if (ticks * kShortestPerDivision.denominator < kShortestPerDivision.numerator * division_) {
+    if (ticks * kNoTimeDenominator < kNoTimeNumerator * division_) {
         return {"00 ", 0};
     }
     for (const NoteValue& value : byLength_) {
@@ -103,8 +104,10 @@ void TrackImporter::startTrack() {
 }
 
 void TrackImporter::addDelta(std::uint32_t ticks) {
-    pendingTicks_ += ticks;
-    barPosition_ += ticks;
+    // Far beyond any note value (which stays below 2^34 ticks), and far from overflowing.
+    constexpr std::int64_t kLimit = std::int64_t(1) << 40;
+    pendingTicks_ = std::min(pendingTicks_ + ticks, kLimit);
+    barPosition_ = std::min(barPosition_ + ticks, kLimit);
 }
 
 void TrackImporter::noteOn(int note) {
