@@ -1,0 +1,17 @@
+// Where the built-in synthesizer finds its General MIDI soundfont.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace velmo {
+
+// The key of section [Settings] that may name a soundfont file.
+inline constexpr const char* kSoundfontKey = "Soundfont";
+
+// The files tried in order: the one the settings name (when not empty), then
+// Debian's default General MIDI soundfonts.
+std::vector<std::filesystem::path> SoundfontCandidates(const std::string& fromSettings);
+
+}  // namespace velmo

@@ -1,0 +1,52 @@
+// The chunk layout of a Standard MIDI File: a header chunk, then one chunk per
+// track. Identifiers and the header length are not checked, as the reader has
+// always done; every length is cut at the end of the file, so a length that
+// lies can never lead the reading outside it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "midi/byte_reader.h"
+
+namespace velmo {
+
+inline constexpr const char* kMessageNotMidi =
+    "Il file non comincia come un file MIDI: letto comunque, il risultato pu\xF2 essere errato.";
+
+struct MidiHeader {
+    int format = 0;
+    int trackCount = 0;
+    int division = 0;  // ticks per quarter note (top bit set: SMPTE, not interpreted)
+};
+
+struct TrackChunk {
+    std::uint32_t length = 0;  // as the file states it
+    ByteReader events;         // the events, cut at the end of the file
+};
+
+class MidiFileReader {
+public:
+    explicit MidiFileReader(std::span<const std::uint8_t> file);
+
+    // The header, read from the start of the file (missing bytes read as 0).
+    const MidiHeader& header() const { return header_; }
+    // The file starts with the header chunk's identifier "MThd".
+    bool hasMidiIdentifier() const { return hasMidiIdentifier_; }
+
+    // The next track chunk, or none when the file has no more bytes for one.
+    std::optional<TrackChunk> nextTrack();
+
+private:
+    ByteReader file_;
+    MidiHeader header_;
+    bool hasMidiIdentifier_ = false;
+};
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path);
+
+}  // namespace velmo

@@ -1,0 +1,36 @@
+// The fixed playback sequences: the tuning, a chord, a scale. Each opens the
+// chosen device, sets the instrument, plays while waiting on the clock,
+// silences every channel and closes the device again.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/clock.h"
+#include "core/instrument.h"
+#include "midi/midi_output.h"
+
+namespace velmo {
+
+// What a sequence plays on: the output, the clock it waits on, and the
+// device and program chosen in the sound settings.
+struct Playback {
+    MidiOutput& output;
+    Clock& clock;
+    int deviceId = kBuiltInSynthesizerId;
+    int program = 0;
+};
+
+// Waits until `ms` milliseconds have passed on the clock since the call.
+void WaitFor(Clock& clock, double ms);
+
+// The notes of a formula from its root, as steps that add up (not reduced
+// modulo 12): the root, then each step from the second character on.
+std::vector<int> CumulativeNotes(std::string_view formula, int root);
+
+// Each returns false, having played nothing, when the device cannot be opened.
+bool PlayTuning(Playback& playback, const Instrument& instrument);
+bool PlayChord(Playback& playback, std::string_view formula, int root);
+bool PlayScale(Playback& playback, std::string_view formula, int root);
+
+}  // namespace velmo

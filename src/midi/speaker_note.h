@@ -1,0 +1,31 @@
+// Notes on the speaker voice, as the play commands send them: one code per
+// note, 100 x note number + length.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "midi/speaker_voice.h"
+
+namespace velmo {
+
+struct SpeakerSettings {
+    double tempo = 240;     // SpeakerTempo: quarter notes per minute
+    int transposition = 0;  // SpeakerTransposition: semitones added to every note
+};
+
+// Waits for the note before to end, then queues note code / 100 (plus the
+// transposition) with length code mod 100 and one dot, staccato, at the
+// speaker tempo, and starts it.
+void SpeakerNote(SpeakerVoice& voice, const SpeakerSettings& settings, int code);
+
+// The codes of the speaker scale of a formula on a root (semitone s is note
+// s + 13): the notes once upwards and the root an octave up as a quarter,
+// then two octaves upwards and the same two octaves downwards as eighths.
+std::vector<int> SpeakerScaleCodes(std::string_view formula, int root);
+
+// Plays the speaker scale and waits for its last note to end.
+void PlaySpeakerScale(SpeakerVoice& voice, const SpeakerSettings& settings,
+                      std::string_view formula, int root);
+
+}  // namespace velmo

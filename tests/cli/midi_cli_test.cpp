@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+#include "../core/temp_folder.h"
+#include "../midi/midi_bytes.h"
+#include "run_cli.h"
+
+namespace velmo::testing {
+namespace {
+
+void WriteMidi(const std::filesystem::path& path, const Bytes& bytes) {
+    WriteBytes(path, std::string(bytes.begin(), bytes.end()));
+}
+
+TEST(MidiCli, TracksAndImportOfAFile) {
+    TempFolder folder;
+    Bytes melody = Join(
+        {TrackName("Melodia \xE0"), On(0, 60), Off(96, 60), On(0, 64), Off(96, 64), EndOfTrack()});
+    WriteMidi(folder / "song.mid", MidiFile(1, 96, {Track(EndOfTrack()), Track(melody)}));
+    std::string file = (folder / "song.mid").string();
+
+    CliResult tracks = RunCli("midi-tracks '" + file + "'");
+    EXPECT_EQ(tracks.status, 0);
+    EXPECT_EQ(tracks.out,
+              " 1:?? (4)\n 2:Melodia \xC3\xA0(" + std::to_string(melody.size()) + ")\n");
+    CliResult song = RunCli("midi-import '" + file + "' 2");
+    EXPECT_EQ(song.status, 0);
+    EXPECT_EQ(song.out, "c 202e 202\n");
+}
+
+TEST(MidiCli, RefusedAndUnreadableFilesFail) {
+    TempFolder folder;
+    WriteMidi(folder / "zero.mid", MidiFile(0, 96, {Track(Join({On(0, 60), Off(96, 60)}))}));
+    EXPECT_EQ(RunCli("midi-import '" + (folder / "zero.mid").string() + "' 1").status, 1);
+    EXPECT_EQ(RunCli("midi-tracks '" + (folder / "zero.mid").string() + "'").status, 0);
+    EXPECT_EQ(RunCli("midi-tracks '" + (folder / "none.mid").string() + "'").status, 1);
+    EXPECT_EQ(RunCli("midi-import '" + (folder / "zero.mid").string() + "'").status, 2);
+    EXPECT_EQ(RunCli("midi-import '" + (folder / "zero.mid").string() + "' two").status, 2);
+}
+
+TEST(MidiCli, DevicesAreListedOneALine) {
+    CliResult devices = RunCli("devices");
+    EXPECT_EQ(devices.status, 0);
+    std::istringstream lines(devices.out);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_TRUE(std::regex_match(line, std::regex("-?[0-9]+\t.+"))) << line;
+    }
+}
+
+TEST(MidiCli, PlayRendersASongToAWavFile) {
+    TempFolder folder;
+    WriteBytes(folder / "song.mus", "c 302e 302g 302\r\n");
+    std::string wav = (folder / "song.wav").string();
+    CliResult played =
+        RunCli("play '" + (folder / "song.mus").string() + "' --render '" + wav + "'");
+    if (played.status == 1)
+        GTEST_SKIP() << "no General MIDI soundfont installed";
+    ASSERT_EQ(played.status, 0);
+    std::string bytes = ReadBytes(wav);
+    ASSERT_GT(bytes.size(), 44u);
+    auto field = [&](std::size_t at) {
+        return std::uint32_t(std::uint8_t(bytes[at])) |
+               std::uint32_t(std::uint8_t(bytes[at + 1])) << 8 |
+               std::uint32_t(std::uint8_t(bytes[at + 2])) << 16 |
+               std::uint32_t(std::uint8_t(bytes[at + 3])) << 24;
+    };
+    double seconds = double(field(40)) / 4.0 / double(field(24));  // 16-bit stereo frames
+    // Three quarters at 120, the song's closing 400 ms, a second for the release.
+    EXPECT_NEAR(seconds, 1.5 + 0.4 + 1.0, 0.01);
+}
+
+}  // namespace
+}  // namespace velmo::testing
