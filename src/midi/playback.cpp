@@ -45,14 +45,6 @@ void WaitFor(Clock& clock, double ms) {
     }
 }
 
-std::vector<int> CumulativeNotes(std::string_view formula, int root) {
-    std::vector<int> notes{root};
-    for (std::size_t k = 1; k < formula.size(); ++k) {
-        notes.push_back(notes.back() + DigitValue(formula[k]));
-    }
-    return notes;
-}
-
 bool PlayTuning(Playback& playback, const Instrument& instrument) {
     if (!Begin(playback))
         return false;

@@ -3,6 +3,8 @@
 // silences every channel and closes the device again.
 #pragma once
 
+#include "core/object_notes.h"  // CumulativeNotes
+
 #include <string_view>
 #include <vector>
 
@@ -24,9 +26,7 @@ struct Playback {
 // Waits until `ms` milliseconds have passed on the clock since the call.
 void WaitFor(Clock& clock, double ms);
 
-// The notes of a formula from its root, as steps that add up (not reduced
-// modulo 12): the root, then each step from the second character on.
-std::vector<int> CumulativeNotes(std::string_view formula, int root);
+
 
 // Each returns false, having played nothing, when the device cannot be opened.
 bool PlayTuning(Playback& playback, const Instrument& instrument);

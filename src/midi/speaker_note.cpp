@@ -2,20 +2,13 @@
 
 #include <cmath>
 
-#include "midi/playback.h"
+#include "core/speaker_scale.h"
 
 namespace velmo {
 
 namespace {
 
-constexpr int kNoteOfSemitoneZero = 13;
-constexpr int kEighth = 8;
-constexpr int kQuarter = 4;
 constexpr int kSpeakerVolume = 10;
-
-int Code(int semitone, int length) {
-    return 100 * (semitone + kNoteOfSemitoneZero) + length;
-}
 
 }  // namespace
 
@@ -28,21 +21,6 @@ void SpeakerNote(SpeakerVoice& voice, const SpeakerSettings& settings, int code)
                          1);
     voice.setVoiceNote(value, length, 1);
     voice.startSound();
-}
-
-std::vector<int> SpeakerScaleCodes(std::string_view formula, int root) {
-    std::vector<int> notes = CumulativeNotes(formula, root);
-    std::vector<int> codes;
-    for (int note : notes)
-        codes.push_back(Code(note, kEighth));
-    codes.push_back(Code(root + 12, kQuarter));
-    int n = int(notes.size());
-    auto twoOctaveNote = [&](int i) { return notes[i % n] + 12 * (i / n); };
-    for (int i = 0; i <= 2 * n; ++i)
-        codes.push_back(Code(twoOctaveNote(i), kEighth));
-    for (int i = 2 * n - 1; i >= 0; --i)
-        codes.push_back(Code(twoOctaveNote(i), kEighth));
-    return codes;
 }
 
 void PlaySpeakerScale(SpeakerVoice& voice, const SpeakerSettings& settings,

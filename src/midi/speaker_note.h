@@ -2,6 +2,8 @@
 // note, 100 x note number + length.
 #pragma once
 
+#include "core/speaker_scale.h"  // SpeakerScaleCodes
+
 #include <string_view>
 #include <vector>
 
@@ -18,11 +20,6 @@ struct SpeakerSettings {
 // transposition) with length code mod 100 and one dot, staccato, at the
 // speaker tempo, and starts it.
 void SpeakerNote(SpeakerVoice& voice, const SpeakerSettings& settings, int code);
-
-// The codes of the speaker scale of a formula on a root (semitone s is note
-// s + 13): the notes once upwards and the root an octave up as a quarter,
-// then two octaves upwards and the same two octaves downwards as eighths.
-std::vector<int> SpeakerScaleCodes(std::string_view formula, int root);
 
 // Plays the speaker scale and waits for its last note to end.
 void PlaySpeakerScale(SpeakerVoice& voice, const SpeakerSettings& settings,

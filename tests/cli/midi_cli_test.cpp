@@ -3,7 +3,7 @@
 #include <regex>
 #include <sstream>
 
-#include "../core/temp_folder.h"
+#include "temp_folder.h"
 #include "../midi/midi_bytes.h"
 #include "run_cli.h"
 

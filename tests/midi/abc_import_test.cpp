@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "../core/temp_folder.h"
+#include "temp_folder.h"
 #include "midi/track_import.h"
 #include "midi/track_list.h"
 

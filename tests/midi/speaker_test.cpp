@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "../core/temp_folder.h"
+#include "temp_folder.h"
 #include "midi/wav_file.h"
 #include "wav_reading.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "../core/temp_folder.h"
+#include "temp_folder.h"
 #include "midi/backend/offline_rendering.h"
 #include "midi/backend/system_sound.h"
 #include "midi/midi_output.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../core/temp_folder.h"
+#include "temp_folder.h"
 #include "midi_bytes.h"
 
 namespace velmo::testing {
