@@ -13,38 +13,10 @@
 #include "platform/control_properties.h"
 #include "platform/list_helper.h"
 #include "platform/qt_text.h"
+#include "windows/new_controls.h"
 #include "windows/workbench.h"
 
 namespace velmo {
-
-namespace {
-
-QListWidget* NewList(const QString& name, const QString& tag, QRect geometry, QWidget* parent) {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(name);
-    SetTag(list, tag);
-    list->setGeometry(geometry);
-    return list;
-}
-
-QLineEdit* NewText(const QString& name, const QString& tag, QRect geometry, QWidget* parent) {
-    auto* text = new QLineEdit(parent);
-    text->setObjectName(name);
-    SetTag(text, tag);
-    text->setGeometry(geometry);
-    return text;
-}
-
-QPushButton* NewButton(const QString& name, const QString& caption, const QString& tag,
-                       QRect geometry, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    SetTag(button, tag);
-    button->setGeometry(geometry);
-    return button;
-}
-
-}  // namespace
 
 Form1::Form1(Workbench& workbench)
     : VelmoWindow("Form1", workbench.services()), workbench_(workbench) {
@@ -116,6 +88,7 @@ void Form1::connectControls() {
     connect(Label2, &CommandLabel::command, this, &Form1::RunToolbarCommand);
     connectCatalogueCommands();
     connectTuningCommands();
+    connectHarmonyCommands();
 }
 
 void Form1::connectMenus() {
@@ -155,10 +128,12 @@ bool Form1::load() {
     openLogs();
     ChordArchivePath = ProgramPath + "Archivi" + char(std::filesystem::path::preferred_separator) +
                        "Accordi.ads";
-    setValueCaption("Trasposizione", state.transposition);
-    setValueCaption("NumeroNote", SubscaleNoteCount + 1);
-    setValueCaption("IntervalloMinimo", SubscaleMinStep + 1);
-    setValueCaption("IntervalloMassimo", SubscaleMaxStep + 1);
+    setValueCaption("Trasposizione", QString::number(state.transposition));
+    for (HarmonySetting setting : {HarmonySetting::SubscaleNoteCount,
+                                   HarmonySetting::SubscaleMinStep,
+                                   HarmonySetting::SubscaleMaxStep}) {
+        showSettingCaption(setting);
+    }
     // Without the floating toolbar its menus stand on the menu bar.
     for (const char* name : {"varie", "FinestraDiAnalisi"}) menu(name)->menuAction()->setVisible(true);
     for (const char* name : {"Scal", "Acc"}) item(name)->setVisible(true);
@@ -178,11 +153,11 @@ void Form1::openLogs() {
     tablatureLog_.writeLine(StampLine());
 }
 
-void Form1::setValueCaption(const QString& name, int value) {
+void Form1::setValueCaption(const QString& name, const QString& value) {
     QAction* action = item(name);
     QString& base = valueCaptionBases_[name];
     if (base.isEmpty()) base = action->text().section('\t', 0, 0);
-    action->setText(base + "\t" + QString::number(value));
+    action->setText(base + "\t" + value);
 }
 
 void Form1::unload() {
@@ -303,15 +278,7 @@ void Form1::onNameKeyReleased() {
     list->verticalScrollBar()->setValue(scroll);
 }
 
-void Form1::removeSelectedResults() {
-    for (int i = 0; i < List5->count();) {
-        if (List5->item(i)->isSelected()) {
-            delete List5->takeItem(i);
-        } else {
-            ++i;
-        }
-    }
-}
+void Form1::removeSelectedResults() { editHarmonicList(DeleteSelectedEntries); }
 
 void Form1::showPopup(const QString& name) { menu(name)->exec(QCursor::pos()); }
 
@@ -353,7 +320,7 @@ void Form1::askTransposition() {
     std::string answer = services().prompts.input("Numero di semitoni  di trasposizione", "",
                                                   std::to_string(state.transposition));
     state.transposition = int(NumericValue(answer));
-    setValueCaption("Trasposizione", state.transposition);
+    setValueCaption("Trasposizione", QString::number(state.transposition));
 }
 
 void Form1::askPlayingSpeed() {
