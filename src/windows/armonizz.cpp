@@ -36,8 +36,10 @@ Armonizz::Armonizz(PlatformServices& services, SharedState& state, QWidget* fram
                          Frame2);
 
     Command4 = NewButton("Command4", "Cancel", "", {320, 214, 100, 28}, this);
-    // The command code field: its design caption reads as no command.
-    Label4 = NewLabel("Label4", "Label4", "", {}, this);
+    // The command code field, never translated: its design caption reads as
+    // no command.
+    Label4 = new QLabel("Label4", this);
+    Label4->setObjectName("Label4");
     Label4->hide();
 
     connect(Command3, &QPushButton::clicked, this, [this] { run(HarmonizationRun::AllChords); });
