@@ -31,9 +31,9 @@ Armonizz::Armonizz(PlatformServices& services, SharedState& state, QWidget* fram
                       "i gradi da scegliere (135=T,3rd,5th)!",
                       {8, 32, 190, 20}, Frame2);
     Text3 = NewText("Text3", "", {208, 30, 76, 24}, Frame2);
-    Command1 = NewButton("Command1", "M-Armonizza",
-                         "Armonizzala scala selezionata secondo una maschera.", {292, 28, 120, 28},
-                         Frame2);
+    Command1 =
+        NewButton("Command1", "M-Armonizza", "Armonizzala scala selezionata secondo una maschera.",
+                  {292, 28, 120, 28}, Frame2);
 
     Command4 = NewButton("Command4", "Cancel", "", {320, 214, 100, 28}, this);
     // The command code field, never translated: its design caption reads as
@@ -49,11 +49,13 @@ Armonizz::Armonizz(PlatformServices& services, SharedState& state, QWidget* fram
 }
 
 std::vector<QObject*> Armonizz::controls() const {
-    return {Label1, Text1, Command3, Frame1, Label2, Text2, Command2,
-            Frame2, Label3, Text3, Command1, Command4, Label4};
+    return {Label1, Text1,  Command3, Frame1,   Label2,   Text2, Command2,
+            Frame2, Label3, Text3,    Command1, Command4, Label4};
 }
 
-bool Armonizz::load() { return applyLanguage(); }
+bool Armonizz::load() {
+    return applyLanguage();
+}
 
 void Armonizz::fill(const HarmonizationDialog& fields) {
     Text1->setText(ToQt(fields.notesPerChord));

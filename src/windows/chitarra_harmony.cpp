@@ -35,7 +35,8 @@ private:
 AskFunction InputBoxes(Prompts& prompts) {
     return [&prompts](const InputPrompt& asked) -> std::optional<std::string> {
         std::string answer = prompts.input(asked.prompt, asked.title, asked.defaultAnswer);
-        if (answer.empty()) return std::nullopt;
+        if (answer.empty())
+            return std::nullopt;
         return answer;
     };
 }
@@ -43,7 +44,8 @@ AskFunction InputBoxes(Prompts& prompts) {
 EntryList ReadEntryList(const QListWidget* list) {
     EntryList entries;
     entries.entries = ListEntries(list);
-    for (int i = 0; i < list->count(); ++i) entries.selected.push_back(list->item(i)->isSelected());
+    for (int i = 0; i < list->count(); ++i)
+        entries.selected.push_back(list->item(i)->isSelected());
     entries.listIndex = list->currentRow();
     return entries;
 }
@@ -53,12 +55,14 @@ void ShowEntryList(QListWidget* list, const EntryList& entries) {
     if (entries.listIndex >= 0 && entries.listIndex < list->count()) {
         list->setCurrentRow(entries.listIndex, QItemSelectionModel::NoUpdate);
     }
-    for (int i = 0; i < list->count(); ++i) list->item(i)->setSelected(entries.isSelected(i));
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setSelected(entries.isSelected(i));
 }
 
 void SetTextIfChanged(QLineEdit* box, const std::string& text) {
     QString shown = ToQt(text);
-    if (box->text() != shown) box->setText(shown);
+    if (box->text() != shown)
+        box->setText(shown);
 }
 
 }  // namespace
@@ -164,7 +168,8 @@ void Form1::showAnalysis(const AnalysisView& view) {
     SetTextIfChanged(Text4, view.formula);
     SetTextIfChanged(Text6, view.properties);
     SetTextIfChanged(Text9, view.scratch);
-    if (ListEntries(List5) != view.results) SetListEntries(List5, view.results, -1);
+    if (ListEntries(List5) != view.results)
+        SetListEntries(List5, view.results, -1);
     QFont font = List5->font();
     if (font.pointSizeF() != view.resultsFontSize) {
         font.setPointSizeF(view.resultsFontSize);
@@ -173,7 +178,8 @@ void Form1::showAnalysis(const AnalysisView& view) {
     if (view.derivation) {
         deriveNotes(view.derivation->formula, view.derivation->root, view.derivation->tonic);
     }
-    if (!view.message.empty()) services().prompts.message(view.message);
+    if (!view.message.empty())
+        services().prompts.message(view.message);
 }
 
 void Form1::editHarmonicList(const std::function<void(EntryList&)>& edit) {
@@ -191,7 +197,8 @@ void Form1::askHarmonySetting(HarmonySetting setting) {
 void Form1::showSettingCaption(HarmonySetting setting) {
     std::string caption = SettingCaption(harmonySettings, setting);
     std::size_t tab = caption.find('\t');
-    if (tab == std::string::npos || tab == 0) return;
+    if (tab == std::string::npos || tab == 0)
+        return;
     setValueCaption(ToQt(caption.substr(0, tab)), ToQt(caption.substr(tab + 1)));
 }
 
@@ -205,7 +212,8 @@ void Form1::askHarmonization() {
     HarmonizationDialog fields = dialog->fields();
     delete dialog;
     int code = CloseHarmonizationDialog(fields, harmonySettings);
-    for (const std::string& caption : CommandChannelWrites(code)) Label2->setCaption(ToQt(caption));
+    for (const std::string& caption : CommandChannelWrites(code))
+        Label2->setCaption(ToQt(caption));
 }
 
 void Form1::findSubscales() {
@@ -215,10 +223,11 @@ void Form1::findSubscales() {
     services().modal.run(*dialog);
     SubscaleDialog fields = dialog->fields();
     delete dialog;
-    if (!CloseSubscaleDialog(fields, harmonySettings)) return;
-    for (HarmonySetting setting : {HarmonySetting::SubscaleNoteCount,
-                                   HarmonySetting::SubscaleMinStep,
-                                   HarmonySetting::SubscaleMaxStep}) {
+    if (!CloseSubscaleDialog(fields, harmonySettings))
+        return;
+    for (HarmonySetting setting :
+         {HarmonySetting::SubscaleNoteCount, HarmonySetting::SubscaleMinStep,
+          HarmonySetting::SubscaleMaxStep}) {
         showSettingCaption(setting);
     }
     std::vector<int> notes = workbench_.state().object.notes;
@@ -246,7 +255,8 @@ void Form1::resolveChord() {
 
 void Form1::copyResultsToClipboard() {
     std::optional<std::string> text = CopyToClipboard(ReadEntryList(List5));
-    if (!text) return;
+    if (!text)
+        return;
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(ToQt(*text));
@@ -256,7 +266,8 @@ void Form1::pasteResultsFromClipboard() {
     std::string text = FromQt(QGuiApplication::clipboard()->text());
     std::string message;
     editHarmonicList([&](EntryList& list) { message = PasteFromClipboard(list, text); });
-    if (!message.empty()) services().prompts.message(message);
+    if (!message.empty())
+        services().prompts.message(message);
 }
 
 }  // namespace velmo

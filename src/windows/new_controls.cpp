@@ -18,7 +18,8 @@ Control* Place(Control* control, const QString& name, const QString& tag, QRect 
 
 template <class Control>
 Control* WithCaption(Control* control, const QString& tag) {
-    if (tag.isEmpty()) SetHelpContext(control, 1);
+    if (tag.isEmpty())
+        SetHelpContext(control, 1);
     return control;
 }
 

@@ -33,16 +33,20 @@ std::vector<QObject*> Form7::controls() const {
 bool Form7::load() {
     bool rebuilt = applyLanguage();
     addWindowBevel();
-    for (QComboBox* framed : {Combo1, Combo2, Combo3, Combo4}) addSunkenBevel(framed);
+    for (QComboBox* framed : {Combo1, Combo2, Combo3, Combo4})
+        addSunkenBevel(framed);
     for (QComboBox* tonalities : {Combo2, Combo4}) {
-        for (int pc = 0; pc < 12; ++pc) tonalities->addItem(ToQt(NoteName(pc)));
+        for (int pc = 0; pc < 12; ++pc)
+            tonalities->addItem(ToQt(NoteName(pc)));
     }
     return rebuilt;
 }
 
 void Form7::fill(const ResolutionLists& lists, int tonic, int scale, int chord) {
-    for (const std::string& entry : lists.scales) Combo1->addItem(ToQt(entry));
-    for (const std::string& entry : lists.chords) Combo3->addItem(ToQt(entry));
+    for (const std::string& entry : lists.scales)
+        Combo1->addItem(ToQt(entry));
+    for (const std::string& entry : lists.chords)
+        Combo3->addItem(ToQt(entry));
     Combo2->setCurrentIndex(tonic);
     Combo4->setCurrentIndex(tonic);
     Combo1->setCurrentIndex(scale);

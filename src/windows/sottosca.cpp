@@ -9,8 +9,8 @@ Sottoscale::Sottoscale(PlatformServices& services, SharedState& state, QWidget* 
     : ModalDialog("Sottoscale", services, state, frame) {
     setWindowTitle("Sottoscale");
     setFixedSize(300, 160);
-    Label1 = NewLabel("Label1", "NumeroNote", "Numero di note nella sottoscala.",
-                      {16, 20, 150, 20}, this);
+    Label1 = NewLabel("Label1", "NumeroNote", "Numero di note nella sottoscala.", {16, 20, 150, 20},
+                      this);
     Text1 = NewText("Text1", "", {176, 18, 56, 24}, this);
     Label2 = NewLabel("Label2", "IntervalloMinimo", "Intervallo minimo tra le note (in semitoni).",
                       {16, 52, 150, 20}, this);
@@ -28,7 +28,9 @@ std::vector<QObject*> Sottoscale::controls() const {
     return {Label1, Text1, Label2, Text2, Label3, Text3, Command1, Command2};
 }
 
-bool Sottoscale::load() { return applyLanguage(); }
+bool Sottoscale::load() {
+    return applyLanguage();
+}
 
 void Sottoscale::fill(const SubscaleDialog& fields) {
     Text1->setText(ToQt(fields.noteCount));
