@@ -43,7 +43,8 @@ bool AnswerWithoutDisplay(int argc, char** argv, int& status) {
 
 int main(int argc, char** argv) {
     int status = 0;
-    if (AnswerWithoutDisplay(argc, argv, status)) return status;
+    if (AnswerWithoutDisplay(argc, argv, status))
+        return status;
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("velmo-guitar");

@@ -23,7 +23,9 @@ bool Register(Command command) {
     return true;
 }
 
-const std::vector<Command>& Commands() { return Table(); }
+const std::vector<Command>& Commands() {
+    return Table();
+}
 
 void PrintLine(std::ostream& out, const std::string& latin1) {
     out << Latin1ToUtf8(latin1) << '\n';
@@ -31,12 +33,14 @@ void PrintLine(std::ostream& out, const std::string& latin1) {
 
 int ParseRoot(const std::string& text) {
     for (int pc = 0; pc < 12; ++pc) {
-        if (Trim(NoteName(pc)) == text) return pc;
+        if (Trim(NoteName(pc)) == text)
+            return pc;
     }
     if (!text.empty() && text.size() <= 2 &&
         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         int value = std::stoi(text);
-        if (value < 12) return value;
+        if (value < 12)
+            return value;
     }
     throw UsageError("not a root: '" + text + "' (a note C, C#, ... B or a pitch class 0..11)");
 }
@@ -44,7 +48,8 @@ int ParseRoot(const std::string& text) {
 long ParseNumber(const std::string& text, const std::string& what) {
     std::size_t start = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
     if (text.size() == start || text.size() > 12 ||
-        !std::all_of(text.begin() + start, text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        !std::all_of(text.begin() + start, text.end(),
+                     [](char c) { return c >= '0' && c <= '9'; })) {
         throw UsageError("not a number for " + what + ": '" + text + "'");
     }
     return std::stol(text);
@@ -54,21 +59,26 @@ std::vector<std::string> ArgumentsOrStdin(Invocation& call) {
     if (call.args.size() == 1 && call.args[0] == "-") {
         std::vector<std::string> lines;
         for (std::string line; std::getline(call.in, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
             lines.push_back(Utf8ToLatin1(line));
         }
         return lines;
     }
-    if (call.args.empty()) throw UsageError("missing argument (or - to read from standard input)");
+    if (call.args.empty())
+        throw UsageError("missing argument (or - to read from standard input)");
     std::vector<std::string> words;
-    for (const std::string& arg : call.args) words.push_back(Utf8ToLatin1(arg));
+    for (const std::string& arg : call.args)
+        words.push_back(Utf8ToLatin1(arg));
     return words;
 }
 
 bool TakeOption(std::vector<std::string>& args, const std::string& name, std::string& value) {
     auto it = std::find(args.begin(), args.end(), name);
-    if (it == args.end()) return false;
-    if (it + 1 == args.end()) throw UsageError(name + " needs a value");
+    if (it == args.end())
+        return false;
+    if (it + 1 == args.end())
+        throw UsageError(name + " needs a value");
     value = *(it + 1);
     args.erase(it, it + 2);
     return true;
@@ -76,11 +86,14 @@ bool TakeOption(std::vector<std::string>& args, const std::string& name, std::st
 
 bool TakeFlag(std::vector<std::string>& args, const std::string& name) {
     auto it = std::find(args.begin(), args.end(), name);
-    if (it == args.end()) return false;
+    if (it == args.end())
+        return false;
     args.erase(it);
     return true;
 }
 
-std::string DataFolder() { return InstalledDataFolder(ExecutableFolder()).string(); }
+std::string DataFolder() {
+    return InstalledDataFolder(ExecutableFolder()).string();
+}
 
 }  // namespace velmo::cli

@@ -53,5 +53,6 @@ std::string DataFolder();
 
 #define VELMO_CLI_CONCAT_(a, b) a##b
 #define VELMO_CLI_CONCAT(a, b) VELMO_CLI_CONCAT_(a, b)
-#define VELMO_CLI_COMMAND(...) \
-    static const bool VELMO_CLI_CONCAT(velmoCliCommand, __LINE__) = ::velmo::cli::Register(__VA_ARGS__)
+#define VELMO_CLI_COMMAND(...)                                      \
+    static const bool VELMO_CLI_CONCAT(velmoCliCommand, __LINE__) = \
+        ::velmo::cli::Register(__VA_ARGS__)

@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     for (const Command& command : Commands()) {
-        if (command.name != words[0]) continue;
+        if (command.name != words[0])
+            continue;
         Invocation call{{words.begin() + 1, words.end()}, std::cout, std::cin};
         try {
             return command.run(call);

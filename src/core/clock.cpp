@@ -11,7 +11,8 @@ std::int64_t SteadyClock::nowMs() {
 }
 
 void SteadyClock::waitMs(std::int64_t ms) {
-    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 }  // namespace velmo

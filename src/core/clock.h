@@ -23,7 +23,8 @@ public:
     std::int64_t nowMs() override { return now_; }
     void pumpEvents() override { ++pumps_; }
     void waitMs(std::int64_t ms) override {
-        if (ms > 0) now_ += ms;
+        if (ms > 0)
+            now_ += ms;
         ++pumps_;
     }
     void advance(std::int64_t ms) { now_ += ms; }

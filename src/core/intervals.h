@@ -14,7 +14,9 @@ IntervalMask MaskFromIntervals(std::string_view intervals);
 std::string IntervalsFromMask(IntervalMask mask);
 
 // Pitch arithmetic is modulo 12, a negative difference corrected first.
-inline int PitchClass(int pitch) { return ((pitch % 12) + 12) % 12; }
+inline int PitchClass(int pitch) {
+    return ((pitch % 12) + 12) % 12;
+}
 
 // Masks with a fixed meaning in the chord vocabulary.
 namespace masks {

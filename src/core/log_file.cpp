@@ -15,13 +15,17 @@ bool LogFile::open(const std::filesystem::path& path) {
 }
 
 void LogFile::close() {
-    if (out_.is_open()) out_.close();
+    if (out_.is_open())
+        out_.close();
 }
 
-bool LogFile::reopen() { return open(path_); }
+bool LogFile::reopen() {
+    return open(path_);
+}
 
 void LogFile::writeLine(const std::string& line) {
-    if (!out_.is_open()) return;
+    if (!out_.is_open())
+        return;
     out_ << line << kLineEnd;
     out_.flush();
 }

@@ -8,26 +8,32 @@ namespace {
 
 std::string_view StripBlanks(std::string_view text) {
     auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 
 // The section name of a "[Name]" line, or nothing.
 std::optional<std::string_view> SectionName(std::string_view line) {
     std::string_view stripped = StripBlanks(line);
-    if (stripped.size() < 2 || stripped.front() != '[') return std::nullopt;
+    if (stripped.size() < 2 || stripped.front() != '[')
+        return std::nullopt;
     std::size_t close = stripped.find(']');
-    if (close == std::string_view::npos) return std::nullopt;
+    if (close == std::string_view::npos)
+        return std::nullopt;
     return StripBlanks(stripped.substr(1, close - 1));
 }
 
 // The lowered key of a "key=value" line, or empty for comments and other lines.
 std::string KeyOf(std::string_view line) {
     std::string_view stripped = StripBlanks(line);
-    if (stripped.empty() || stripped.front() == ';') return {};
+    if (stripped.empty() || stripped.front() == ';')
+        return {};
     std::size_t equals = stripped.find('=');
-    if (equals == std::string_view::npos) return {};
+    if (equals == std::string_view::npos)
+        return {};
     return ToLowerAscii(StripBlanks(stripped.substr(0, equals)));
 }
 
@@ -36,7 +42,8 @@ std::string KeyOf(std::string_view line) {
 void ProfileDocument::Section::reindex() {
     index.clear();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!lines[i].key.empty()) index.try_emplace(lines[i].key, i);
+        if (!lines[i].key.empty())
+            index.try_emplace(lines[i].key, i);
     }
 }
 
@@ -53,9 +60,11 @@ ProfileDocument ProfileDocument::Parse(std::string_view bytes) {
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find('\n', start);
-        if (end == std::string_view::npos) end = bytes.size();
+        if (end == std::string_view::npos)
+            end = bytes.size();
         std::string_view line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         start = end + 1;
         if (SectionName(line)) {
             document.sections_.push_back(Section{std::string(line), {}, {}});
@@ -65,17 +74,20 @@ ProfileDocument ProfileDocument::Parse(std::string_view bytes) {
             document.sections_.back().lines.push_back(Line{std::string(line), KeyOf(line)});
         }
     }
-    for (Section& section : document.sections_) section.reindex();
+    for (Section& section : document.sections_)
+        section.reindex();
     document.reindexSections();
     return document;
 }
 
 std::string ProfileDocument::serialize() const {
     std::string out;
-    for (const std::string& line : preamble_) out += line + kLineEnd;
+    for (const std::string& line : preamble_)
+        out += line + kLineEnd;
     for (const Section& section : sections_) {
         out += section.header + kLineEnd;
-        for (const Line& line : section.lines) out += line.text + kLineEnd;
+        for (const Line& line : section.lines)
+            out += line.text + kLineEnd;
     }
     return out;
 }
@@ -93,13 +105,16 @@ const ProfileDocument::Section* ProfileDocument::find(std::string_view section) 
 std::optional<std::string> ProfileDocument::value(std::string_view section,
                                                   std::string_view key) const {
     const Section* found = find(section);
-    if (!found) return std::nullopt;
+    if (!found)
+        return std::nullopt;
     auto it = found->index.find(ToLowerAscii(StripBlanks(key)));
-    if (it == found->index.end()) return std::nullopt;
+    if (it == found->index.end())
+        return std::nullopt;
     // Leading blanks belong to the value (a caption may begin with one).
     std::string_view line = found->lines[it->second].text;
     std::string_view value = line.substr(line.find('=') + 1);
-    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
+        value.remove_suffix(1);
     return std::string(value);
 }
 
@@ -121,7 +136,8 @@ void ProfileDocument::setValue(std::string_view section, std::string_view key,
     }
     // A new key goes after the section's last key, before trailing blank lines.
     std::size_t at = found->lines.size();
-    while (at > 0 && StripBlanks(found->lines[at - 1].text).empty()) --at;
+    while (at > 0 && StripBlanks(found->lines[at - 1].text).empty())
+        --at;
     found->lines.insert(found->lines.begin() + at, Line{lineText, lowered});
     if (at == found->lines.size() - 1) {
         found->index.emplace(lowered, at);
@@ -132,28 +148,35 @@ void ProfileDocument::setValue(std::string_view section, std::string_view key,
 
 void ProfileDocument::deleteKey(std::string_view section, std::string_view key) {
     Section* found = find(section);
-    if (!found) return;
+    if (!found)
+        return;
     auto it = found->index.find(ToLowerAscii(StripBlanks(key)));
-    if (it == found->index.end()) return;
+    if (it == found->index.end())
+        return;
     found->lines.erase(found->lines.begin() + it->second);
     found->reindex();
 }
 
 void ProfileDocument::deleteSection(std::string_view section) {
     Section* found = find(section);
-    if (!found) return;
+    if (!found)
+        return;
     sections_.erase(sections_.begin() + (found - sections_.data()));
     reindexSections();
 }
 
-bool ProfileDocument::hasSection(std::string_view section) const { return find(section); }
+bool ProfileDocument::hasSection(std::string_view section) const {
+    return find(section);
+}
 
 std::vector<std::string> ProfileDocument::keys(std::string_view section) const {
     std::vector<std::string> result;
     const Section* found = find(section);
-    if (!found) return result;
+    if (!found)
+        return result;
     for (const Line& line : found->lines) {
-        if (line.key.empty()) continue;
+        if (line.key.empty())
+            continue;
         std::string_view stripped = StripBlanks(line.text);
         result.emplace_back(StripBlanks(stripped.substr(0, stripped.find('='))));
     }

@@ -23,20 +23,21 @@ static bool HoldsSettingsFile(const fs::path& folder) {
 }
 
 fs::path InstalledDataFolder(const fs::path& executableFolder) {
-    if (HoldsSettingsFile(executableFolder)) return executableFolder;
+    if (HoldsSettingsFile(executableFolder))
+        return executableFolder;
     return (executableFolder / ".." / "share" / "velmo-guitar").lexically_normal();
 }
 
 fs::path UserDataFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return fs::path(xdg) / "velmo-guitar";
+    if (xdg && *xdg)
+        return fs::path(xdg) / "velmo-guitar";
     const char* home = std::getenv("HOME");
     return fs::path(home && *home ? home : "/tmp") / ".local" / "share" / "velmo-guitar";
 }
 
 ProgramPathResult ResolveProgramPath(const fs::path& executableFolder) {
-    if (HoldsSettingsFile(executableFolder) &&
-        access(executableFolder.c_str(), W_OK) == 0 &&
+    if (HoldsSettingsFile(executableFolder) && access(executableFolder.c_str(), W_OK) == 0 &&
         access(ResolveFileName(executableFolder / kSettingsFileName).c_str(), W_OK) == 0) {
         return {executableFolder, {}};
     }
@@ -51,7 +52,8 @@ ProgramPathResult ResolveProgramPath(const fs::path& executableFolder) {
     if (!HoldsSettingsFile(result.folder) && HoldsSettingsFile(installed)) {
         fs::copy_file(ResolveFileName(installed / kSettingsFileName),
                       result.folder / kSettingsFileName, error);
-        if (error) result.problem = "cannot copy the settings file: " + error.message();
+        if (error)
+            result.problem = "cannot copy the settings file: " + error.message();
     }
     if (!fs::exists(result.folder / "Archivi", error) && fs::exists(installed / "Archivi", error)) {
         fs::copy(installed / "Archivi", result.folder / "Archivi", fs::copy_options::recursive,

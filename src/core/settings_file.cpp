@@ -17,22 +17,27 @@ SettingsFile::Stamp SettingsFile::currentStamp() const {
     std::error_code error;
     Stamp stamp;
     stamp.time = fs::last_write_time(path_, error);
-    if (error) return Stamp{};
+    if (error)
+        return Stamp{};
     stamp.size = fs::file_size(path_, error);
-    if (error) return Stamp{};
+    if (error)
+        return Stamp{};
     stamp.exists = true;
     return stamp;
 }
 
 void SettingsFile::refreshIfChanged() {
-    if (batchDepth_ > 0 && loaded_) return;
+    if (batchDepth_ > 0 && loaded_)
+        return;
     Stamp now = currentStamp();
-    if (loaded_ && now == stamp_) return;
+    if (loaded_ && now == stamp_)
+        return;
     std::string bytes;
     if (now.exists) {
         std::ifstream in(path_, std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(in), {});
-        if (!in.good() && !in.eof()) bytes.clear();  // unreadable: as an empty file
+        if (!in.good() && !in.eof())
+            bytes.clear();  // unreadable: as an empty file
     }
     document_ = ProfileDocument::Parse(bytes);
     stamp_ = now;
@@ -41,7 +46,8 @@ void SettingsFile::refreshIfChanged() {
 
 bool SettingsFile::changed() {
     dirty_ = true;
-    if (batchDepth_ > 0) return true;
+    if (batchDepth_ > 0)
+        return true;
     dirty_ = false;
     fs::path temporary = path_;
     temporary += ".tmp~";
@@ -71,12 +77,12 @@ bool SettingsFile::changed() {
 std::string SettingsFile::read(std::string_view section, std::string_view key) {
     refreshIfChanged();
     std::string value = document_.value(section, key).value_or("");
-    if (value.size() > kMaxValueLength) value.resize(kMaxValueLength);
+    if (value.size() > kMaxValueLength)
+        value.resize(kMaxValueLength);
     return value;
 }
 
-bool SettingsFile::write(std::string_view section, std::string_view key,
-                         std::string_view value) {
+bool SettingsFile::write(std::string_view section, std::string_view key, std::string_view value) {
     refreshIfChanged();
     document_.setValue(section, key, value);
     return changed();
@@ -84,14 +90,16 @@ bool SettingsFile::write(std::string_view section, std::string_view key,
 
 bool SettingsFile::deleteKey(std::string_view section, std::string_view key) {
     refreshIfChanged();
-    if (!document_.value(section, key)) return true;
+    if (!document_.value(section, key))
+        return true;
     document_.deleteKey(section, key);
     return changed();
 }
 
 bool SettingsFile::deleteSection(std::string_view section) {
     refreshIfChanged();
-    if (!document_.hasSection(section)) return true;
+    if (!document_.hasSection(section))
+        return true;
     document_.deleteSection(section);
     return changed();
 }
@@ -107,12 +115,14 @@ SettingsFile::Batch::Batch(SettingsFile& file) : file_(file) {
 }
 
 SettingsFile::Batch::~Batch() {
-    if (--file_.batchDepth_ == 0 && file_.dirty_) file_.changed();
+    if (--file_.batchDepth_ == 0 && file_.dirty_)
+        file_.changed();
 }
 
 fs::path ResolveFileName(const fs::path& path) {
     std::error_code error;
-    if (fs::exists(path, error)) return path;
+    if (fs::exists(path, error))
+        return path;
     fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
     std::string wanted = path.filename().string();
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
@@ -128,11 +138,13 @@ SettingsFile& SettingsFileFor(const fs::path& path) {
     fs::path resolved = ResolveFileName(path);
     std::error_code error;
     fs::path absolute = fs::absolute(resolved, error);
-    if (error) absolute = resolved;
+    if (error)
+        absolute = resolved;
     // Names that differ only in letter case denote one file.
     std::string identity = ToLowerAscii(absolute.lexically_normal().string());
     auto& slot = files[identity];
-    if (!slot) slot = std::make_unique<SettingsFile>(resolved);
+    if (!slot)
+        slot = std::make_unique<SettingsFile>(resolved);
     return *slot;
 }
 

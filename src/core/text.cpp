@@ -5,34 +5,43 @@
 
 namespace velmo {
 
-int DigitValue(char c) { return (c >= '0' && c <= '9') ? c - '0' : 0; }
+int DigitValue(char c) {
+    return (c >= '0' && c <= '9') ? c - '0' : 0;
+}
 
 long NumericValue(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
     long value = 0;
     constexpr long kLimit = std::numeric_limits<long>::max() / 10 - 10;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        if (value < kLimit) value = value * 10 + (text[i] - '0');
+        if (value < kLimit)
+            value = value * 10 + (text[i] - '0');
     }
     return negative ? -value : value;
 }
 
 std::string TrimRight(std::string_view text) {
     std::size_t end = text.size();
-    while (end > 0 && text[end - 1] == ' ') --end;
+    while (end > 0 && text[end - 1] == ' ')
+        --end;
     return std::string(text.substr(0, end));
 }
 
 std::string TrimLeft(std::string_view text) {
     std::size_t start = 0;
-    while (start < text.size() && text[start] == ' ') ++start;
+    while (start < text.size() && text[start] == ' ')
+        ++start;
     return std::string(text.substr(start));
 }
 
-std::string Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
+std::string Trim(std::string_view text) {
+    return TrimLeft(TrimRight(text));
+}
 
 std::string PadRight(std::string_view text, std::size_t width) {
     std::string result(text.substr(0, width));
@@ -41,23 +50,29 @@ std::string PadRight(std::string_view text, std::size_t width) {
 }
 
 std::string Mid(std::string_view text, std::size_t start, std::size_t count) {
-    if (start < 1 || start > text.size()) return {};
+    if (start < 1 || start > text.size())
+        return {};
     return std::string(text.substr(start - 1, count));
 }
 
-static char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+static char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+        if (LowerAscii(a[i]) != LowerAscii(b[i]))
+            return false;
     }
     return true;
 }
 
 std::string ToLowerAscii(std::string_view text) {
     std::string result(text);
-    for (char& c : result) c = LowerAscii(c);
+    for (char& c : result)
+        c = LowerAscii(c);
     return result;
 }
 

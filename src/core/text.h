@@ -34,9 +34,9 @@ std::string ToLowerAscii(std::string_view text);
 std::string Latin1ToUtf8(std::string_view latin1);
 std::string Utf8ToLatin1(std::string_view utf8);
 
-inline constexpr char kDegreeSign = '\xB0';     // "°"
-inline constexpr char kSlashedO = '\xF8';       // "ø"
-inline constexpr char kSectionSign = '\xA7';    // "§"
+inline constexpr char kDegreeSign = '\xB0';   // "°"
+inline constexpr char kSlashedO = '\xF8';     // "ø"
+inline constexpr char kSectionSign = '\xA7';  // "§"
 inline constexpr char kTab = '\t';
 inline constexpr const char* kLineEnd = "\r\n";  // files are written with CR LF
 

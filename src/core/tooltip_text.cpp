@@ -7,7 +7,8 @@ std::string WrapTooltip(std::string text) {
     // text is searched anew after each break.
     for (std::size_t k = 1; k * 30 + 3 < text.size(); ++k) {
         std::size_t blank = text.find(' ', k * 30 - 1);
-        if (blank == std::string::npos) break;
+        if (blank == std::string::npos)
+            break;
         text[blank] = '\r';
     }
     return text;
@@ -16,7 +17,8 @@ std::string WrapTooltip(std::string text) {
 TooltipPlace PlaceTooltip(int pointerX, int pointerY, int width, int height, int screenWidth,
                           int margin) {
     TooltipPlace place{pointerX, pointerY - height};
-    if (place.x + width > screenWidth) place.x = screenWidth - width - margin;
+    if (place.x + width > screenWidth)
+        place.x = screenWidth - width - margin;
     return place;
 }
 

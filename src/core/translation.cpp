@@ -15,14 +15,17 @@ std::string Key(int index, const std::string& language) {
 class Translator {
 public:
     Translator(SettingsFile& file, const std::string& section) : file_(file), section_(section) {
-        for (int j = 1; j <= 3; ++j) languages_[j - 1] = file_.read("Languages", std::to_string(j));
+        for (int j = 1; j <= 3; ++j)
+            languages_[j - 1] = file_.read("Languages", std::to_string(j));
     }
 
     TranslationResult run(const std::vector<ControlText>& controls) {
         result_.activeLanguage = int(NumericValue(file_.read("Active Language", "Language")));
         result_.texts.resize(controls.size());
-        for (std::size_t i = 0; i < controls.size(); ++i) translate(int(i), controls[i]);
-        if (result_.sectionRebuilt) rebuildSection();
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            translate(int(i), controls[i]);
+        if (result_.sectionRebuilt)
+            rebuildSection();
         file_.deleteSection("Temp");
         return std::move(result_);
     }
@@ -34,7 +37,8 @@ private:
 
     void translate(int i, const ControlText& control) {
         std::string tooltip = TrimRight(control.tag);
-        if (!TakesPart(tooltip, control.helpContext)) return;
+        if (!TakesPart(tooltip, control.helpContext))
+            return;
         std::string identity = control.caption + kSectionSign + tooltip;
         if (file_.read(section_, Key(i, "Italiano")) == identity) {
             carryOver(i, i);
@@ -49,7 +53,8 @@ private:
         }
         // A control the file does not know yet: every language starts in Italian.
         for (const std::string& language : languages_) {
-            if (language.empty()) break;
+            if (language.empty())
+                break;
             file_.write("Temp", Key(i, language), identity);
         }
     }
@@ -59,10 +64,12 @@ private:
     void carryOver(int from, int to) {
         for (int j = 1; j <= 3; ++j) {
             const std::string& language = languages_[j - 1];
-            if (language.empty()) continue;
+            if (language.empty())
+                continue;
             std::string text = file_.read(section_, Key(from, language));
             file_.write("Temp", Key(to, language), text);
-            if (j == result_.activeLanguage) result_.texts[to] = text;
+            if (j == result_.activeLanguage)
+                result_.texts[to] = text;
         }
     }
 
@@ -70,9 +77,11 @@ private:
         file_.deleteSection(section_);
         for (int i = 0; i <= kMaxTranslatedControl; ++i) {
             for (const std::string& language : languages_) {
-                if (language.empty()) break;
+                if (language.empty())
+                    break;
                 std::string text = file_.read("Temp", Key(i, language));
-                if (!text.empty()) file_.write(section_, Key(i, language), text);
+                if (!text.empty())
+                    file_.write(section_, Key(i, language), text);
             }
         }
     }
@@ -93,7 +102,8 @@ TranslationResult TranslateControls(SettingsFile& file, const std::string& secti
 
 std::optional<std::pair<std::string, std::string>> SplitTranslation(const std::string& text) {
     std::size_t mark = text.find(kSectionSign);
-    if (mark == std::string::npos) return std::nullopt;
+    if (mark == std::string::npos)
+        return std::nullopt;
     return std::make_pair(text.substr(0, mark), text.substr(mark + 1));
 }
 

@@ -16,7 +16,8 @@ std::vector<BevelRect> BevelSunken(const QRect& c) {
 
 std::vector<BevelRect> BevelSunkenStyled(const QRect& c, int style) {
     std::vector<BevelRect> rects{{{c.x() - 15, c.y() - 15, c.width() + 20, c.height() + 15}, true}};
-    if (style == 2) rects.push_back({{c.x() - 30, c.y() - 30, c.width() + 50, c.height() + 40}, true});
+    if (style == 2)
+        rects.push_back({{c.x() - 30, c.y() - 30, c.width() + 50, c.height() + 40}, true});
     return rects;
 }
 
@@ -49,7 +50,8 @@ void PaintBevels(QPainter& painter, const std::vector<BevelRect>& bevels,
     for (const BevelRect& bevel : bevels) {
         QRect r = TwipsToPixels(bevel.twips);
         QPoint topLeft = r.topLeft(), topRight(r.x() + r.width(), r.y());
-        QPoint bottomRight(r.x() + r.width(), r.y() + r.height()), bottomLeft(r.x(), r.y() + r.height());
+        QPoint bottomRight(r.x() + r.width(), r.y() + r.height()),
+            bottomLeft(r.x(), r.y() + r.height());
         QColor topLeftColour = bevel.sunken ? colours.shadow : colours.highlight;
         QColor bottomRightColour = bevel.sunken ? colours.highlight : colours.shadow;
         painter.setPen(QPen(topLeftColour, 1));

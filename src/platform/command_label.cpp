@@ -12,7 +12,8 @@ CommandLabel::CommandLabel(const QString& name, const QString& caption, QWidget*
 }
 
 void CommandLabel::setCaption(const QString& caption) {
-    if (caption == text()) return;
+    if (caption == text())
+        return;
     setText(caption);
     emit captionChanged(caption);
     emit command(int(NumericValue(FromQt(caption))));

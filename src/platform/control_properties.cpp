@@ -10,20 +10,33 @@
 
 namespace velmo {
 
-QString Tag(const QObject* control) { return control->property("tag").toString(); }
+QString Tag(const QObject* control) {
+    return control->property("tag").toString();
+}
 
-void SetTag(QObject* control, const QString& tag) { control->setProperty("tag", tag); }
+void SetTag(QObject* control, const QString& tag) {
+    control->setProperty("tag", tag);
+}
 
-int HelpContext(const QObject* control) { return control->property("helpContext").toInt(); }
+int HelpContext(const QObject* control) {
+    return control->property("helpContext").toInt();
+}
 
-void SetHelpContext(QObject* control, int number) { control->setProperty("helpContext", number); }
+void SetHelpContext(QObject* control, int number) {
+    control->setProperty("helpContext", number);
+}
 
 std::optional<QString> Caption(const QObject* control) {
-    if (auto* menu = qobject_cast<const QMenu*>(control)) return menu->title();
-    if (auto* action = qobject_cast<const QAction*>(control)) return action->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
-    if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
-    if (auto* group = qobject_cast<const QGroupBox*>(control)) return group->title();
+    if (auto* menu = qobject_cast<const QMenu*>(control))
+        return menu->title();
+    if (auto* action = qobject_cast<const QAction*>(control))
+        return action->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (auto* group = qobject_cast<const QGroupBox*>(control))
+        return group->title();
     if (auto* widget = qobject_cast<const QWidget*>(control); widget && widget->isWindow()) {
         return widget->windowTitle();
     }
@@ -49,8 +62,12 @@ bool SetCaption(QObject* control, const QString& caption) {
     return true;
 }
 
-int ControlIndex(const QObject* control) { return control->property("index").toInt(); }
+int ControlIndex(const QObject* control) {
+    return control->property("index").toInt();
+}
 
-void SetControlIndex(QObject* control, int index) { control->setProperty("index", index); }
+void SetControlIndex(QObject* control, int index) {
+    control->setProperty("index", index);
+}
 
 }  // namespace velmo

@@ -12,9 +12,12 @@ namespace {
 
 QMessageBox::StandardButtons ButtonsOf(MessageButtons buttons) {
     switch (buttons) {
-        case MessageButtons::Ok: return QMessageBox::Ok;
-        case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-        case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case MessageButtons::Ok:
+            return QMessageBox::Ok;
+        case MessageButtons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case MessageButtons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
         case MessageButtons::YesNoCancel:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
@@ -23,11 +26,16 @@ QMessageBox::StandardButtons ButtonsOf(MessageButtons buttons) {
 
 QMessageBox::Icon IconOf(MessageIcon icon) {
     switch (icon) {
-        case MessageIcon::None: return QMessageBox::NoIcon;
-        case MessageIcon::Information: return QMessageBox::Information;
-        case MessageIcon::Question: return QMessageBox::Question;
-        case MessageIcon::Warning: return QMessageBox::Warning;
-        case MessageIcon::Critical: return QMessageBox::Critical;
+        case MessageIcon::None:
+            return QMessageBox::NoIcon;
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::Question:
+            return QMessageBox::Question;
+        case MessageIcon::Warning:
+            return QMessageBox::Warning;
+        case MessageIcon::Critical:
+            return QMessageBox::Critical;
     }
     return QMessageBox::NoIcon;
 }
@@ -42,10 +50,14 @@ Answer DialogPrompts::message(const std::string& text, MessageButtons buttons, M
                               const std::string& title) {
     QMessageBox box(IconOf(icon), TitleOr(title), ToQt(text), ButtonsOf(buttons), parent_);
     switch (box.exec()) {
-        case QMessageBox::Yes: return Answer::Yes;
-        case QMessageBox::No: return Answer::No;
-        case QMessageBox::Cancel: return Answer::Cancel;
-        default: return buttons == MessageButtons::Ok ? Answer::Ok : Answer::Cancel;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        case QMessageBox::Cancel:
+            return Answer::Cancel;
+        default:
+            return buttons == MessageButtons::Ok ? Answer::Ok : Answer::Cancel;
     }
 }
 
@@ -60,7 +72,8 @@ std::string DialogPrompts::input(const std::string& prompt, const std::string& t
 std::string DialogPrompts::chooseFile(const FileRequest& request) {
     QString filter = ToQt(request.pattern);
     QString start = ToQt(request.folder);
-    if (!request.fileName.empty()) start += "/" + ToQt(request.fileName);
+    if (!request.fileName.empty())
+        start += "/" + ToQt(request.fileName);
     QString path = request.mode == FileDialogMode::Open
                        ? QFileDialog::getOpenFileName(parent_, ToQt(request.title), start, filter)
                        : QFileDialog::getSaveFileName(parent_, ToQt(request.title), start, filter);

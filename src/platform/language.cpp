@@ -21,12 +21,15 @@ bool ApplyLanguage(SettingsFile& file, const QString& section,
                    const std::vector<QObject*>& controls) {
     std::vector<ControlText> texts;
     texts.reserve(controls.size());
-    for (const QObject* control : controls) texts.push_back(ReadControl(control));
+    for (const QObject* control : controls)
+        texts.push_back(ReadControl(control));
     TranslationResult result = TranslateControls(file, FromQt(section), texts);
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (!result.texts[i]) continue;
+        if (!result.texts[i])
+            continue;
         auto parts = SplitTranslation(*result.texts[i]);
-        if (!parts) continue;
+        if (!parts)
+            continue;
         // A control without a caption still takes its translated tooltip.
         SetCaption(controls[i], ToQt(parts->first));
         SetTag(controls[i], ToQt(parts->second));

@@ -11,11 +11,14 @@ namespace {
 // Quits a loop when the watched window is hidden or destroyed.
 class HideWatcher : public QObject {
 public:
-    HideWatcher(QWidget& window, QEventLoop& loop) : loop_(loop) { window.installEventFilter(this); }
+    HideWatcher(QWidget& window, QEventLoop& loop) : loop_(loop) {
+        window.installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Hide || event->type() == QEvent::Close) loop_.quit();
+        if (event->type() == QEvent::Hide || event->type() == QEvent::Close)
+            loop_.quit();
         return false;
     }
 
@@ -35,7 +38,8 @@ void EventLoopModalRunner::run(QWidget& dialog) {
     dialog.raise();
     dialog.activateWindow();
     loop.exec();
-    if (alive) dialog.hide();
+    if (alive)
+        dialog.hide();
 }
 
 void ScriptedModalRunner::run(QWidget& dialog) {

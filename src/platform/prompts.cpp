@@ -11,7 +11,7 @@ Answer ScriptedPrompts::message(const std::string& text, MessageButtons buttons,
         return a;
     }
     // Unscripted: the answer that changes nothing.
-    return buttons == MessageButtons::Ok ? Answer::Ok
+    return buttons == MessageButtons::Ok      ? Answer::Ok
            : buttons == MessageButtons::YesNo ? Answer::No
                                               : Answer::Cancel;
 }
@@ -19,7 +19,8 @@ Answer ScriptedPrompts::message(const std::string& text, MessageButtons buttons,
 std::string ScriptedPrompts::input(const std::string& prompt, const std::string& title,
                                    const std::string& defaultValue) {
     asked_.push_back({Asked::Input, prompt, title, defaultValue});
-    if (inputs_.empty()) return {};
+    if (inputs_.empty())
+        return {};
     std::string text = inputs_.front();
     inputs_.pop_front();
     return text;
@@ -27,7 +28,8 @@ std::string ScriptedPrompts::input(const std::string& prompt, const std::string&
 
 std::string ScriptedPrompts::chooseFile(const FileRequest& request) {
     asked_.push_back({Asked::File, request.title, request.pattern, request.fileName});
-    if (files_.empty()) return {};
+    if (files_.empty())
+        return {};
     std::string path = files_.front();
     files_.pop_front();
     return path;
@@ -36,7 +38,8 @@ std::string ScriptedPrompts::chooseFile(const FileRequest& request) {
 std::vector<std::string> ScriptedPrompts::messages() const {
     std::vector<std::string> texts;
     for (const Asked& a : asked_) {
-        if (a.kind == Asked::Message) texts.push_back(a.text);
+        if (a.kind == Asked::Message)
+            texts.push_back(a.text);
     }
     return texts;
 }

@@ -27,8 +27,7 @@ class Prompts {
 public:
     virtual ~Prompts() = default;
     virtual Answer message(const std::string& text, MessageButtons buttons = MessageButtons::Ok,
-                           MessageIcon icon = MessageIcon::None,
-                           const std::string& title = "") = 0;
+                           MessageIcon icon = MessageIcon::None, const std::string& title = "") = 0;
     // The typed text, or the empty text when the user cancels.
     virtual std::string input(const std::string& prompt, const std::string& title = "",
                               const std::string& defaultValue = "") = 0;

@@ -41,13 +41,15 @@ TooltipWindow::TooltipWindow(QPoint anchor, std::function<QPoint()> pointer, int
     timer1_->setObjectName("Timer1");
     timer1_->setInterval(kTickMs);
     connect(timer1_, &QTimer::timeout, this, [this] {
-        if (!tick()) deleteLater();
+        if (!tick())
+            deleteLater();
     });
     timer1_->start();
 }
 
 void TooltipWindow::setText(const QString& text) {
-    if (text == toolText_->text()) return;
+    if (text == toolText_->text())
+        return;
     toolText_->setText(text);
     toolText_->adjustSize();
     resize(toolText_->size());
@@ -75,24 +77,28 @@ bool TooltipWindow::tick() {
 TooltipService::TooltipService() : pointer_([] { return QCursor::pos(); }) {}
 
 int TooltipService::screenWidth() const {
-    if (screenWidth_ > 0) return screenWidth_;
+    if (screenWidth_ > 0)
+        return screenWidth_;
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().width() : 1024;
 }
 
 void TooltipService::ShowTooltip(QObject* control) {
     std::string text = TrimRight(FromQt(Tag(control)));
-    if (text.empty()) return;
+    if (text.empty())
+        return;
     if (!window_) {
         QWidget* active = QApplication::activeWindow();
         window_ = new TooltipWindow(pointer_(), pointer_, screenWidth());
-        if (active) active->activateWindow();  // loading must not take the focus
+        if (active)
+            active->activateWindow();  // loading must not take the focus
     }
     window_->setText(ToQt(WrapTooltip(text)));
 }
 
 void TooltipService::tick() {
-    if (window_ && !window_->tick()) delete window_.data();
+    if (window_ && !window_->tick())
+        delete window_.data();
 }
 
 void TooltipService::attach(QWidget* control) {

@@ -18,7 +18,8 @@ bool VelmoWindow::applyLanguage() {
     bool rebuilt = ApplyLanguage(services_.settings, objectName(), list);
     for (QObject* control : list) {
         auto* widget = qobject_cast<QWidget*>(control);
-        if (widget && !Tag(widget).trimmed().isEmpty()) services_.tooltips.attach(widget);
+        if (widget && !Tag(widget).trimmed().isEmpty())
+            services_.tooltips.attach(widget);
     }
     return rebuilt;
 }

@@ -13,6 +13,7 @@
 #include "platform/control_properties.h"
 #include "platform/list_helper.h"
 #include "platform/qt_text.h"
+#include "windows/mdiform1.h"
 #include "windows/new_controls.h"
 #include "windows/workbench.h"
 
@@ -57,13 +58,14 @@ void Form1::buildControls() {
     Text1 = NewText("Text1", "", {}, this);
     Text12 = NewText("Text12", "", {}, this);
     Text9 = NewText("Text9", "", {}, this);
-    for (QLineEdit* hidden : {Text1, Text12, Text9}) hidden->hide();
+    for (QLineEdit* hidden : {Text1, Text12, Text9})
+        hidden->hide();
     Label2 = new CommandLabel("Label2", "SincroniaToolbar", this);
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
     Label1->setGeometry(566, 54, 58, 20);
-    controls_ = {List3,  List4[0], List4[1], List5,    Text2,    Text4,   Text3,
-                 Text6,  Picture2, Command1, Command2, Command3, Label1};
+    controls_ = {List3, List4[0], List4[1], List5,    Text2,    Text4, Text3,
+                 Text6, Picture2, Command1, Command2, Command3, Label1};
 }
 
 void Form1::connectControls() {
@@ -79,7 +81,8 @@ void Form1::connectControls() {
     connect(List5, &QListWidget::itemDoubleClicked, this, &Form1::onResultDoubleClicked);
     List5->installEventFilter(this);
     List5->viewport()->installEventFilter(this);
-    for (QLineEdit* text : {Text2, Text3, Text4}) text->installEventFilter(this);
+    for (QLineEdit* text : {Text2, Text3, Text4})
+        text->installEventFilter(this);
     connect(Text2, &QLineEdit::textChanged, this, [this] {
         item("boxac")->setEnabled(true);
         onNameOrFormulaChanged();
@@ -105,12 +108,14 @@ void Form1::connectMenus() {
     on("Velocitscala", [this] { askPlayingSpeed(); });
     on("boxac", [this] { analyse(); });
     on("MostraAnalisiPrecedente", [this] { showPreviousAnalysis(); });
+    connect(menu("Finestre"), &QMenu::aboutToShow, this,
+            [this] { workbench_.frame()->fillWindowList(menu("Finestre")); });
 }
 
 bool Form1::load() {
     bool rebuilt = applyLanguage();
     for (QWidget* framed : std::initializer_list<QWidget*>{List5, List4[0], Text3, Text4, Text2,
-                                                            List3, Text6, Picture2}) {
+                                                           List3, Text6, Picture2}) {
         addSunkenBevel(framed);
     }
     addWindowBevel();
@@ -119,15 +124,17 @@ bool Form1::load() {
     ProgramPath = WithTrailingSeparator(services().programFolder);
     loadCatalogue();
     std::string toolbar = services().settings.read("Settings", "Toolbar");
-    if (toolbar.empty()) services().settings.write("Settings", "Toolbar", "Yes");
+    if (toolbar.empty())
+        services().settings.write("Settings", "Toolbar", "Yes");
     state.toolbarFlag = toolbar == "Yes";
     List4[1]->setVisible(false);
-    for (int pc = 0; pc < 12; ++pc) List3->addItem(ToQt(NoteName(pc)));
+    for (int pc = 0; pc < 12; ++pc)
+        List3->addItem(ToQt(NoteName(pc)));
     List3->setCurrentRow(0);
     state.instrument = Instrument{};
     openLogs();
-    ChordArchivePath = ProgramPath + "Archivi" + char(std::filesystem::path::preferred_separator) +
-                       "Accordi.ads";
+    ChordArchivePath =
+        ProgramPath + "Archivi" + char(std::filesystem::path::preferred_separator) + "Accordi.ads";
     setValueCaption("Trasposizione", QString::number(state.transposition));
     for (HarmonySetting setting :
          {HarmonySetting::SubscaleNoteCount, HarmonySetting::SubscaleMinStep,
@@ -135,8 +142,10 @@ bool Form1::load() {
         showSettingCaption(setting);
     }
     // Without the floating toolbar its menus stand on the menu bar.
-    for (const char* name : {"varie", "FinestraDiAnalisi"}) menu(name)->menuAction()->setVisible(true);
-    for (const char* name : {"Scal", "Acc"}) item(name)->setVisible(true);
+    for (const char* name : {"varie", "FinestraDiAnalisi"})
+        menu(name)->menuAction()->setVisible(true);
+    for (const char* name : {"Scal", "Acc"})
+        item(name)->setVisible(true);
     return rebuilt;
 }
 
@@ -156,7 +165,8 @@ void Form1::openLogs() {
 void Form1::setValueCaption(const QString& name, const QString& value) {
     QAction* action = item(name);
     QString& base = valueCaptionBases_[name];
-    if (base.isEmpty()) base = action->text().section('\t', 0, 0);
+    if (base.isEmpty())
+        base = action->text().section('\t', 0, 0);
     action->setText(base + "\t" + value);
 }
 
@@ -185,22 +195,25 @@ void Form1::ShowChords() {
 
 void Form1::RunToolbarCommand(int code) {
     static const std::map<int, const char*> kCommands = {
-        {1, "Acc"},           {2, "Scal"},   {3, "boxac"}, {4, "EsportaChordPlay"},
-        {5, "sald"},          {6, "ssalva"}, {10, "ChordArm"}, {11, "armon"},
-        {12, "armonizzamask"}};
+        {1, "Acc"},    {2, "Scal"},      {3, "boxac"},  {4, "EsportaChordPlay"}, {5, "sald"},
+        {6, "ssalva"}, {10, "ChordArm"}, {11, "armon"}, {12, "armonizzamask"}};
     auto it = kCommands.find(code);
-    if (it != kCommands.end()) item(it->second)->trigger();
+    if (it != kCommands.end())
+        item(it->second)->trigger();
 }
 
 void Form1::changeEvent(QEvent* event) {
     VelmoWindow::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange) return;
-    if (isActiveWindow() || (parentWidget() && parentWidget()->isActiveWindow())) onActivated();
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (isActiveWindow() || (parentWidget() && parentWidget()->isActiveWindow()))
+        onActivated();
 }
 
 void Form1::onActivated() {
     activationToggle_ = 1 - activationToggle_;
-    if (activationToggle_ == 0) showToolbarOnActivation_ = true;
+    if (activationToggle_ == 0)
+        showToolbarOnActivation_ = true;
     Text4->setFocus();
     std::uintmax_t size = analysisLog_.size();
     if (size > 1000000) {
@@ -209,7 +222,8 @@ void Form1::onActivated() {
 }
 
 void Form1::onTonalityClicked(int row) {
-    if (row < 0) return;
+    if (row < 0)
+        return;
     CurrentTonic = row;
     QListWidget* scales = List4[0];
     if (scales->currentRow() >= 0 && scales->currentItem()->text().size() >= 2) {
@@ -220,9 +234,11 @@ void Form1::onTonalityClicked(int row) {
 }
 
 void Form1::onCatalogueClicked(int list, int row) {
-    if (row < 0) return;
+    if (row < 0)
+        return;
     std::string entry = FromQt(List4[list]->item(row)->text());
-    if (entry.size() < 2) return;
+    if (entry.size() < 2)
+        return;
     Text1->setText(ToQt(Mid(entry, 1, 15)));
     Text12->setText(ToQt(Mid(entry, 16)));
     deriveNotes(Mid(entry, 16), -1);
@@ -243,7 +259,8 @@ static int RootOfResult(const std::string& entry) {
 void Form1::onResultClicked(QListWidgetItem* entry) {
     std::string text = FromQt(entry->text());
     // A heading is never an object.
-    if (text.size() < 2 || text.starts_with("__")) return;
+    if (text.size() < 2 || text.starts_with("__"))
+        return;
     deriveNotes(Mid(text, 18, 15), RootOfResult(text));
 }
 
@@ -252,7 +269,8 @@ void Form1::onResultDoubleClicked(QListWidgetItem* entry) {
     Text2->setText(ToQt(Mid(text, 3, 15) + "  "));
     Text4->setText(ToQt(Mid(text, 18, 15)));
     int root = RootOfResult(text);
-    if (root >= 0) List3->setCurrentRow(root);
+    if (root >= 0)
+        List3->setCurrentRow(root);
     onResultClicked(entry);
 }
 
@@ -282,11 +300,13 @@ void Form1::removeSelectedResults() {
     editHarmonicList(DeleteSelectedEntries);
 }
 
-void Form1::showPopup(const QString& name) { menu(name)->exec(QCursor::pos()); }
+void Form1::showPopup(const QString& name) {
+    menu(name)->exec(QCursor::pos());
+}
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    auto* mouse = event->type() == QEvent::MouseButtonPress ? static_cast<QMouseEvent*>(event)
-                                                            : nullptr;
+    auto* mouse =
+        event->type() == QEvent::MouseButtonPress ? static_cast<QMouseEvent*>(event) : nullptr;
     for (QListWidget* list : List4) {
         if (mouse && watched == list->viewport() && mouse->button() == Qt::RightButton) {
             SelectItemAt(list, int(mouse->position().y()));
@@ -313,7 +333,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         removeSelectedResults();
         return true;
     }
-    if (event->type() == QEvent::KeyRelease && watched == Text2) onNameKeyReleased();
+    if (event->type() == QEvent::KeyRelease && watched == Text2)
+        onNameKeyReleased();
     return VelmoWindow::eventFilter(watched, event);
 }
 
@@ -333,8 +354,7 @@ void Form1::askPlayingSpeed() {
 
 void Form1::analyse() {
     if (Text4->text().isEmpty()) {
-        services().prompts.message(
-            "E' necessarion definire una scala o un accordo da eleborare!");
+        services().prompts.message("E' necessarion definire una scala o un accordo da eleborare!");
         return;
     }
     item("MostraAnalisiPrecedente")->setEnabled(true);

@@ -40,9 +40,9 @@ public:
     void unload();
 
     // Controls, by their names.
-    QListWidget* List3 = nullptr;                // tonalities
-    std::array<QListWidget*, 2> List4{};         // 0 scales, 1 chords
-    QListWidget* List5 = nullptr;                // results, harmonic list
+    QListWidget* List3 = nullptr;         // tonalities
+    std::array<QListWidget*, 2> List4{};  // 0 scales, 1 chords
+    QListWidget* List5 = nullptr;         // results, harmonic list
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr;
     QLineEdit *Text6 = nullptr, *Text9 = nullptr, *Text12 = nullptr;
     KeyboardView* Picture2 = nullptr;
@@ -87,8 +87,7 @@ protected:
 private:
     void buildControls();
     void buildMenus();
-    QMenu* addMenu(QMenu* parent, const QString& name, const QString& caption,
-                   bool visible = true);
+    QMenu* addMenu(QMenu* parent, const QString& name, const QString& caption, bool visible = true);
     QAction* addItem(QMenu* parent, const QString& name, const QString& caption);
     QAction* addBarItem(const QString& name, const QString& caption, bool visible);
     void addSeparator(QMenu* parent, bool visible = true);

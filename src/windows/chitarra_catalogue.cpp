@@ -36,9 +36,8 @@ void Form1::connectCatalogueCommands() {
         reportFailure(ExportAds(services().programFolder, ListEntries(List4[0]),
                                 ListEntries(List4[1]), workbench_.state().tunings, TuningCount));
     });
-    on("EsportaChordPlay", [this] {
-        reportFailure(ExportChordPlay(services().programFolder, ListEntries(List4[1])));
-    });
+    on("EsportaChordPlay",
+       [this] { reportFailure(ExportChordPlay(services().programFolder, ListEntries(List4[1]))); });
 }
 
 void Form1::confirmThen(const char* question, const std::function<void()>& action) {
@@ -49,7 +48,8 @@ void Form1::confirmThen(const char* question, const std::function<void()>& actio
 }
 
 void Form1::reportFailure(const std::string& message) {
-    if (!message.empty()) services().prompts.message(message, MessageButtons::Ok, MessageIcon::Critical);
+    if (!message.empty())
+        services().prompts.message(message, MessageButtons::Ok, MessageIcon::Critical);
 }
 
 void Form1::editCatalogue(bool (*edit)(CatalogueList&, std::string_view, std::string_view)) {
@@ -63,7 +63,8 @@ void Form1::editCatalogue(bool (*edit)(CatalogueList&, std::string_view, std::st
 void Form1::removeCatalogueEntry() {
     QListWidget* shown = shownCatalogue();
     CatalogueList list = catalogueList(shown);
-    if (RemoveEntry(list)) SetListEntries(shown, list.entries, list.selected);
+    if (RemoveEntry(list))
+        SetListEntries(shown, list.entries, list.selected);
 }
 
 }  // namespace velmo

@@ -18,7 +18,8 @@ void Form1::loadCatalogue() {
     state.tunings = catalogue.tunings;
     state.selectedTuning = state.tunings.empty() ? -1 : 0;
     TuningCount = int(state.tunings.size());
-    for (const std::string& entry : state.tunings) addTuningItem(entry);
+    for (const std::string& entry : state.tunings)
+        addTuningItem(entry);
 }
 
 CatalogueList Form1::catalogueList(const QListWidget* list) const {
@@ -33,13 +34,15 @@ void Form1::deriveNotes(const std::string& formula, int root) {
 // on another one.
 void Form1::deriveNotes(const std::string& formula, int root, int tonic) {
     ObjectNotes object = DeriveNotes(formula, root, tonic);
-    if (object.heading) return;
+    if (object.heading)
+        return;
     SharedState& state = workbench_.state();
     state.object = object;
     state.melodyLine = object.melodyLine;
     Text3->setText(ToQt(object.composition));
     std::string problem = WriteMelodyFile(services().programFolder, object.melodyLine);
-    if (!problem.empty()) reportFailure(problem);
+    if (!problem.empty())
+        reportFailure(problem);
     Picture2->showNotes(object);
 }
 

@@ -33,23 +33,26 @@ void Form1::chooseTuning(QAction* tuning) {
 
 void Form1::storeTuning() {
     std::string name = services().prompts.input("Inserisci il nome della nuova accordatura");
-    if (name.empty()) return;  // a cancelled question stores nothing
+    if (name.empty())
+        return;  // a cancelled question stores nothing
     ++TuningCount;
     addTuningItem(TuningEntry(name, TuningText(workbench_.state().instrument)));
 }
 
 void Form1::askStringCount() {
     Instrument& instrument = workbench_.state().instrument;
-    std::string answer = services().prompts.input(
-        "Numero di corde", "Definisci caratteristiche intavolatura",
-        std::to_string(instrument.lastString + 1));
+    std::string answer =
+        services().prompts.input("Numero di corde", "Definisci caratteristiche intavolatura",
+                                 std::to_string(instrument.lastString + 1));
     StringCountResult result = SetStringCount(instrument, answer);
-    if (!result.refusal.empty()) services().prompts.message(result.refusal);
+    if (!result.refusal.empty())
+        services().prompts.message(result.refusal);
 }
 
 void Form1::showFretboard() {
     std::string formula = FromQt(Text4->text());
-    if (formula.empty()) return;
+    if (formula.empty())
+        return;
     SharedState& state = workbench_.state();
     int tonic = List3->currentRow();
     state.object = FretboardNotes(formula, tonic);

@@ -11,8 +11,7 @@
 
 namespace velmo {
 
-MDIForm1::MDIForm1(Workbench& workbench)
-    : workbench_(workbench), area_(new QMdiArea(this)) {
+MDIForm1::MDIForm1(Workbench& workbench) : workbench_(workbench), area_(new QMdiArea(this)) {
     setObjectName("MDIForm1");
     setWindowTitle("Velmo Guitar Software III");
     setCentralWidget(area_);
@@ -22,16 +21,21 @@ MDIForm1::MDIForm1(Workbench& workbench)
     exit_->setObjectName("Exit");
     finestre_ = new QMenu("&Finestre", this);
     finestre_->setObjectName("Finestre");
-    for (QObject* control : controls()) SetHelpContext(control, 1);
+    for (QObject* control : controls())
+        SetHelpContext(control, 1);
     connect(exit_, &QAction::triggered, this, &QWidget::close);
     connect(finestre_, &QMenu::aboutToShow, this, [this] { fillWindowList(finestre_); });
     connect(area_, &QMdiArea::subWindowActivated, this, &MDIForm1::showMenusOf);
     showMenusOf(nullptr);
 }
 
-MDIForm1::~MDIForm1() { area_->disconnect(this); }
+MDIForm1::~MDIForm1() {
+    area_->disconnect(this);
+}
 
-std::vector<QObject*> MDIForm1::controls() const { return {file_, exit_, finestre_}; }
+std::vector<QObject*> MDIForm1::controls() const {
+    return {file_, exit_, finestre_};
+}
 
 bool MDIForm1::applyLanguage() {
     return ApplyLanguage(workbench_.services().settings, objectName(), controls());
@@ -48,12 +52,14 @@ QMdiSubWindow* MDIForm1::addChild(QWidget* window) {
 void MDIForm1::fillWindowList(QMenu* menu) {
     menu->clear();
     for (QMdiSubWindow* child : area_->subWindowList()) {
-        if (!child->isVisible()) continue;
+        if (!child->isVisible())
+            continue;
         QAction* entry = menu->addAction(child->windowTitle());
         entry->setCheckable(true);
         entry->setChecked(child == area_->activeSubWindow());
         connect(entry, &QAction::triggered, this, [this, child] {
-            if (child->isMinimized()) child->showNormal();
+            if (child->isMinimized())
+                child->showNormal();
             area_->setActiveSubWindow(child);
         });
     }
@@ -64,7 +70,8 @@ void MDIForm1::showMenusOf(QMdiSubWindow* child) {
     menuBar()->clear();
     auto* window = child ? qobject_cast<VelmoWindow*>(child->widget()) : nullptr;
     if (window && !window->menuBarActions().empty()) {
-        for (QAction* action : window->menuBarActions()) menuBar()->addAction(action);
+        for (QAction* action : window->menuBarActions())
+            menuBar()->addAction(action);
         return;
     }
     menuBar()->addMenu(file_);
@@ -72,7 +79,8 @@ void MDIForm1::showMenusOf(QMdiSubWindow* child) {
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event) {
-    for (QMdiSubWindow* child : area_->subWindowList()) child->widget()->close();
+    for (QMdiSubWindow* child : area_->subWindowList())
+        child->widget()->close();
     workbench_.showClosingSplash();
     event->accept();
 }

@@ -29,9 +29,13 @@ Workbench::~Workbench() {
     delete frame_.data();
 }
 
-MDIForm1* Workbench::frame() const { return frame_; }
+MDIForm1* Workbench::frame() const {
+    return frame_;
+}
 
-Form1* Workbench::mainWindow() const { return mainWindow_; }
+Form1* Workbench::mainWindow() const {
+    return mainWindow_;
+}
 
 void Workbench::pauseWithSplash(std::int64_t ms) {
     StartUp splash;
@@ -63,7 +67,9 @@ void Workbench::start() {
     services_.clock.waitMs(kStartSplashMs);
 }
 
-void Workbench::showClosingSplash() { pauseWithSplash(kClosingSplashMs); }
+void Workbench::showClosingSplash() {
+    pauseWithSplash(kClosingSplashMs);
+}
 
 Form2* Workbench::tablature() {
     if (!tablature_) {
@@ -98,7 +104,8 @@ Form7* Workbench::resolutionDialog() {
 
 void Workbench::unloadSecondaryWindows() {
     for (QWidget* window : std::initializer_list<QWidget*>{tablature_}) {
-        if (!window) continue;
+        if (!window)
+            continue;
         QWidget* child = window->parentWidget();
         delete window;
         delete child;
@@ -110,7 +117,8 @@ void Workbench::unloadSecondaryWindows() {
 }
 
 void Workbench::noteLoad(const QString& section, bool rebuilt) {
-    if (rebuilt) rebuiltSections_.push_back(section);
+    if (rebuilt)
+        rebuiltSections_.push_back(section);
 }
 
 }  // namespace velmo

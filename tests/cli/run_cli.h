@@ -17,7 +17,8 @@ struct CliResult {
 // `arguments` is passed through the shell; `input` becomes standard input.
 inline CliResult RunCli(const std::string& arguments, const std::string& input = "") {
     std::string command = std::string(VELMO_CLI) + " " + arguments + " 2>/dev/null";
-    if (!input.empty()) command = "printf '%s' '" + input + "' | " + command;
+    if (!input.empty())
+        command = "printf '%s' '" + input + "' | " + command;
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     std::array<char, 4096> buffer;

@@ -14,27 +14,24 @@ struct MaskCase {
 
 TEST(MaskFromIntervals, ReadsStepsFromTheRoot) {
     const MaskCase cases[] = {
-        {"0221222", 2741},  // major scale
-        {"0", 1},
-        {"", 0},
-        {"0400", 17},  // a repeated note adds no bit
-        {"04 3", 145},  // a blank counts as 0
-        {"43", 144},    // no root
-        {"0333", 585},
-        {"011", 7},
+        {"0221222", 2741},                            // major scale
+        {"0", 1},          {"", 0},    {"0400", 17},  // a repeated note adds no bit
+        {"04 3", 145},                                // a blank counts as 0
+        {"43", 144},                                  // no root
+        {"0333", 585},     {"011", 7},
     };
-    for (const MaskCase& c : cases) EXPECT_EQ(MaskFromIntervals(c.intervals), c.mask) << c.intervals;
+    for (const MaskCase& c : cases)
+        EXPECT_EQ(MaskFromIntervals(c.intervals), c.mask) << c.intervals;
 }
 
 TEST(IntervalsFromMask, WritesStepsFromTheRoot) {
     const MaskCase cases[] = {
-        {"0221222", 2741},
-        {"0", 1},
-        {"", 0},
-        {"43", 144},
-        {"011", 2049},  // a step of 11 takes two characters: a limit of the format
+        {"0221222", 2741}, {"0", 1},      {"", 0},
+        {"43", 144},       {"011", 2049},  // a step of 11 takes two characters: a limit of the
+                                           // format
     };
-    for (const MaskCase& c : cases) EXPECT_EQ(IntervalsFromMask(c.mask), c.intervals) << c.mask;
+    for (const MaskCase& c : cases)
+        EXPECT_EQ(IntervalsFromMask(c.mask), c.intervals) << c.mask;
 }
 
 TEST(IntervalsFromMask, RoundTripsEveryMaskWithSmallGaps) {

@@ -20,8 +20,7 @@ TEST(ProfileDocument, MatchesSectionsAndKeysWithoutLetterCase) {
 }
 
 TEST(ProfileDocument, KeepsCommentsAndOtherSectionsWhenWriting) {
-    const std::string original =
-        "; delivered file\r\n[A]\r\n; note\r\nx=1\r\n\r\n[B]\r\ny=2\r\n";
+    const std::string original = "; delivered file\r\n[A]\r\n; note\r\nx=1\r\n\r\n[B]\r\ny=2\r\n";
     auto document = ProfileDocument::Parse(original);
     document.setValue("a", "z", "3");
     document.setValue("A", "X", "9");

@@ -6,7 +6,8 @@ namespace velmo {
 namespace {
 
 TEST(WrapTooltip, BreaksAtTheFirstBlankAtOrAfterEveryThirtiethCharacter) {
-    std::string text = std::string(31, 'a') + " " + std::string(30, 'b') + " " + std::string(7, 'c');
+    std::string text =
+        std::string(31, 'a') + " " + std::string(30, 'b') + " " + std::string(7, 'c');
     ASSERT_EQ(text.size(), 70u);
     EXPECT_EQ(WrapTooltip(text),
               std::string(31, 'a') + "\r" + std::string(30, 'b') + "\r" + std::string(7, 'c'));

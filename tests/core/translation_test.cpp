@@ -22,8 +22,10 @@ ControlText Control(const std::string& caption, const std::string& tag, int help
 TEST(TranslateControls, AppliesTheActiveLanguageWhenTheItalianEntryMatches) {
     TempFolder folder;
     WriteBytes(folder / "s.ini", std::string(kLanguages) +
-                                     "[Win]\r\n0.Italiano=Apri\xA7" "Apre un file\r\n"
-                                     "0.English=Open\xA7Opens a file\r\n0.Custom=Apri\xA7" "Apre\r\n");
+                                     "[Win]\r\n0.Italiano=Apri\xA7"
+                                     "Apre un file\r\n"
+                                     "0.English=Open\xA7Opens a file\r\n0.Custom=Apri\xA7"
+                                     "Apre\r\n");
     SettingsFile file(folder / "s.ini");
     const std::string before = ReadBytes(folder / "s.ini");
     auto result = TranslateControls(file, "Win", {Control("Apri", "Apre un file")});
@@ -52,8 +54,8 @@ TEST(TranslateControls, AMovedControlIsFoundAndTheSectionRebuilt) {
                                      "1.Italiano=B\xA7tb\r\n1.English=EB\xA7tf\r\n");
     SettingsFile file(folder / "s.ini");
     // A new control is inserted before B.
-    auto result = TranslateControls(
-        file, "Win", {Control("A", "ta"), Control("N", "tn"), Control("B", "tb")});
+    auto result = TranslateControls(file, "Win",
+                                    {Control("A", "ta"), Control("N", "tn"), Control("B", "tb")});
     EXPECT_TRUE(result.sectionRebuilt);
     EXPECT_EQ(result.texts[2], "EB\xA7tf");
     EXPECT_EQ(file.read("Win", "2.English"), "EB\xA7tf");
@@ -62,9 +64,9 @@ TEST(TranslateControls, AMovedControlIsFoundAndTheSectionRebuilt) {
     EXPECT_EQ(file.read("Win", "1.Custom"), "N\xA7tn");
     EXPECT_FALSE(file.document().hasSection("Temp"));
     // The next load finds everything in place.
-    EXPECT_FALSE(TranslateControls(file, "Win", {Control("A", "ta"), Control("N", "tn"),
-                                                 Control("B", "tb")})
-                     .sectionRebuilt);
+    EXPECT_FALSE(
+        TranslateControls(file, "Win", {Control("A", "ta"), Control("N", "tn"), Control("B", "tb")})
+            .sectionRebuilt);
 }
 
 TEST(TranslateControls, MissingFileKeepsTheDesignedTextsAndWritesNothing) {

@@ -27,8 +27,10 @@ TEST_F(PlatformTest, ApplyLanguageSetsCaptionAndTooltipOfTheActiveLanguage) {
     TempFolder folder;
     WriteBytes(folder / "s.ini",
                "[Languages]\r\n1=Italiano\r\n2=English\r\n[Active Language]\r\nLanguage=2\r\n"
-               "[Win]\r\n0.Italiano=Apri\xA7" "Apre un file\r\n0.English=Open\xA7Opens a file\r\n"
-               "1.Italiano=Chiudi\xA7" "Chiude\r\n1.English=no mark here\r\n");
+               "[Win]\r\n0.Italiano=Apri\xA7"
+               "Apre un file\r\n0.English=Open\xA7Opens a file\r\n"
+               "1.Italiano=Chiudi\xA7"
+               "Chiude\r\n1.English=no mark here\r\n");
     SettingsFile file(folder / "s.ini");
     QPushButton open("Apri"), close("Chiudi");
     SetTag(&open, "Apre un file");
@@ -36,7 +38,7 @@ TEST_F(PlatformTest, ApplyLanguageSetsCaptionAndTooltipOfTheActiveLanguage) {
     EXPECT_FALSE(ApplyLanguage(file, "Win", {&open, &close}));
     EXPECT_EQ(open.text(), "Open");
     EXPECT_EQ(Tag(&open), "Opens a file");
-    EXPECT_EQ(close.text(), "Chiudi");  // a text without the mark changes nothing
+    EXPECT_EQ(close.text(), "Chiudi");      // a text without the mark changes nothing
     EXPECT_TRUE(open.toolTip().isEmpty());  // the system shows its own tooltips
 }
 
@@ -64,7 +66,8 @@ TEST_F(PlatformTest, TooltipShowsAfterTheSixthTickAndGoesWhenThePointerMoves) {
     tooltips.ShowTooltip(&button);
     ASSERT_NE(tooltips.window(), nullptr);
     EXPECT_EQ(tooltips.window()->toolText()->text(), "Apre un file");
-    for (int tick = 0; tick < 6; ++tick) tooltips.tick();
+    for (int tick = 0; tick < 6; ++tick)
+        tooltips.tick();
     EXPECT_FALSE(tooltips.window()->isVisible());
     tooltips.tick();
     EXPECT_TRUE(tooltips.window()->isVisible());
@@ -88,7 +91,8 @@ TEST(Bevel, WindowFrameGeometry) {
 TEST_F(PlatformTest, SelectItemAtSelectsTheRowUnderThePointer) {
     QListWidget list;
     list.setSelectionMode(QAbstractItemView::ExtendedSelection);
-    for (int i = 0; i < 20; ++i) list.addItem(QString::number(i));
+    for (int i = 0; i < 20; ++i)
+        list.addItem(QString::number(i));
     list.resize(100, 200);
     list.show();
     list.item(0)->setSelected(true);

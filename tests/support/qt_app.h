@@ -11,7 +11,8 @@ inline QApplication& TestApplication() {
     static int argc = 1;
     static char name[] = "velmo-tests";
     static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     // Never destroyed: Qt's own static objects (input devices) must not
     // outlive it at program exit.
     static QApplication* app = new QApplication(argc, argv);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/control_properties.h"
 #include "core/text.h"
+#include "platform/control_properties.h"
 #include "platform/list_entries.h"
 #include "platform/qt_text.h"
 #include "windows/chiarra2.h"
@@ -14,7 +14,8 @@ class CurrentObjectTest : public WorkbenchTest {
 protected:
     int rowOf(QListWidget* list, const QString& prefix) {
         for (int i = 0; i < list->count(); ++i) {
-            if (list->item(i)->text().startsWith(prefix)) return i;
+            if (list->item(i)->text().startsWith(prefix))
+                return i;
         }
         return -1;
     }
@@ -74,7 +75,8 @@ TEST_F(CurrentObjectTest, CatalogueButtonsAskFirstAndEditTheShownList) {
 TEST_F(CurrentObjectTest, ExportsWriteBesideTheSettingsFile) {
     form1->item("sald")->trigger();
     std::string ads = ReadBytes(folder / "guitar.ads");
-    EXPECT_EQ(ads.substr(0, ads.find("\r\n")), " " + std::to_string(form1->List4[0]->count() - 1) + " ");
+    EXPECT_EQ(ads.substr(0, ads.find("\r\n")),
+              " " + std::to_string(form1->List4[0]->count() - 1) + " ");
     form1->Label2->send(4);
     EXPECT_NE(ReadBytes(folder / "ChrdPlay.dat").find("Da Velmo-Guitar II"), std::string::npos);
     EXPECT_TRUE(prompts.messages().empty());

@@ -52,8 +52,10 @@ TEST_F(MainWindowTest, ToolbarCodesRunTheirCommands) {
 }
 
 TEST_F(MainWindowTest, DeleteRemovesEverySelectedResult) {
-    for (const char* entry : {"a", "b", "c", "d", "e", "f"}) form1->List5->addItem(entry);
-    for (int row : {0, 2, 5}) form1->List5->item(row)->setSelected(true);
+    for (const char* entry : {"a", "b", "c", "d", "e", "f"})
+        form1->List5->addItem(entry);
+    for (int row : {0, 2, 5})
+        form1->List5->item(row)->setSelected(true);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
     QApplication::sendEvent(form1->List5, &press);
     ASSERT_EQ(form1->List5->count(), 3);
@@ -74,9 +76,9 @@ TEST_F(MainWindowTest, TranspositionIsAskedAndShownInTheCaption) {
 TEST_F(MainWindowTest, AnalyseWithoutFormulaExplainsWhatIsMissing) {
     form1->Text2->setText("x");
     form1->item("boxac")->trigger();
-    EXPECT_EQ(prompts.messages(),
-              std::vector<std::string>{
-                  "E' necessarion definire una scala o un accordo da eleborare!"});
+    EXPECT_EQ(
+        prompts.messages(),
+        std::vector<std::string>{"E' necessarion definire una scala o un accordo da eleborare!"});
     EXPECT_FALSE(form1->item("MostraAnalisiPrecedente")->isEnabled());
 }
 
@@ -97,6 +99,45 @@ TEST_F(MainWindowTest, ClosingClosesTheLogs) {
     form1->close();
     EXPECT_FALSE(form1->analysisLog().isOpen());
     EXPECT_FALSE(form1->tablatureLog().isOpen());
+}
+
+TEST_F(MainWindowTest, TypingANameSelectsTheFirstCatalogueEntryBeginningWithIt) {
+    QListWidget* scales = form1->List4[0];
+    scales->addItem("Zzz prova      0221");
+    form1->Text2->setText("zZZ ");
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Z, Qt::NoModifier, "Z");
+    QApplication::sendEvent(form1->Text2, &release);
+    EXPECT_EQ(scales->currentRow(), scales->count() - 1);
+    form1->Text2->setText("no such entry");
+    QApplication::sendEvent(form1->Text2, &release);
+    EXPECT_EQ(scales->currentRow(), scales->count() - 1);
+}
+
+TEST_F(MainWindowTest, TheWindowListNamesTheOpenWindows) {
+    QMenu* windows = form1->menu("Finestre");
+    emit windows->aboutToShow();
+    ASSERT_FALSE(windows->actions().isEmpty());
+    EXPECT_EQ(windows->actions()[0]->text(), "Velmo Guitar Software III - Generale");
+}
+
+class UnwritableFolderTest : public WorkbenchTest {
+    void SetUp() override {
+        // The program folder is a file: nothing can be written there.
+        WriteBytes(folder / "not-a-folder", "");
+        TestApplication();
+        settings = std::make_unique<SettingsFile>(folder / "not-a-folder" / "VelmoGtr.INI");
+        workbench = std::make_unique<Workbench>(
+            PlatformServices{*settings, prompts, clock, tooltips, modal, folder / "not-a-folder"});
+        workbench->start();
+        form1 = workbench->mainWindow();
+    }
+};
+
+TEST_F(UnwritableFolderTest, RunsOnAfterOneClearMessage) {
+    ASSERT_EQ(prompts.messages().size(), 1u);
+    EXPECT_NE(prompts.messages()[0].find("guitar.dat"), std::string::npos);
+    EXPECT_FALSE(form1->analysisLog().isOpen());
+    EXPECT_EQ(form1->List3->count(), 12);
 }
 
 class EnglishMainWindowTest : public WorkbenchTest {
@@ -128,7 +169,8 @@ TEST_F(MissingSettingsTest, StartsWithTheDesignedItalianTexts) {
 class GarbledSettingsTest : public WorkbenchTest {
     void prepareFolder() override {
         std::string garbage(5000, '\0');
-        for (std::size_t i = 0; i < garbage.size(); ++i) garbage[i] = char((i * 7919) % 256);
+        for (std::size_t i = 0; i < garbage.size(); ++i)
+            garbage[i] = char((i * 7919) % 256);
         WriteBytes(folder / "VelmoGtr.INI", garbage + "\n[Form1\n" + std::string(100000, '='));
     }
 };

@@ -25,10 +25,13 @@ TEST_F(DeliveredSettingsTest, NoWindowRebuildsItsTranslations) {
             rebuilt += key + "=" + settings->read(FromQt(section), key) + "\n";
         }
     }
-    if (workbench->rebuiltSections().empty()) return;
+    if (workbench->rebuiltSections().empty())
+        return;
     std::string names;
-    for (const QString& section : workbench->rebuiltSections()) names += " " + FromQt(section);
-    std::filesystem::path written = std::filesystem::path(VELMO_BINARY_DIR) / "rebuilt-VelmoGtr.INI";
+    for (const QString& section : workbench->rebuiltSections())
+        names += " " + FromQt(section);
+    std::filesystem::path written =
+        std::filesystem::path(VELMO_BINARY_DIR) / "rebuilt-VelmoGtr.INI";
     std::filesystem::copy_file(folder / "VelmoGtr.INI", written,
                                std::filesystem::copy_options::overwrite_existing);
     ADD_FAILURE() << "the delivered settings file lacks these translations:\n"
