@@ -136,11 +136,7 @@ bool Form1::load() {
     ChordArchivePath =
         ProgramPath + "Archivi" + char(std::filesystem::path::preferred_separator) + "Accordi.ads";
     setValueCaption("Trasposizione", QString::number(state.transposition));
-    for (HarmonySetting setting :
-         {HarmonySetting::SubscaleNoteCount, HarmonySetting::SubscaleMinStep,
-          HarmonySetting::SubscaleMaxStep}) {
-        showSettingCaption(setting);
-    }
+    showSubscaleCaptions();
     // Without the floating toolbar its menus stand on the menu bar.
     for (const char* name : {"varie", "FinestraDiAnalisi"})
         menu(name)->menuAction()->setVisible(true);

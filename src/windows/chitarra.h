@@ -120,6 +120,7 @@ private:
     void editHarmonicList(const std::function<void(EntryList&)>& edit);
     void askHarmonySetting(HarmonySetting setting);
     void showSettingCaption(HarmonySetting setting);
+    void showSubscaleCaptions();
     void askHarmonization();
     void findSubscales();
     void resolveChord();

@@ -59,6 +59,18 @@ void ShowEntryList(QListWidget* list, const EntryList& entries) {
         list->item(i)->setSelected(entries.isSelected(i));
 }
 
+// Runs the dialog modally with `fields` in it and unloads it; the result is
+// its fields as the user left them, with the cancel flag.
+template <class Dialog, class Fields>
+Fields RunFilled(Dialog* dialog, const Fields& fields, SharedState& state, ModalRunner& modal) {
+    state.dialogCancelled = false;
+    dialog->fill(fields);
+    modal.run(*dialog);
+    Fields back = dialog->fields();
+    delete dialog;
+    return back;
+}
+
 void SetTextIfChanged(QLineEdit* box, const std::string& text) {
     QString shown = ToQt(text);
     if (box->text() != shown)
@@ -193,6 +205,14 @@ void Form1::askHarmonySetting(HarmonySetting setting) {
     showSettingCaption(setting);
 }
 
+void Form1::showSubscaleCaptions() {
+    for (HarmonySetting setting :
+         {HarmonySetting::SubscaleNoteCount, HarmonySetting::SubscaleMinStep,
+          HarmonySetting::SubscaleMaxStep}) {
+        showSettingCaption(setting);
+    }
+}
+
 // Only the subscale settings show their value in a menu caption.
 void Form1::showSettingCaption(HarmonySetting setting) {
     std::string caption = SettingCaption(harmonySettings, setting);
@@ -205,31 +225,21 @@ void Form1::showSettingCaption(HarmonySetting setting) {
 // The harmonization dialog; the run button pressed comes back as a code
 // that goes through the command channel like a toolbar's.
 void Form1::askHarmonization() {
-    Armonizz* dialog = workbench_.harmonizationDialog();
-    workbench_.state().dialogCancelled = false;
-    dialog->fill(OpenHarmonizationDialog(harmonySettings));
-    services().modal.run(*dialog);
-    HarmonizationDialog fields = dialog->fields();
-    delete dialog;
+    HarmonizationDialog fields =
+        RunFilled(workbench_.harmonizationDialog(), OpenHarmonizationDialog(harmonySettings),
+                  workbench_.state(), services().modal);
     int code = CloseHarmonizationDialog(fields, harmonySettings);
     for (const std::string& caption : CommandChannelWrites(code))
         Label2->setCaption(ToQt(caption));
 }
 
 void Form1::findSubscales() {
-    Sottoscale* dialog = workbench_.subscaleDialog();
-    workbench_.state().dialogCancelled = false;
-    dialog->fill(OpenSubscaleDialog(harmonySettings));
-    services().modal.run(*dialog);
-    SubscaleDialog fields = dialog->fields();
-    delete dialog;
+    SubscaleDialog fields =
+        RunFilled(workbench_.subscaleDialog(), OpenSubscaleDialog(harmonySettings),
+                  workbench_.state(), services().modal);
     if (!CloseSubscaleDialog(fields, harmonySettings))
         return;
-    for (HarmonySetting setting :
-         {HarmonySetting::SubscaleNoteCount, HarmonySetting::SubscaleMinStep,
-          HarmonySetting::SubscaleMaxStep}) {
-        showSettingCaption(setting);
-    }
+    showSubscaleCaptions();
     std::vector<int> notes = workbench_.state().object.notes;
     CatalogueList shown = catalogueList(shownCatalogue());
     runAnalysis([&](AnalysisView& view, LogSink&, RunControl& run) {

@@ -11,7 +11,7 @@ namespace velmo {
 Form7::Form7(PlatformServices& services, SharedState& state, QWidget* frame)
     : ModalDialog("Form7", services, state, frame) {
     setWindowTitle("Select");
-    setFixedSize(480, 104);
+    setFixedSize(516, 104);
     Combo1 = NewCombo("Combo1", {16, 16, 330, 26}, this);
     Combo2 = NewCombo("Combo2", {358, 16, 60, 26}, this);
     Combo3 = NewCombo("Combo3", {16, 60, 330, 26}, this);
@@ -19,7 +19,7 @@ Form7::Form7(PlatformServices& services, SharedState& state, QWidget* frame)
     for (QComboBox* entries : {Combo1, Combo3}) {
         entries->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     }
-    Command1 = NewButton("Command1", "Risolvi", "", {428, 38, 44, 28}, this);
+    Command1 = NewButton("Command1", "Risolvi", "", {430, 37, 72, 30}, this);
     // A text box the design carries without a use.
     Text1 = NewText("Text1", "", {}, this);
     Text1->hide();
