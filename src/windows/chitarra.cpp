@@ -14,37 +14,10 @@
 #include "platform/list_helper.h"
 #include "platform/qt_text.h"
 #include "windows/mdiform1.h"
+#include "windows/new_controls.h"
 #include "windows/workbench.h"
 
 namespace velmo {
-
-namespace {
-
-template <typename Control>
-Control* NewControl(const QString& name, const QString& tag, QRect geometry, QWidget* parent) {
-    auto* control = new Control(parent);
-    control->setObjectName(name);
-    SetTag(control, tag);
-    control->setGeometry(geometry);
-    return control;
-}
-
-QListWidget* NewList(const QString& name, const QString& tag, QRect geometry, QWidget* parent) {
-    return NewControl<QListWidget>(name, tag, geometry, parent);
-}
-
-QLineEdit* NewText(const QString& name, const QString& tag, QRect geometry, QWidget* parent) {
-    return NewControl<QLineEdit>(name, tag, geometry, parent);
-}
-
-QPushButton* NewButton(const QString& name, const QString& caption, const QString& tag,
-                       QRect geometry, QWidget* parent) {
-    auto* button = NewControl<QPushButton>(name, tag, geometry, parent);
-    button->setText(caption);
-    return button;
-}
-
-}  // namespace
 
 Form1::Form1(Workbench& workbench)
     : VelmoWindow("Form1", workbench.services()), workbench_(workbench) {
@@ -118,6 +91,7 @@ void Form1::connectControls() {
     connect(Label2, &CommandLabel::command, this, &Form1::RunToolbarCommand);
     connectCatalogueCommands();
     connectTuningCommands();
+    connectHarmonyCommands();
 }
 
 void Form1::connectMenus() {
@@ -161,10 +135,8 @@ bool Form1::load() {
     openLogs();
     ChordArchivePath =
         ProgramPath + "Archivi" + char(std::filesystem::path::preferred_separator) + "Accordi.ads";
-    setValueCaption("Trasposizione", state.transposition);
-    setValueCaption("NumeroNote", SubscaleNoteCount + 1);
-    setValueCaption("IntervalloMinimo", SubscaleMinStep + 1);
-    setValueCaption("IntervalloMassimo", SubscaleMaxStep + 1);
+    setValueCaption("Trasposizione", QString::number(state.transposition));
+    showSubscaleCaptions();
     // Without the floating toolbar its menus stand on the menu bar.
     for (const char* name : {"varie", "FinestraDiAnalisi"})
         menu(name)->menuAction()->setVisible(true);
@@ -186,12 +158,12 @@ void Form1::openLogs() {
     tablatureLog_.writeLine(StampLine());
 }
 
-void Form1::setValueCaption(const QString& name, int value) {
+void Form1::setValueCaption(const QString& name, const QString& value) {
     QAction* action = item(name);
     QString& base = valueCaptionBases_[name];
     if (base.isEmpty())
         base = action->text().section('\t', 0, 0);
-    action->setText(base + "\t" + QString::number(value));
+    action->setText(base + "\t" + value);
 }
 
 void Form1::unload() {
@@ -257,10 +229,10 @@ void Form1::onTonalityClicked(int row) {
     }
 }
 
-void Form1::onCatalogueClicked(int, int row) {
+void Form1::onCatalogueClicked(int list, int row) {
     if (row < 0)
         return;
-    std::string entry = FromQt(shownCatalogue()->item(row)->text());
+    std::string entry = FromQt(List4[list]->item(row)->text());
     if (entry.size() < 2)
         return;
     Text1->setText(ToQt(Mid(entry, 1, 15)));
@@ -321,13 +293,7 @@ void Form1::onNameKeyReleased() {
 }
 
 void Form1::removeSelectedResults() {
-    for (int i = 0; i < List5->count();) {
-        if (List5->item(i)->isSelected()) {
-            delete List5->takeItem(i);
-        } else {
-            ++i;
-        }
-    }
+    editHarmonicList(DeleteSelectedEntries);
 }
 
 void Form1::showPopup(const QString& name) {
@@ -373,7 +339,7 @@ void Form1::askTransposition() {
     std::string answer = services().prompts.input("Numero di semitoni  di trasposizione", "",
                                                   std::to_string(state.transposition));
     state.transposition = int(NumericValue(answer));
-    setValueCaption("Trasposizione", state.transposition);
+    setValueCaption("Trasposizione", QString::number(state.transposition));
 }
 
 void Form1::askPlayingSpeed() {

@@ -11,9 +11,12 @@
 #include <functional>
 #include <map>
 
+#include "core/analysis_view.h"
 #include "core/catalogue.h"
-
+#include "core/harmonic_list.h"
+#include "core/harmony_settings.h"
 #include "core/log_file.h"
+#include "core/run_control.h"
 #include "platform/command_label.h"
 #include "platform/velmo_window.h"
 #include "windows/keyboard_view.h"
@@ -54,12 +57,9 @@ public:
     // Window state shared with the analyses.
     int CatalogueMode = 0;
     int CurrentTonic = 0;
-    int HarmonyNotesPerChord = 4;
-    int HarmonyStep = 2;
-    std::string HarmonyMask = "357246";
-    int SubscaleNoteCount = 4;
-    int SubscaleMinStep = 1;
-    int SubscaleMaxStep = 4;
+    // Notes per chord, step and mask of the harmonizations; notes and steps
+    // of the subscales.
+    HarmonySettings harmonySettings;
     int TuningCount = 0;
     int PlayingSpeed = 0;
     std::string ProgramPath;
@@ -70,6 +70,8 @@ public:
     LogFile& tablatureLog() { return tablatureLog_; }
 
     QListWidget* shownCatalogue() const { return List4[CatalogueMode]; }
+    // A catalogue list's entries and its selected index (-1 for none).
+    CatalogueList catalogueList(const QListWidget* list) const;
 
     void ShowScales();
     void ShowChords();
@@ -105,7 +107,25 @@ private:
     // The current object (chitarra_object.cpp).
     void loadCatalogue();
     void deriveNotes(const std::string& formula, int root);
+    void deriveNotes(const std::string& formula, int root, int tonic);
     void describeObject();
+    // The harmony and scale analyses and the harmonic list (chitarra_harmony.cpp).
+    using Analysis = std::function<void(AnalysisView&, LogSink&, RunControl&)>;
+    void connectHarmonyCommands();
+    // Copies the controls into a view, runs the analysis on it (letting events
+    // run on a time budget) and shows the view's changes.
+    void runAnalysis(const Analysis& analysis);
+    AnalysisView analysisView() const;
+    void showAnalysis(const AnalysisView& view);
+    void editHarmonicList(const std::function<void(EntryList&)>& edit);
+    void askHarmonySetting(HarmonySetting setting);
+    void showSettingCaption(HarmonySetting setting);
+    void showSubscaleCaptions();
+    void askHarmonization();
+    void findSubscales();
+    void resolveChord();
+    void copyResultsToClipboard();
+    void pasteResultsFromClipboard();
     // The catalogue lists (chitarra_catalogue.cpp).
     void connectCatalogueCommands();
     void editCatalogue(bool (*edit)(CatalogueList&, std::string_view, std::string_view));
@@ -121,7 +141,8 @@ private:
     void showFretboard();
 
     void openLogs();
-    void setValueCaption(const QString& name, int value);
+    // A menu item's caption with a value: its own text, TAB, the value.
+    void setValueCaption(const QString& name, const QString& value);
     void askTransposition();
     void askPlayingSpeed();
     void analyse();

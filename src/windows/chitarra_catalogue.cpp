@@ -54,9 +54,7 @@ void Form1::reportFailure(const std::string& message) {
 
 void Form1::editCatalogue(bool (*edit)(CatalogueList&, std::string_view, std::string_view)) {
     QListWidget* shown = shownCatalogue();
-    CatalogueList list{ListEntries(shown), shown->currentRow()};
-    if (shown->currentItem() == nullptr)
-        list.selected = -1;
+    CatalogueList list = catalogueList(shown);
     if (edit(list, FromQt(Text2->text()), FromQt(Text4->text()))) {
         SetListEntries(shown, list.entries, list.selected);
     }
@@ -64,7 +62,7 @@ void Form1::editCatalogue(bool (*edit)(CatalogueList&, std::string_view, std::st
 
 void Form1::removeCatalogueEntry() {
     QListWidget* shown = shownCatalogue();
-    CatalogueList list{ListEntries(shown), shown->currentItem() ? shown->currentRow() : -1};
+    CatalogueList list = catalogueList(shown);
     if (RemoveEntry(list))
         SetListEntries(shown, list.entries, list.selected);
 }

@@ -1,6 +1,7 @@
 // The current object of the main window: the catalogue it is chosen from and
 // the notes derived from it.
 #include "core/catalogue.h"
+#include "core/scale_analysis.h"
 #include "core/tuning.h"
 #include "platform/list_entries.h"
 #include "platform/qt_text.h"
@@ -21,8 +22,18 @@ void Form1::loadCatalogue() {
         addTuningItem(entry);
 }
 
+CatalogueList Form1::catalogueList(const QListWidget* list) const {
+    return {ListEntries(list), list->currentItem() ? list->currentRow() : -1};
+}
+
 void Form1::deriveNotes(const std::string& formula, int root) {
-    ObjectNotes object = DeriveNotes(formula, root, List3->currentRow());
+    deriveNotes(formula, root, List3->currentRow());
+}
+
+// `tonic` stands for the selected tonality: an analysis may derive its notes
+// on another one.
+void Form1::deriveNotes(const std::string& formula, int root, int tonic) {
+    ObjectNotes object = DeriveNotes(formula, root, tonic);
     if (object.heading)
         return;
     SharedState& state = workbench_.state();
@@ -35,6 +46,9 @@ void Form1::deriveNotes(const std::string& formula, int root) {
     Picture2->showNotes(object);
 }
 
-void Form1::describeObject() {}
+// The degrees of the object seen as a scale and the name it is recognised by.
+void Form1::describeObject() {
+    Text6->setText(Text6->text() + ToQt(ObjectProperties(FromQt(Text4->text()))));
+}
 
 }  // namespace velmo

@@ -6,9 +6,12 @@
 #include <QScreen>
 
 #include "platform/twips.h"
+#include "windows/armonizz.h"
 #include "windows/chiarra2.h"
 #include "windows/chitarra.h"
 #include "windows/mdiform1.h"
+#include "windows/select.h"
+#include "windows/sottosca.h"
 #include "windows/startup.h"
 
 namespace velmo {
@@ -77,6 +80,28 @@ Form2* Workbench::tablature() {
     return tablature_;
 }
 
+template <class Dialog>
+Dialog* Workbench::loadDialog(QPointer<Dialog>& dialog) {
+    if (!dialog) {
+        dialog = new Dialog(services_, state_, frame_);
+        noteLoad(dialog->objectName(), dialog->load());
+        CentreOver(dialog, frame_);
+    }
+    return dialog;
+}
+
+Armonizz* Workbench::harmonizationDialog() {
+    return loadDialog(harmonizationDialog_);
+}
+
+Sottoscale* Workbench::subscaleDialog() {
+    return loadDialog(subscaleDialog_);
+}
+
+Form7* Workbench::resolutionDialog() {
+    return loadDialog(resolutionDialog_);
+}
+
 void Workbench::unloadSecondaryWindows() {
     for (QWidget* window : std::initializer_list<QWidget*>{tablature_}) {
         if (!window)
@@ -84,6 +109,10 @@ void Workbench::unloadSecondaryWindows() {
         QWidget* child = window->parentWidget();
         delete window;
         delete child;
+    }
+    for (QWidget* dialog : std::initializer_list<QWidget*>{harmonizationDialog_, subscaleDialog_,
+                                                           resolutionDialog_}) {
+        delete dialog;
     }
 }
 

@@ -17,6 +17,9 @@ class MDIForm1;
 class Form1;
 class StartUp;
 class Form2;
+class Armonizz;
+class Sottoscale;
+class Form7;
 
 class Workbench {
 public:
@@ -36,6 +39,11 @@ public:
     Form1* mainWindow() const;
     // The tablature window, loaded on first use and kept until the main window closes.
     Form2* tablature();
+    // The modal dialogs, loaded and centred over the frame on first use; their
+    // callers unload them (delete) after each use.
+    Armonizz* harmonizationDialog();
+    Sottoscale* subscaleDialog();
+    Form7* resolutionDialog();
 
     // Unloads every secondary window (the main window's unload does this).
     void unloadSecondaryWindows();
@@ -47,12 +55,17 @@ public:
 private:
     void pauseWithSplash(std::int64_t ms);
     void noteLoad(const QString& section, bool rebuilt);
+    template <class Dialog>
+    Dialog* loadDialog(QPointer<Dialog>& dialog);
 
     PlatformServices services_;
     SharedState state_;
     QPointer<MDIForm1> frame_;
     QPointer<Form1> mainWindow_;
     QPointer<Form2> tablature_;
+    QPointer<Armonizz> harmonizationDialog_;
+    QPointer<Sottoscale> subscaleDialog_;
+    QPointer<Form7> resolutionDialog_;
     std::vector<QString> rebuiltSections_;
 };
 

@@ -15,6 +15,9 @@ class DeliveredSettingsTest : public WorkbenchTest {};
 
 TEST_F(DeliveredSettingsTest, NoWindowRebuildsItsTranslations) {
     workbench->tablature();
+    workbench->harmonizationDialog();
+    workbench->subscaleDialog();
+    workbench->resolutionDialog();
     std::string rebuilt;
     for (const QString& section : workbench->rebuiltSections()) {
         rebuilt += "[" + FromQt(section) + "]\n";

@@ -1,0 +1,35 @@
+// The chord-resolution dialog: a resolution scale in a key and a chord on a
+// root; "Risolvi" resolves the chord both ways of the scale's table.
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <string>
+#include <vector>
+
+#include "core/chord_resolution.h"
+#include "windows/modal_dialog.h"
+
+namespace velmo {
+
+class Form7 : public ModalDialog {
+    Q_OBJECT
+public:
+    Form7(PlatformServices& services, SharedState& state, QWidget* frame);
+
+    std::vector<QObject*> controls() const override;
+    bool load();
+
+    // The lists, then the selections the dialog opens with: the key and the
+    // chord root on `tonic`, the resolution scale and the chord by index.
+    void fill(const ResolutionLists& lists, int tonic, int scale, int chord);
+    // Puts the heading and the two resolutions of the chosen chord above `results`.
+    void resolveInto(std::vector<std::string>& results) const;
+
+    QComboBox *Combo1, *Combo2, *Combo3, *Combo4;
+    QPushButton* Command1;
+    QLineEdit* Text1;
+};
+
+}  // namespace velmo
