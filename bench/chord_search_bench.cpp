@@ -132,7 +132,7 @@ void BM_CatalogueInAllKeys(benchmark::State& state) {
         for (const std::string& formula : formulas) {
             SearchSettings settings = OptionsDialogProposal(SearchSettings{}, formula, 5);
             settings.InTutteLeTonalita = true;
-            EntryList list1;
+            PositionList list1;
             std::string text1;
             ChordSearch search(guitar, settings, {list1, text1, log, log, &events, {}}, run);
             search.StartSearch("C ", formula, 0);

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/input_prompt.h"
+
 namespace velmo {
 
 struct HarmonySettings {
@@ -17,14 +19,6 @@ struct HarmonySettings {
     int subscaleMinStep = 1;    // steps must be larger than this
     int subscaleMaxStep = 4;    // steps must be smaller than this
     bool operator==(const HarmonySettings&) const = default;
-};
-
-// An input box: its question, title and the answer it starts with.
-struct InputPrompt {
-    std::string prompt;
-    std::string title;
-    std::string defaultAnswer;
-    bool operator==(const InputPrompt&) const = default;
 };
 
 // Shows an input box; no value when the user cancelled it.

@@ -6,9 +6,11 @@
 #include <fstream>
 #include <string>
 
+#include "core/run_control.h"
+
 namespace velmo {
 
-class LogFile {
+class LogFile : public LogSink {
 public:
     // Opens `path` for appending, creating it when missing; false on failure.
     bool open(const std::filesystem::path& path);
@@ -18,7 +20,7 @@ public:
     bool isOpen() const { return out_.is_open(); }
 
     // Writes `line` and a CR LF; nothing when the log is not open.
-    void writeLine(const std::string& line);
+    void writeLine(const std::string& line) override;
     std::uintmax_t size() const;
     const std::filesystem::path& path() const { return path_; }
 

@@ -25,13 +25,13 @@ std::string CannotWrite(const fs::path& path, const std::string& reason) {
 
 // The lines of a file (LF or CR LF ends; a last line may lack its end), or
 // nothing when it does not exist; `error` tells why an existing file failed.
-std::optional<EntryList> ReadLines(const fs::path& path, std::string& error) {
+std::optional<PositionList> ReadLines(const fs::path& path, std::string& error) {
     std::error_code status;
     if (!fs::exists(path, status))
         return std::nullopt;
     if (fs::is_directory(path, status)) {
         error = CannotRead(path, std::strerror(EISDIR));
-        return EntryList{};
+        return PositionList{};
     }
     errno = 0;
     std::ifstream in(path, std::ios::binary);
@@ -40,9 +40,9 @@ std::optional<EntryList> ReadLines(const fs::path& path, std::string& error) {
         bytes.assign(std::istreambuf_iterator<char>(in), {});
     if (!in.is_open() || in.bad()) {
         error = CannotRead(path, std::strerror(errno ? errno : EIO));
-        return EntryList{};
+        return PositionList{};
     }
-    EntryList lines;
+    PositionList lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find('\n', start);
@@ -83,7 +83,7 @@ FileResult WriteReplacing(const fs::path& path, const std::string& bytes) {
     return {};
 }
 
-std::string Joined(const EntryList& entries) {
+std::string Joined(const PositionList& entries) {
     std::string bytes;
     for (const std::string& entry : entries)
         bytes += entry + kLineEnd;
@@ -102,7 +102,7 @@ std::string ArchiveFileName(const std::string& name) {
 
 FileResult LoadArchive(const fs::path& archivePath, FinderLists& lists) {
     std::string error;
-    std::optional<EntryList> lines = ReadLines(ResolveFileName(archivePath), error);
+    std::optional<PositionList> lines = ReadLines(ResolveFileName(archivePath), error);
     if (!error.empty())
         return {error};
     if (lines)
@@ -119,7 +119,7 @@ FileResult SwitchArchive(FinderLists& lists, fs::path& archivePath, const fs::pa
                          const std::string& chosenName, bool emptyList2) {
     fs::path path = ResolveFileName(chosenFolder / ArchiveFileName(chosenName));
     std::string error;
-    std::optional<EntryList> lines = ReadLines(path, error);
+    std::optional<PositionList> lines = ReadLines(path, error);
     if (!error.empty())
         return {error};
     if (emptyList2)
@@ -142,10 +142,10 @@ FileResult SaveListAs(const FinderLists& lists, const fs::path& programPath,
                       const std::string& chosenName, bool append) {
     fs::path path =
         ResolveFileName(ResolveFileName(programPath / "archivi") / ArchiveFileName(chosenName));
-    EntryList entries = lists.currentList();
+    PositionList entries = lists.currentList();
     if (append) {
         std::string error;
-        std::optional<EntryList> old = ReadLines(path, error);
+        std::optional<PositionList> old = ReadLines(path, error);
         if (!error.empty())
             return {error};
         if (old)
@@ -160,8 +160,8 @@ void CopyToArchive(FinderLists& lists, const std::string& entry) {
 }
 
 void CopySelectedToArchive(FinderLists& lists, const std::vector<int>& selected) {
-    EntryList chosen;
-    const EntryList& current = lists.currentList();
+    PositionList chosen;
+    const PositionList& current = lists.currentList();
     for (int index = 0; index < int(current.size()); ++index) {
         if (std::find(selected.begin(), selected.end(), index) != selected.end()) {
             chosen.push_back(current[index]);
@@ -178,7 +178,7 @@ bool EditArchiveEntry(FinderLists& lists, int index, const std::string& answer) 
     return true;
 }
 
-void DeleteEntries(EntryList& list, std::vector<int> selected) {
+void DeleteEntries(PositionList& list, std::vector<int> selected) {
     std::sort(selected.begin(), selected.end());
     selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
     for (auto it = selected.rbegin(); it != selected.rend(); ++it) {

@@ -18,15 +18,15 @@ struct FileResult {
 };
 
 struct FinderLists {
-    EntryList List1;            // the temporary archive, filled by the searches
-    EntryList List2;            // the archive, loaded from and saved to the archive file
+    PositionList List1;            // the temporary archive, filled by the searches
+    PositionList List2;            // the archive, loaded from and saved to the archive file
     bool archiveShown = false;  // the current list is List2 (else List1)
 
     // The list the list commands act on; the window shows it. "MostraArchivio"
     // and "CopiaTuttiNell'Archivio" are enabled while List1 is current,
     // "MostraArchivioTemporaneo" while List2 is.
-    EntryList& currentList() { return archiveShown ? List2 : List1; }
-    const EntryList& currentList() const { return archiveShown ? List2 : List1; }
+    PositionList& currentList() { return archiveShown ? List2 : List1; }
+    const PositionList& currentList() const { return archiveShown ? List2 : List1; }
 };
 
 // The default archive under the program folder.
@@ -70,6 +70,6 @@ void CopySelectedToArchive(FinderLists& lists, const std::vector<int>& selected)
 bool EditArchiveEntry(FinderLists& lists, int index, const std::string& answer);
 
 // The Delete key: removes the selected entries (indices) of a list.
-void DeleteEntries(EntryList& list, std::vector<int> selected);
+void DeleteEntries(PositionList& list, std::vector<int> selected);
 
 }  // namespace velmo

@@ -6,14 +6,14 @@
 
 namespace velmo {
 
-bool HoldsEntryStartingWith(const EntryList& list, std::string_view text) {
+bool HoldsEntryStartingWith(const PositionList& list, std::string_view text) {
     return std::any_of(list.begin(), list.end(), [&](const std::string& entry) {
         return entry.size() >= text.size() &&
                EqualsIgnoreCase(std::string_view(entry).substr(0, text.size()), text);
     });
 }
 
-void EntryPrefixIndex::rebuild(const EntryList& list) {
+void EntryPrefixIndex::rebuild(const PositionList& list) {
     lowered_.clear();
     for (const std::string& entry : list)
         add(entry);

@@ -9,17 +9,17 @@
 
 namespace velmo {
 
-using EntryList = std::vector<std::string>;
+using PositionList = std::vector<std::string>;
 
 // The list box's own prefix search: whether an entry begins with `text`,
 // letter case ignored. Both lists use it to keep an entry from being added twice.
-bool HoldsEntryStartingWith(const EntryList& list, std::string_view text);
+bool HoldsEntryStartingWith(const PositionList& list, std::string_view text);
 
 // The same prefix search over a list that only grows, in logarithmic time:
 // the chord search lists thousands of entries and tests each one found.
 class EntryPrefixIndex {
 public:
-    void rebuild(const EntryList& list);
+    void rebuild(const PositionList& list);
     void add(std::string_view entry);
     bool holdsEntryStartingWith(std::string_view text) const;
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/input_prompt.h"
 #include "finder/search_settings.h"
 
 namespace velmo {
@@ -18,14 +19,9 @@ enum class LimitItem {
     TastiEstrazione,       // ExtraSpan (no check mark)
 };
 
-struct InputPrompt {
-    std::string prompt;
-    std::string title;
-    std::string defaultText;  // the current value
-};
-
-// A click on the item: toggles its check mark and returns the question to ask
-// when the click turned it on (TastiEstrazione always asks). Unchecking asks nothing.
+// A click on the item: toggles its check mark and returns the question to ask,
+// starting from the current value, when the click turned it on (TastiEstrazione
+// always asks). Unchecking asks nothing.
 std::optional<InputPrompt> ClickLimitItem(SearchSettings& settings, LimitItem item);
 
 // Stores the answer to the item's question; no answer (Cancel) keeps the value.

@@ -1,5 +1,7 @@
 #include "finder/search_chord.h"
 
+#include "core/fretboard_text.h"
+
 #include "core/intervals.h"
 #include "core/notes.h"
 #include "core/text.h"
@@ -51,13 +53,7 @@ SearchChord BuildSearchChord(int key, std::string_view formula) {
 }
 
 std::string NoteNamesText(int root, std::string_view formula) {
-    int note = PitchClass(root);
-    std::string text = NoteName(note);
-    for (std::size_t i = 1; i < formula.size(); ++i) {
-        note = PitchClass(note + DigitValue(formula[i]));
-        text += " " + NoteName(note);
-    }
-    return text;
+    return FretboardNotes(formula, root).composition;
 }
 
 }  // namespace velmo

@@ -13,6 +13,7 @@
 #include "platform/control_properties.h"
 #include "platform/list_helper.h"
 #include "platform/qt_text.h"
+#include "windows/acco.h"
 #include "windows/mdiform1.h"
 #include "windows/new_controls.h"
 #include "windows/workbench.h"
@@ -210,6 +211,8 @@ void Form1::onActivated() {
     activationToggle_ = 1 - activationToggle_;
     if (activationToggle_ == 0)
         showToolbarOnActivation_ = true;
+    if (Form3* finder = workbench_.loadedFinder(); finder && activationToggle_ == 1)
+        finder->minimise();
     Text4->setFocus();
     std::uintmax_t size = analysisLog_.size();
     if (size > 1000000) {
@@ -353,11 +356,21 @@ void Form1::analyse() {
         services().prompts.message("E' necessarion definire una scala o un accordo da eleborare!");
         return;
     }
+    Form3* finder = workbench_.finder();
+    finder->restore();
+    if (finder->searching()) {
+        services().prompts.message(
+            "E' in atto un'analisi, per non alterarne i valori seleziona MostraAnalisiPrecedente");
+        return;
+    }
     item("MostraAnalisiPrecedente")->setEnabled(true);
     CurrentTonic = List3->currentRow();
     AnalysedTitle = FromQt(List3->currentItem()->text() + Text2->text());
+    finder->receiveObject(TrimRight(AnalysedTitle), TrimRight(FromQt(Text4->text())));
 }
 
-void Form1::showPreviousAnalysis() {}
+void Form1::showPreviousAnalysis() {
+    workbench_.finder()->activate();
+}
 
 }  // namespace velmo

@@ -22,15 +22,6 @@ namespace velmo {
 
 namespace {
 
-class LogFileSink : public LogSink {
-public:
-    explicit LogFileSink(LogFile& file) : file_(file) {}
-    void writeLine(const std::string& line) override { file_.writeLine(line); }
-
-private:
-    LogFile& file_;
-};
-
 // Input boxes for the engines: an empty answer is a cancelled box.
 AskFunction InputBoxes(Prompts& prompts) {
     return [&prompts](const InputPrompt& asked) -> std::optional<std::string> {
@@ -155,10 +146,9 @@ void Form1::connectHarmonyCommands() {
 void Form1::runAnalysis(const Analysis& analysis) {
     AnalysisView view = analysisView();
     CurrentTonic = view.tonic;
-    LogFileSink log(analysisLog_);
     const bool neverStopped = false;
     BudgetedRun run(services().clock, neverStopped);
-    analysis(view, log, run);
+    analysis(view, analysisLog_, run);
     showAnalysis(view);
 }
 

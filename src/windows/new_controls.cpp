@@ -47,6 +47,11 @@ QLabel* NewLabel(const QString& name, const QString& caption, const QString& tag
     return WithCaption(Place(new QLabel(caption, parent), name, tag, geometry), tag);
 }
 
+QCheckBox* NewCheck(const QString& name, const QString& caption, const QString& tag, QRect geometry,
+                    QWidget* parent) {
+    return WithCaption(Place(new QCheckBox(caption, parent), name, tag, geometry), tag);
+}
+
 QGroupBox* NewFrame(const QString& name, const QString& caption, QRect geometry, QWidget* parent) {
     return WithCaption(Place(new QGroupBox(caption, parent), name, "", geometry), "");
 }

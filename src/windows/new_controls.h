@@ -2,6 +2,7 @@
 // tooltip text), a place in the parent in pixels.
 #pragma once
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +21,8 @@ QPushButton* NewButton(const QString& name, const QString& caption, const QStrin
                        QRect geometry, QWidget* parent);
 QLabel* NewLabel(const QString& name, const QString& caption, const QString& tag, QRect geometry,
                  QWidget* parent);
+QCheckBox* NewCheck(const QString& name, const QString& caption, const QString& tag, QRect geometry,
+                    QWidget* parent);
 QGroupBox* NewFrame(const QString& name, const QString& caption, QRect geometry, QWidget* parent);
 
 }  // namespace velmo

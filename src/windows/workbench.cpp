@@ -6,10 +6,12 @@
 #include <QScreen>
 
 #include "platform/twips.h"
+#include "windows/acco.h"
 #include "windows/armonizz.h"
 #include "windows/chiarra2.h"
 #include "windows/chitarra.h"
 #include "windows/mdiform1.h"
+#include "windows/optionsc.h"
 #include "windows/select.h"
 #include "windows/sottosca.h"
 #include "windows/startup.h"
@@ -102,16 +104,35 @@ Form7* Workbench::resolutionDialog() {
     return loadDialog(resolutionDialog_);
 }
 
+OptionsC* Workbench::chordOptionsDialog() {
+    return loadDialog(chordOptionsDialog_);
+}
+
+Form3* Workbench::finder() {
+    if (!finder_) {
+        finder_ = new Form3(*this);
+        frame_->addChild(finder_);
+        noteLoad(finder_->objectName(), finder_->load());
+    }
+    return finder_;
+}
+
+Form3* Workbench::loadedFinder() const {
+    return finder_;
+}
+
 void Workbench::unloadSecondaryWindows() {
-    for (QWidget* window : std::initializer_list<QWidget*>{tablature_}) {
+    if (finder_)
+        finder_->unload();
+    for (QWidget* window : std::initializer_list<QWidget*>{tablature_, finder_}) {
         if (!window)
             continue;
         QWidget* child = window->parentWidget();
         delete window;
         delete child;
     }
-    for (QWidget* dialog : std::initializer_list<QWidget*>{harmonizationDialog_, subscaleDialog_,
-                                                           resolutionDialog_}) {
+    for (QWidget* dialog : std::initializer_list<QWidget*>{
+             harmonizationDialog_, subscaleDialog_, resolutionDialog_, chordOptionsDialog_}) {
         delete dialog;
     }
 }

@@ -20,6 +20,8 @@ class Form2;
 class Armonizz;
 class Sottoscale;
 class Form7;
+class Form3;
+class OptionsC;
 
 class Workbench {
 public:
@@ -44,6 +46,11 @@ public:
     Armonizz* harmonizationDialog();
     Sottoscale* subscaleDialog();
     Form7* resolutionDialog();
+    OptionsC* chordOptionsDialog();
+    // The chord-position finder, loaded on first use and kept until the main
+    // window closes; loadedFinder() is null until then.
+    Form3* finder();
+    Form3* loadedFinder() const;
 
     // Unloads every secondary window (the main window's unload does this).
     void unloadSecondaryWindows();
@@ -66,6 +73,8 @@ private:
     QPointer<Armonizz> harmonizationDialog_;
     QPointer<Sottoscale> subscaleDialog_;
     QPointer<Form7> resolutionDialog_;
+    QPointer<OptionsC> chordOptionsDialog_;
+    QPointer<Form3> finder_;
     std::vector<QString> rebuiltSections_;
 };
 

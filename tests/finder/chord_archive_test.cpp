@@ -33,7 +33,7 @@ TEST(ChordArchive, SavedAndLoadedLineByLine) {
     WriteBytes(archive, kC + "\n" + kF);
     FinderLists unix;
     LoadArchive(archive, unix);
-    EXPECT_EQ(unix.List2, (EntryList{kC, kF}));
+    EXPECT_EQ(unix.List2, (PositionList{kC, kF}));
 
     FinderLists none;
     EXPECT_TRUE(LoadArchive(folder / "missing.ads", none).ok());
@@ -50,12 +50,12 @@ TEST(ChordArchive, FilesThatCannotBeReadOrWrittenAreReported) {
     EXPECT_NE(written.message.find("taken.ads"), std::string::npos);
     EXPECT_FALSE(fs::exists(folder / "taken.ads.tmp~"));
     EXPECT_FALSE(LoadArchive(folder / "taken.ads", lists).ok());
-    EXPECT_EQ(lists.List2, EntryList{kC});
+    EXPECT_EQ(lists.List2, PositionList{kC});
 
     fs::path archive = folder / "Accordi.ads";
     FileResult switched = SwitchArchive(lists, archive, folder.path(), "taken", true);
     EXPECT_FALSE(switched.ok());
-    EXPECT_EQ(lists.List2, EntryList{kC}) << "nothing emptied for a file that failed";
+    EXPECT_EQ(lists.List2, PositionList{kC}) << "nothing emptied for a file that failed";
     EXPECT_EQ(archive, folder / "Accordi.ads");
 }
 
@@ -66,12 +66,12 @@ TEST(ChordArchive, SwitchingAppendsOrReplaces) {
     FinderLists lists;
     lists.List2 = {kC};
     ASSERT_TRUE(SwitchArchive(lists, archive, folder.path(), "other", false).ok());
-    EXPECT_EQ(lists.List2, (EntryList{kC, kF, kC, kF}));
+    EXPECT_EQ(lists.List2, (PositionList{kC, kF, kC, kF}));
     EXPECT_EQ(archive, folder / "other.ads");
     EXPECT_TRUE(lists.archiveShown);
 
     ASSERT_TRUE(SwitchArchive(lists, archive, folder.path(), "OTHER.ADS", true).ok());
-    EXPECT_EQ(lists.List2, (EntryList{kF, kC, kF})) << "names differing in case are one file";
+    EXPECT_EQ(lists.List2, (PositionList{kF, kC, kF})) << "names differing in case are one file";
 
     // A name that does not exist yet becomes the archive the next save creates.
     lists.archiveShown = false;
@@ -103,7 +103,7 @@ TEST(ChordArchive, ListCommands) {
     lists.List1 = {kC, kF, "c              [x 3 2 0 1 0]", kScale};
     lists.List2 = {kF};
     CopySelectedToArchive(lists, {0, 1, 2});
-    EXPECT_EQ(lists.List2, (EntryList{kF, kC})) << "never a duplicate, case ignored";
+    EXPECT_EQ(lists.List2, (PositionList{kF, kC})) << "never a duplicate, case ignored";
     CopyToArchive(lists, kScale);
     EXPECT_EQ(lists.List2.back(), kScale);
 
@@ -113,7 +113,7 @@ TEST(ChordArchive, ListCommands) {
     EXPECT_FALSE(EditArchiveEntry(lists, 9, "x"));
 
     DeleteEntries(lists.List1, {3, 0, 2});
-    EXPECT_EQ(lists.List1, EntryList{kF});
+    EXPECT_EQ(lists.List1, PositionList{kF});
 }
 
 TEST(ChordArchive, DeliveredArchiveHoldsChordPositions) {

@@ -12,7 +12,7 @@
 namespace velmo::testing {
 namespace {
 
-bool Contains(const EntryList& list, const std::string& entry) {
+bool Contains(const PositionList& list, const std::string& entry) {
     return std::find(list.begin(), list.end(), entry) != list.end();
 }
 
@@ -159,7 +159,7 @@ TEST(ChordSearch, OptionalTonesMayBeLeftOut) {
     SearchRun excused;
     excused.settings.MinVoicingTones = 3;
     excused.start("C ", "0433", 0);  // C7
-    auto withoutFifth = [&](const EntryList& list) {
+    auto withoutFifth = [&](const PositionList& list) {
         return std::count_if(list.begin(), list.end(), [&](const std::string& e) {
             return (SoundingMask(e, excused.guitar, 0) & (1 << 7)) == 0;
         });
@@ -271,7 +271,7 @@ TEST(ChordSearch, ConnectionModeHandsOverTheJudgedPosition) {
     Instrument guitar;
     SearchSettings settings;
     settings.MinVoicingTones = 3;
-    EntryList list1;
+    PositionList list1;
     std::string text1;
     NullLogSink log;
     UnboundedRun run;

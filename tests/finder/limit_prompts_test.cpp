@@ -14,13 +14,13 @@ TEST(LimitPrompts, CheckingAsksUncheckingDoesNot) {
     EXPECT_TRUE(settings.ControllaDita);
     EXPECT_EQ(asked->prompt, "Inserisci il numero massimo di dita da usare per ciascun accordo");
     EXPECT_EQ(asked->title, "Inserisci");
-    EXPECT_EQ(asked->defaultText, "4");
+    EXPECT_EQ(asked->defaultAnswer, "4");
 
     asked = ClickLimitItem(settings, LimitItem::FiltraCorde);
     ASSERT_TRUE(asked);
     EXPECT_EQ(asked->prompt, "definisci il filtro (1 suona, 0 muta)");
     EXPECT_EQ(asked->title, "");
-    EXPECT_EQ(asked->defaultText, "111111111111111");
+    EXPECT_EQ(asked->defaultAnswer, "111111111111111");
     EXPECT_EQ(ClickLimitItem(settings, LimitItem::TastiEstrazione)->prompt, "numero tasti");
     EXPECT_EQ(ClickLimitItem(settings, LimitItem::TastiEstrazione)->prompt, "numero tasti");
 }

@@ -19,7 +19,7 @@ struct RecordingEvents : SearchEvents {
 struct SearchRun {
     Instrument guitar;
     SearchSettings settings;
-    EntryList list1;
+    PositionList list1;
     std::string text1;
     VectorLogSink analysisLog, tablatureLog;
     RecordingEvents events;

@@ -30,7 +30,7 @@ TEST(StoredChords, EveryChordIsSearchedIntoOneList) {
     Instrument guitar;
     SearchSettings settings;
     settings.MinVoicingTones = 3;
-    EntryList list1{"old entry"};
+    PositionList list1{"old entry"};
     std::string text1;
     VectorLogSink analysis, tablature;
     UnboundedRun run;
@@ -59,7 +59,7 @@ TEST(StoredChords, EveryChordIsSearchedIntoOneList) {
 TEST(StoredChords, AfterTheOptionsDialog) {
     Instrument guitar;
     SearchSettings settings = OptionsDialogProposal(SearchSettings{}, "043", 5);
-    EntryList list1{"old entry"};
+    PositionList list1{"old entry"};
     std::string text1;
     NullLogSink log;
     UnboundedRun run;

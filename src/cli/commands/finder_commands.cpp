@@ -113,7 +113,7 @@ int Positions(Invocation& call) {
     for (const std::string& assignment : assignments)
         ApplySetting(settings, assignment);
 
-    EntryList list1;
+    PositionList list1;
     std::string text1;
     NullLogSink analysisLog;
     VectorLogSink tablatureLog;

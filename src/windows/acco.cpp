@@ -1,0 +1,285 @@
+#include "windows/acco.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+
+#include "core/text.h"
+#include "platform/control_properties.h"
+#include "platform/list_helper.h"
+#include "platform/qt_text.h"
+#include "platform/twips.h"
+#include "windows/chitarra.h"
+#include "windows/new_controls.h"
+#include "windows/workbench.h"
+
+namespace velmo {
+
+namespace {
+
+constexpr int kWidthTwips = 8670;
+constexpr int kHeightTwips = 3040;
+constexpr int kLoadTopTwips = 2600;
+constexpr int kActiveTopTwips = 3150;
+constexpr const char* kIdleCaption = "Accordi Velmo Guitar-soft";
+constexpr const char* kBusyCaption = "sto pensando ...";
+
+// The place of the text area when it covers the lists, and beside them.
+const QRect kText1Wide{206, 4, 368, 195};
+constexpr int kText1NarrowTwips = 2535;
+
+}  // namespace
+
+Form3::Form3(Workbench& workbench)
+    : VelmoWindow("Form3", workbench.services()), workbench_(workbench), menus_(this, controls_) {
+    setWindowTitle(kIdleCaption);
+    ChordFrets.fill(-1);
+    buildControls();
+    buildMenus();
+    connectControls();
+    connectMenus();
+    connectListCommands();
+}
+
+Form1& Form3::form1() const {
+    return *workbench_.mainWindow();
+}
+
+void Form3::buildControls() {
+    Picture1 = new QFrame(this);
+    Picture1->setObjectName("Picture1");
+    Picture1->setGeometry(4, 4, 196, 86);
+    Text3 = NewText("Text3", "Nome dell'oggetto da elaborare.", {8, 8, 188, 22}, this);
+    Text2 = NewText("Text2", "Formula dell'oggetto da elaborare.", {8, 34, 188, 22}, this);
+    Text3->setText("waiting...");
+    Text2->setText("waiting...");
+    Label1 = NewLabel("Label1", "", "Posizioni selezionate/posizioni analizzate.", {8, 62, 188, 22},
+                      this);
+    accordodo = new QLabel(this);
+    accordodo->setObjectName("accordodo");
+    accordodo->setGeometry(4, 94, 196, 18);
+    QFont bold = accordodo->font();
+    bold.setBold(true);
+    accordodo->setFont(bold);
+    Command1 = NewButton("Command1", "Comincia", "", {4, 116, 96, 26}, this);
+    Command2 = NewButton("Command2", "Stop", "Ferma l'elaborazione.", {104, 116, 96, 26}, this);
+    Command2->hide();
+    Command3 =
+        NewButton("Command3", "", "Stato di avanzamento dell'elaborazione.", {4, 146, 0, 20}, this);
+    testo = NewLabel("testo", "", "Risultati elaborazione precendete.", {4, 172, 96, 20}, this);
+    NumElementiInLista = NewLabel("NumElementiInLista", "", "Elementi nell'archivio selezionato.",
+                                  {104, 172, 96, 20}, this);
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    Picture2 = new ChordPictureView(this);
+    SetTag(Picture2, "Posizione scala/accordo selezionato nell'archivio.");
+    Picture2->setGeometry(kText1Wide.x(), kText1Wide.y(), TwipsToPixels(kText1NarrowTwips),
+                          kText1Wide.height());
+    List1 = NewList("List1", "Archivio temporaneo.", {379, 4, 195, 195}, this);
+    List2 = NewList("List2", "Archivio.", {379, 4, 195, 195}, this);
+    for (QListWidget* list : {List1, List2}) {
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        list->setFont(fixed);
+        list->setContextMenuPolicy(Qt::NoContextMenu);
+    }
+    List2->hide();
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName("Text1");
+    SetTag(Text1, "Finestra dei risultati dell'analisi");
+    Text1->setGeometry(kText1Wide);
+    Text1->setFont(fixed);
+    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text1->setContextMenuPolicy(Qt::NoContextMenu);
+    Text2->setContextMenuPolicy(Qt::NoContextMenu);
+    Label3 = new CommandLabel("Label3", "PerToolbar", this);
+    Label2 = new QLabel("Label2", this);
+    Label2->setObjectName("Label2");
+    Label2->hide();
+    controls_ = {Command1, Command2,           Command3, Text3, Text2, Label1,
+                 testo,    NumElementiInLista, Text1,    List1, List2, Picture2};
+}
+
+void Form3::connectControls() {
+    connect(Command1, &QPushButton::clicked, this, &Form3::StartSearch);
+    connect(Command2, &QPushButton::clicked, this, &Form3::StopSearch);
+    connect(Text2, &QLineEdit::textChanged, this, [this] {
+        Command1->setEnabled(true);
+        FormulaEdited(settings);
+    });
+    connect(Label3, &CommandLabel::command, this, &Form3::RunToolbarCommand);
+    connect(Picture2, &ChordPictureView::doubleClicked, this, &Form3::showText1);
+    for (QWidget* watched :
+         std::initializer_list<QWidget*>{Text1->viewport(), Text2, accordodo, Command3}) {
+        watched->installEventFilter(this);
+    }
+}
+
+bool Form3::load() {
+    bool rebuilt = applyLanguage();
+    resize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
+    if (QMdiSubWindow* window = child()) {
+        window->adjustSize();
+        connect(window->mdiArea(), &QMdiArea::subWindowActivated, this,
+                [this](QMdiSubWindow* active) {
+                    if (active && active == child())
+                        onActivated();
+                });
+    }
+    placeAtTop(kLoadTopTwips);
+    for (QWidget* framed :
+         std::initializer_list<QWidget*>{Picture1, Label1, Text1, Text2, Text3, List1}) {
+        addSunkenBevel(framed);
+    }
+    FileResult loaded = LoadArchive(form1().ChordArchivePath, lists);
+    archiveUnread_ = !loaded.ok();
+    report(loaded);
+    refreshLists();
+    showList(false);
+    writeValueCaptions();
+    showSearchSettings();
+    // Without the floating toolbar its menus stand on the menu bar.
+    for (const char* name : {"Accor", "GestioneMus", "grafici"})
+        menu(name)->menuAction()->setVisible(true);
+    return rebuilt;
+}
+
+void Form3::unload() {
+    saveArchive();
+}
+
+QMdiSubWindow* Form3::child() const {
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+void Form3::placeAtTop(int twips) {
+    QMdiSubWindow* window = child();
+    if (window && !window->isMinimized() && !window->isMaximized())
+        window->move(window->x(), TwipsToPixels(twips));
+}
+
+void Form3::receiveObject(const std::string& title, const std::string& formula) {
+    accordodo->setText(ToQt(title));
+    Text3->setText(ToQt(title));
+    Text2->setText(ToQt(formula));
+    activate();
+}
+
+void Form3::activate() {
+    restore();
+    if (QMdiSubWindow* window = child())
+        window->mdiArea()->setActiveSubWindow(window);
+    setFocus();
+}
+
+void Form3::restore() {
+    if (QMdiSubWindow* window = child()) {
+        window->showNormal();
+        window->show();
+    }
+    show();
+}
+
+void Form3::minimise() {
+    if (QMdiSubWindow* window = child())
+        window->showMinimized();
+}
+
+bool Form3::searching() const {
+    return windowTitle() == kBusyCaption;
+}
+
+void Form3::onActivated() {
+    placeAtTop(kActiveTopTwips);
+    bool formula = CanStartSearch(FromQt(Text2->text()));
+    Command1->setEnabled(formula);
+    menu("Accor")->setEnabled(formula);
+}
+
+void Form3::RunToolbarCommand(int code) {
+    static const char* const kCommands[] = {"CalcolaAccordi",
+                                            "CalcolaScale",
+                                            "Accordatura",
+                                            "DisegnaGrafici",
+                                            "AttivaInterfacciaMus",
+                                            "DescriviNoteAccordo",
+                                            "DisegnaAccordi",
+                                            "DisegnaPosizione",
+                                            "MidiMus",
+                                            "ElaboraOggettoAttuale",
+                                            "OpenMus",
+                                            "ClipboardMus",
+                                            "EditaMus",
+                                            "SuonaMus"};
+    if (code >= 1 && code <= int(std::size(kCommands)))
+        item(kCommands[code - 1])->trigger();
+}
+
+// The close box keeps the window: it is hidden, and its searches and lists stay.
+void Form3::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (QMdiSubWindow* window = child()) {
+        window->hide();
+    } else {
+        hide();
+    }
+}
+
+void Form3::resizeEvent(QResizeEvent* event) {
+    VelmoWindow::resizeEvent(event);
+    placeAtTop(kActiveTopTwips);
+}
+
+void Form3::showPopup(QMenu* popup) {
+    popup->popup(QCursor::pos());
+}
+
+void Form3::showText1() {
+    Text1->show();
+    Text1->raise();
+}
+
+bool Form3::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && watched == Command3)
+        Text1->setFocus();
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        for (QListWidget* list : {List1, List2}) {
+            if (watched == list) {
+                deleteSelected(list);
+                return true;
+            }
+        }
+    }
+    if (event->type() == QEvent::MouseButtonPress)
+        return mousePressed(watched, *static_cast<QMouseEvent*>(event));
+    return VelmoWindow::eventFilter(watched, event);
+}
+
+// The pop-ups and the clicks on controls without a click signal.
+bool Form3::mousePressed(QObject* watched, const QMouseEvent& mouse) {
+    bool right = mouse.button() == Qt::RightButton;
+    if (watched == Text2 && right) {
+        showPopup(menu("Funzioni"));
+        return true;
+    }
+    if (watched == Text1->viewport() && right) {
+        showTemporaryArchive();
+        Text1->resize(TwipsToPixels(kText1NarrowTwips), Text1->height());
+        return true;
+    }
+    if (watched == accordodo && mouse.button() == Qt::LeftButton)
+        Text3->setText(accordodo->text());
+    for (QListWidget* list : {List1, List2}) {
+        if (watched == list->viewport() && right) {
+            if (list == List2)
+                SelectItemAt(list, int(mouse.position().y()));
+            showPopup(menu("AzioniSugliArchivi"));
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace velmo

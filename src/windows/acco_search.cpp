@@ -1,0 +1,165 @@
+// The finder's chord search: Start and Stop, the options dialog that runs a
+// search after OK, and what the window shows while a search runs.
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "core/chord_symbol.h"
+#include "finder/chord_options.h"
+#include "finder/stored_chords.h"
+#include "platform/qt_text.h"
+#include "platform/twips.h"
+#include "windows/acco.h"
+#include "windows/chitarra.h"
+#include "windows/optionsc.h"
+#include "windows/workbench.h"
+
+namespace velmo {
+
+namespace {
+
+constexpr const char* kIdleCaption = "Accordi Velmo Guitar-soft";
+constexpr const char* kBusyCaption = "sto pensando ...";
+constexpr int kProgressBarTwips = 1815;  // the bar's length at 100 %
+constexpr double kText1FontSize = 8.25;
+
+// Lets events run on the clock's time budget, ends at the Stop button and
+// moves the progress bar.
+class FinderRun : public RunControl {
+public:
+    FinderRun(Clock& clock, const bool& stop, std::function<void(double)> progress)
+        : budget_(clock, stop), progress_(std::move(progress)) {}
+    bool keepGoing() override { return budget_.keepGoing(); }
+    void reportProgress(double fraction) override { progress_(fraction); }
+
+private:
+    BudgetedRun budget_;
+    std::function<void(double)> progress_;
+};
+
+// Shows a list the search fills: new entries are appended, anything else
+// (the list emptied or edited) shows it anew.
+void ShowGrowingList(QListWidget* box, const PositionList& entries) {
+    int shown = box->count();
+    bool grown = shown <= int(entries.size()) &&
+                 (shown == 0 || FromQt(box->item(shown - 1)->text()) == entries[shown - 1]);
+    if (!grown) {
+        box->clear();
+        shown = 0;
+    }
+    for (int i = shown; i < int(entries.size()); ++i)
+        box->addItem(ToQt(entries[i]));
+}
+
+}  // namespace
+
+void Form3::StartSearch() {
+    std::string caption = FromQt(accordodo->text());
+    std::string formula = FromQt(Text2->text());
+    runSearch(
+        [&](ChordSearch& search, int firstKey) { search.StartSearch(caption, formula, firstKey); });
+}
+
+void Form3::StopSearch() {
+    stopRequested_ = true;
+    if (running_)
+        running_->StopSearch();
+}
+
+void Form3::runSearch(const std::function<void(ChordSearch&, int)>& search) {
+    if (running_)
+        return;
+    SharedState& state = workbench_.state();
+    Form1& main = form1();
+    state.melodyLine.clear();
+    stopRequested_ = false;
+    Command2->show();
+    Command1->setEnabled(false);
+    showText1();
+    QFont font = Text1->font();
+    font.setPointSizeF(kText1FontSize);
+    Text1->setFont(font);
+    showList(false);
+    setWindowTitle(kBusyCaption);
+    main.item("boxac")->setEnabled(false);
+    int firstKey = main.List3->currentRow();
+    FinderRun run(services().clock, stopRequested_, [this](double f) { showProgress(f); });
+    ChordSearch engine(
+        state.instrument, settings,
+        {lists.List1, text1_, main.analysisLog(), main.tablatureLog(), this, ChordSuffix}, run);
+    running_ = &engine;
+    search(engine, firstKey);
+    running_ = nullptr;
+    Command2->hide();
+    Command1->setEnabled(true);
+    main.List3->setCurrentRow(firstKey);
+    setWindowTitle(kIdleCaption);
+    main.item("boxac")->setEnabled(true);
+}
+
+void Form3::EditSearchOptions() {
+    if (running_)
+        return;
+    SharedState& state = workbench_.state();
+    std::string formula = FromQt(Text2->text());
+    OptionsC* dialog = workbench_.chordOptionsDialog();
+    state.dialogCancelled = false;
+    int lastString = state.instrument.lastString;
+    dialog->fill(OpenChordOptions(settings, formula, lastString), formula, lastString);
+    services().modal.run(*dialog);
+    CloseChordOptions(dialog->form(), settings);
+    bool cancelled = dialog->cancelled();
+    delete dialog;
+    showSearchSettings();
+    if (cancelled)
+        return;
+    std::string clipboard =
+        settings.ImportaAccordi ? FromQt(QGuiApplication::clipboard()->text()) : std::string();
+    std::string caption = FromQt(accordodo->text());
+    runSearch([&](ChordSearch& search, int firstKey) {
+        SearchAfterOptionsDialog(search, settings, caption, formula, firstKey, clipboard);
+    });
+}
+
+void Form3::showProgress(double fraction) {
+    int percent = int(fraction * 100 + 0.5);
+    Command3->resize(TwipsToPixels(kProgressBarTwips * percent / 100), Command3->height());
+    Command3->setText(QString::number(percent) + "%");
+}
+
+void Form3::keyStarted(int key, const std::string& caption) {
+    form1().List3->setCurrentRow(key);
+    accordodo->setText(ToQt(caption));
+}
+
+void Form3::resultsChanged() {
+    ShowGrowingList(List1, lists.List1);
+    if (text1_.size() < text1Shown_) {
+        Text1->clear();
+        text1Shown_ = 0;
+    }
+    std::string added;  // the text box ends its lines with LF alone
+    for (char c : std::string_view(text1_).substr(text1Shown_)) {
+        if (c != '\r')
+            added += c;
+    }
+    QTextCursor end = Text1->textCursor();
+    end.movePosition(QTextCursor::End);
+    end.insertText(ToQt(added));
+    text1Shown_ = text1_.size();
+    showCount();
+}
+
+void Form3::countersShown(const std::string& counters) {
+    Label1->setText(ToQt(counters));
+}
+
+void Form3::storedChordStarted(const std::string& formula, const std::string& caption) {
+    Text2->setText(ToQt(formula));
+    accordodo->setText(ToQt(caption));
+}
+
+void Form3::keyFinished(const std::string& counters) {
+    testo->setText(ToQt(counters));
+}
+
+}  // namespace velmo
