@@ -15,6 +15,8 @@ class DeliveredSettingsTest : public WorkbenchTest {};
 
 TEST_F(DeliveredSettingsTest, NoWindowRebuildsItsTranslations) {
     workbench->tablature();
+    workbench->finder();
+    workbench->chordOptionsDialog();
     workbench->harmonizationDialog();
     workbench->subscaleDialog();
     workbench->resolutionDialog();
