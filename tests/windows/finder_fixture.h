@@ -1,0 +1,46 @@
+// A whole program with the chord-position finder at hand.
+#pragma once
+
+#include <QMdiSubWindow>
+
+#include "platform/list_entries.h"
+#include "platform/qt_text.h"
+#include "windows/acco.h"
+#include "windows/optionsc.h"
+#include "workbench_fixture.h"
+
+namespace velmo::testing {
+
+class FinderTest : public WorkbenchTest {
+protected:
+    Form3* finder() { return workbench->finder(); }
+    QMdiSubWindow* finderChild() { return qobject_cast<QMdiSubWindow*>(finder()->parentWidget()); }
+
+    // The main window's object, handed to the finder with Analizza.
+    void analyse(const char* name, const char* formula) {
+        form1->Text2->setText(name);
+        form1->Text4->setText(formula);
+        form1->item("boxac")->trigger();
+    }
+
+    // The options dialog confirmed as the finder fills it, after `edit`.
+    void searchWithOptions(const std::function<void(OptionsC&)>& edit = {}) {
+        modal.then([edit](QWidget& window) {
+            auto& dialog = dynamic_cast<OptionsC&>(window);
+            if (edit)
+                edit(dialog);
+            dialog.Command1->click();
+        });
+        finder()->item("CalcolaAccordi")->trigger();
+    }
+
+    std::vector<std::string> shown(QListWidget* list) const { return ListEntries(list); }
+    std::string text1() { return FromQt(finder()->Text1->toPlainText()); }
+    std::string log(const char* name) {
+        form1->analysisLog().reopen();
+        form1->tablatureLog().reopen();
+        return ReadBytes(folder / name);
+    }
+};
+
+}  // namespace velmo::testing
