@@ -118,9 +118,10 @@ void Form3::connectControls() {
 
 bool Form3::load() {
     bool rebuilt = applyLanguage();
-    resize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
+    resize(sizeHint());
     if (QMdiSubWindow* window = child()) {
         window->adjustSize();
+        window->move(0, window->y());
         connect(window->mdiArea(), &QMdiArea::subWindowActivated, this,
                 [this](QMdiSubWindow* active) {
                     if (active && active == child())
@@ -143,6 +144,10 @@ bool Form3::load() {
     for (const char* name : {"Accor", "GestioneMus", "grafici"})
         menu(name)->menuAction()->setVisible(true);
     return rebuilt;
+}
+
+QSize Form3::sizeHint() const {
+    return {TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips)};
 }
 
 void Form3::unload() {

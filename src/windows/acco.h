@@ -37,6 +37,7 @@ public:
 
     std::vector<QObject*> controls() const override { return controls_; }
     std::vector<QAction*> menuBarActions() const override { return menus_.barActions(); }
+    QSize sizeHint() const override;
 
     // Window load: translation, size and place, defaults, the archive.
     bool load();

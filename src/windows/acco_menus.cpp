@@ -270,7 +270,10 @@ void Form3::connectMenus() {
     }
     on("CalcolaAccordi", [this] { EditSearchOptions(); });
     on("DisegnaPosizione", [this] { ShowFretboardMap(); });
-    on("Exit", [this] { workbench_.frame()->close(); });
+    // The frame closes once this menu's click is over: closing it unloads this window.
+    on("Exit", [this] {
+        QMetaObject::invokeMethod(workbench_.frame(), &QWidget::close, Qt::QueuedConnection);
+    });
     connect(menu("Finestre"), &QMenu::aboutToShow, this,
             [this] { workbench_.frame()->fillWindowList(menu("Finestre")); });
 }

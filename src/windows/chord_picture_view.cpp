@@ -14,7 +14,7 @@ namespace {
 constexpr double kTwipsPerPoint = 20;
 // The picture's type sizes are given for a box larger than the finder's:
 // markers and titles are set at this part of them so that they fit the cells.
-constexpr double kTypeScale = 0.5;
+constexpr double kTypeScale = 0.75;
 
 // The font of a picture text, its size in twips (the painter works in twips).
 QFont PictureFont(double points, bool bold) {

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 
 #include "platform/control_properties.h"
 #include "platform/language.h"
@@ -79,8 +80,14 @@ void MDIForm1::showMenusOf(QMdiSubWindow* child) {
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event) {
+    // Closing the main window unloads the other windows: skip those gone meanwhile.
+    std::vector<QPointer<QMdiSubWindow>> children;
     for (QMdiSubWindow* child : area_->subWindowList())
-        child->widget()->close();
+        children.emplace_back(child);
+    for (const QPointer<QMdiSubWindow>& child : children) {
+        if (child && child->widget())
+            child->widget()->close();
+    }
     workbench_.showClosingSplash();
     event->accept();
 }

@@ -122,14 +122,14 @@ void OptionsC::buildChecks() {
                        Row(10, 11, 180), f);
     Check9 = NewCheck("Check9", "NumMinimoCordeDaPremere",
                       "Numero minimo di corde da premere per considerare valida la posizione.",
-                      Row(196, 0, 226), f);
+                      Row(196, 0, 232), f);
     Check10 = NewCheck("Check10", "NumMaxCordeDaPremere",
                        "Numero massimo di corde da premere per considerare valida la posizione.",
-                       Row(196, 1, 226), f);
+                       Row(196, 1, 232), f);
     Check11 = NewCheck("Check11", "NumMinCordePremuteConsecutive",
                        "Numero minimo di corde da premere consecutivamente per considerare valida "
                        "la posizione.",
-                       Row(196, 2, 226), f);
+                       Row(196, 2, 232), f);
     Check12 = NewCheck("Check12", "EscludiToniNonNecessari",
                        "Non considera importante la mancaza di toni non necessari in un accordo",
                        Row(196, 3, 270), f);
@@ -151,21 +151,21 @@ void OptionsC::buildChecks() {
 void OptionsC::buildFields() {
     QWidget* f = Frame1;
     Text4 = NewText("Text4", "", Row(124, 2, 50), f);
-    Text5 = NewText("Text5", "", Row(424, 0, 36), f);
-    Text6 = NewText("Text6", "", Row(424, 1, 36), f);
-    Text7 = NewText("Text7", "", Row(424, 2, 36), f);
+    Text5 = NewText("Text5", "", Row(430, 0, 32), f);
+    Text6 = NewText("Text6", "", Row(430, 1, 32), f);
+    Text7 = NewText("Text7", "", Row(430, 2, 32), f);
     Label1 = NewLabel("Label1", "MascheraCorde", "Definisce il filtro delle corde.",
                       Row(196, 5, 200), f);
-    Text1 = NewText("Text1", "", Row(344, 5, 116), f);
+    Text1 = NewText("Text1", "", Row(350, 5, 112), f);
     Label2 = NewLabel("Label2", "NumTasti", "Numero di tasti di estensione dell'accordo.",
                       Row(196, 6, 200), f);
-    Text2 = NewText("Text2", "", Row(424, 6, 36), f);
+    Text2 = NewText("Text2", "", Row(430, 6, 32), f);
     Label3 = NewLabel("Label3", "NumeroMinimoNoteNelVoicing",
                       "Numero minimo di toni per il voicing.", Row(196, 7, 226), f);
-    Text3 = NewText("Text3", "", Row(424, 7, 36), f);
+    Text3 = NewText("Text3", "", Row(430, 7, 32), f);
     Label4 = NewLabel("Label4", "NumeroMassimoNoteNelVoicing",
                       "Numero massimo di toni per il voicing.", Row(196, 8, 226), f);
-    Text8 = NewText("Text8", "", Row(424, 8, 36), f);
+    Text8 = NewText("Text8", "", Row(430, 8, 32), f);
 }
 
 std::vector<QObject*> OptionsC::controls() const {

@@ -191,6 +191,15 @@ TEST_F(FinderWindowTest, TheCloseBoxHidesTheFinderAndKeepsItsResults) {
     EXPECT_EQ(kept->List1->count(), int(found));
 }
 
+TEST_F(FinderWindowTest, ClosingTheFrameUnloadsTheFinderAndSavesItsArchive) {
+    analyse("Maj7", "0434");
+    finder()->lists.List2 = {"C              [X 3 2 0 1 0]"};
+    finder()->item("Exit")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(workbench->loadedFinder(), nullptr);
+    EXPECT_EQ(ReadBytes(folder / "Archivi" / "Accordi.ads"), "C              [X 3 2 0 1 0]\r\n");
+}
+
 TEST_F(FinderWindowTest, EveryOtherActivationOfTheMainWindowMinimisesTheFinder) {
     analyse("Maj7", "0434");
     std::vector<bool> minimised;
