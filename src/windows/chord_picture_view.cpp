@@ -88,9 +88,4 @@ void ChordPictureView::mouseDoubleClickEvent(QMouseEvent* event) {
         emit doubleClicked();
 }
 
-void ChordPictureView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::RightButton)
-        emit rightPressed();
-}
-
 }  // namespace velmo

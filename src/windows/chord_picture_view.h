@@ -25,12 +25,10 @@ public:
 
 signals:
     void doubleClicked();
-    void rightPressed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     ChordPicture picture_;
