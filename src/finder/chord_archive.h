@@ -18,8 +18,8 @@ struct FileResult {
 };
 
 struct FinderLists {
-    PositionList List1;            // the temporary archive, filled by the searches
-    PositionList List2;            // the archive, loaded from and saved to the archive file
+    PositionList List1;         // the temporary archive, filled by the searches
+    PositionList List2;         // the archive, loaded from and saved to the archive file
     bool archiveShown = false;  // the current list is List2 (else List1)
 
     // The list the list commands act on; the window shows it. "MostraArchivio"

@@ -42,7 +42,7 @@ public:
 };
 
 struct SearchOutputs {
-    PositionList& List1;       // the temporary archive
+    PositionList& List1;    // the temporary archive
     std::string& Text1;     // the text diagrams, CR LF line ends
     LogSink& analysisLog;   // guitar.dat
     LogSink& tablatureLog;  // guitar.tab

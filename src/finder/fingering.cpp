@@ -15,7 +15,9 @@ std::string FretList(const Fingering& position, int lastString) {
     return list;
 }
 
-std::string EntryRest(std::string_view entry) { return TrimRight(EntryFormula(entry)); }
+std::string EntryRest(std::string_view entry) {
+    return TrimRight(EntryFormula(entry));
+}
 
 bool IsScaleEntry(std::string_view entry) {
     return EntryRest(entry).find(':') != std::string::npos;
