@@ -120,6 +120,15 @@ TEST_F(MainWindowTest, TheWindowListNamesTheOpenWindows) {
     EXPECT_EQ(windows->actions()[0]->text(), "Velmo Guitar Software III - Generale");
 }
 
+TEST_F(MainWindowTest, MovingThePointerOverAControlShowsItsTooltip) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(form1->List3->viewport(), &move);
+    ASSERT_NE(tooltips.window(), nullptr);
+    EXPECT_EQ(tooltips.window()->toolText()->text(), "Lista delle tonalità.");
+    EXPECT_TRUE(form1->List3->toolTip().isEmpty());
+}
+
 class UnwritableFolderTest : public WorkbenchTest {
     void SetUp() override {
         // The program folder is a file: nothing can be written there.
