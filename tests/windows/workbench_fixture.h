@@ -1,6 +1,6 @@
 // A whole program for window tests: a private program folder holding a copy
-// of the delivered settings file, scripted prompts, a fake clock and sound
-// that is recorded (the MIDI messages) or rendered (the speaker).
+// of the delivered settings file, scripted prompts, a fake clock and a
+// recording of the sound (the MIDI messages and the speaker's tones).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,10 +10,10 @@
 
 #include "core/settings_file.h"
 #include "midi/recording_output.h"
-#include "midi/speaker_voice.h"
 #include "platform/prompts.h"
 #include "platform/tooltip_window.h"
 #include "qt_app.h"
+#include "recording_speaker.h"
 #include "temp_folder.h"
 #include "windows/chitarra.h"
 #include "windows/mdiform1.h"
@@ -62,7 +62,7 @@ protected:
     TooltipService tooltips;
     ScriptedModalRunner modal;
     std::unique_ptr<RecordingBackend> midi;
-    SampleTimeline speaker{8000};
+    RecordingSink speaker;
     std::unique_ptr<SettingsFile> settings;
     std::unique_ptr<Workbench> workbench;
     Form1* form1 = nullptr;
