@@ -52,12 +52,20 @@ void ImportMidi::openFile() {
     showMessages(messages);
 }
 
+// A file that cannot be imported at all is no import: the last song stays,
+// and the window stays open for another file or Cancel.
 void ImportMidi::importTrack() {
+    MidiImport& import = shared_.midiImport;
+    std::string previous = import.importedSong;
     MessageList messages;
-    if (!ImportSelectedTrack(shared_.midiImport, List1->currentRow(), messages))
+    if (!ImportSelectedTrack(import, List1->currentRow(), messages))
         return;
-    shared_.dialogCancelled = false;
     showMessages(messages);
+    if (import.importedSong.empty() && !messages.empty()) {
+        import.importedSong = std::move(previous);
+        return;
+    }
+    shared_.dialogCancelled = false;
     hide();
 }
 
