@@ -27,7 +27,8 @@ std::string ScriptedPrompts::input(const std::string& prompt, const std::string&
 }
 
 std::string ScriptedPrompts::chooseFile(const FileRequest& request) {
-    asked_.push_back({Asked::File, request.title, request.pattern, request.fileName, request.folder});
+    asked_.push_back(
+        {Asked::File, request.title, request.pattern, request.fileName, request.folder});
     if (files_.empty())
         return {};
     std::string path = files_.front();

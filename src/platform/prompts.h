@@ -40,8 +40,8 @@ class ScriptedPrompts : public Prompts {
 public:
     struct Asked {
         enum Kind { Message, Input, File } kind;
-        std::string text;   // message text, input prompt or dialog title
-        std::string title;  // title, or the pattern for a file request
+        std::string text;          // message text, input prompt or dialog title
+        std::string title;         // title, or the pattern for a file request
         std::string defaultValue;  // the default answer, or the proposed file name
         std::string folder;        // where a file request starts
     };

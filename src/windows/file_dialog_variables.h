@@ -10,13 +10,13 @@
 namespace velmo {
 
 struct FileDialogVariables {
-    std::string startFolder;                    // FileDialogStartFolder
-    std::string pattern;                        // FileDialogPattern, e.g. "*.mid"
+    std::string startFolder;                     // FileDialogStartFolder
+    std::string pattern;                         // FileDialogPattern, e.g. "*.mid"
     FileDialogMode mode = FileDialogMode::Open;  // FileDialogMode: save lets a new name be typed
-    std::string folder;  // FileDialogFolder: after Ok the folder listed, ending in a separator;
-                         // empty after Cancel
-    std::string file;    // FileDialogFile: after Ok the file selected in the list
-    std::string text;    // FileDialogText: after Ok the text of the name box
+    std::string folder;      // FileDialogFolder: after Ok the folder listed, ending in a separator;
+                             // empty after Cancel
+    std::string file;        // FileDialogFile: after Ok the file selected in the list
+    std::string text;        // FileDialogText: after Ok the text of the name box
     bool cancelled = false;  // FileDialogCancelled
 };
 

@@ -1,16 +1,16 @@
 #include "windows/filedial.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
-#include <QSignalBlocker>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QStyle>
+#include <algorithm>
 
 #include "windows/new_controls.h"
 
@@ -178,8 +178,8 @@ void FileDialog::listFolders() {
 void FileDialog::listFiles() {
     File1->clear();
     QDir shown(folder_);
-    File1->addItems(shown.entryList(NameFilters(Text1->text()), QDir::Files,
-                                    QDir::Name | QDir::IgnoreCase));
+    File1->addItems(
+        shown.entryList(NameFilters(Text1->text()), QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
 void FileDialog::ok() {

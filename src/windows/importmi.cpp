@@ -1,5 +1,7 @@
 #include "windows/importmi.h"
 
+#include <QFontDatabase>
+
 #include "platform/list_entries.h"
 #include "platform/qt_text.h"
 #include "windows/new_controls.h"
@@ -11,6 +13,7 @@ ImportMidi::ImportMidi(PlatformServices& services, SharedState& state, QWidget* 
     setWindowTitle("ImportMidi");
     setFixedSize(316, 262);
     List1 = NewList("List1", "", {16, 16, 284, 166}, this);
+    List1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
     Label1->setGeometry(16, 190, 284, 20);

@@ -25,9 +25,11 @@ SoundSettingsWindow::SoundSettingsWindow(Workbench& workbench)
     setWindowTitle("Settaggi Suoni");
     setFixedSize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
     Frame1 = NewFrame("Frame1", "SettaggiMidi", {8, 2, 341, 60}, this);
-    MidiOutput = NewCombo("MidiOutput", {10, 24, 158, 26}, Frame1);
+    // The lists stand on the window over the frame, so that their bevels
+    // are drawn where they are.
+    MidiOutput = NewCombo("MidiOutput", {18, 26, 158, 26}, this);
     SetTag(MidiOutput, "Uscite MIDI.");
-    Strumenti = NewCombo("Strumenti", {176, 24, 155, 26}, Frame1);
+    Strumenti = NewCombo("Strumenti", {184, 26, 155, 26}, this);
     SetTag(Strumenti, "Lista degli strumenti.");
     SuonoAttivo = new QCheckBox("SounoAttivo", this);
     SuonoAttivo->setObjectName("SuonoAttivo");

@@ -14,8 +14,8 @@
 #include "windows/importmi.h"
 #include "windows/mdiform1.h"
 #include "windows/select.h"
-#include "windows/soundset.h"
 #include "windows/sottosca.h"
+#include "windows/soundset.h"
 #include "windows/startup.h"
 
 namespace velmo {
@@ -69,6 +69,7 @@ void Workbench::start() {
     frame_->show();
     child->move(0, 0);
     mainWindow_->show();
+    frame_->mdiArea()->setActiveSubWindow(child);
     services_.clock.waitMs(kStartSplashMs);
 }
 
@@ -109,12 +110,16 @@ Form7* Workbench::resolutionDialog() {
 
 SoundSettingsWindow* Workbench::soundSettings() {
     if (!soundSettings_) {
+        QMdiSubWindow* active = frame_->mdiArea()->activeSubWindow();
         soundSettings_ = new SoundSettingsWindow(*this);
         QMdiSubWindow* child = frame_->addChild(soundSettings_);
         // Closed by the user, it is unloaded and loads afresh at the next use.
         child->setAttribute(Qt::WA_DeleteOnClose);
         noteLoad(soundSettings_->objectName(), soundSettings_->load());
         child->showMinimized();
+        // Loading it takes the activation from no window.
+        if (active)
+            frame_->mdiArea()->setActiveSubWindow(active);
     }
     return soundSettings_;
 }
@@ -132,7 +137,8 @@ bool Workbench::runImportMidi() {
 
 std::string Workbench::chooseFile(const FileRequest& request) {
     FileDialogVariables& variables = state_.fileDialog;
-    variables.startFolder = request.folder.empty() ? services_.programFolder.string() : request.folder;
+    variables.startFolder =
+        request.folder.empty() ? services_.programFolder.string() : request.folder;
     variables.pattern = request.pattern;
     variables.mode = request.mode;
     auto* dialog = new FileDialog(services_, state_, frame_);

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "midi/wav_file.h"
 #include "recording_speaker.h"
 #include "temp_folder.h"
-#include "midi/wav_file.h"
 #include "wav_reading.h"
 
 namespace velmo::testing {

@@ -83,10 +83,10 @@ TEST_F(FileDialogTest, ATypedPatternRelistsTheFilesAtOnce) {
         std::vector<std::string> files;
     };
     choose(FileDialogMode::Open, "*.mid", [](FileDialog& dialog) {
-        for (const Case& c : {Case{"*.txt", {"c.txt"}},
-                              Case{"*.*", {"a.mid", "B.MID", "c.txt", "notes"}},
-                              Case{"*.mid;*.txt", {"a.mid", "B.MID", "c.txt"}},
-                              Case{"?.MID", {"a.mid", "B.MID"}}, Case{"*.wav", {}}}) {
+        for (const Case& c :
+             {Case{"*.txt", {"c.txt"}}, Case{"*.*", {"a.mid", "B.MID", "c.txt", "notes"}},
+              Case{"*.mid;*.txt", {"a.mid", "B.MID", "c.txt"}}, Case{"?.MID", {"a.mid", "B.MID"}},
+              Case{"*.wav", {}}}) {
             dialog.Text1->setText(c.pattern);
             EXPECT_EQ(ListEntries(dialog.File1), c.files) << c.pattern;
         }
@@ -130,13 +130,13 @@ TEST_F(FileDialogTest, CancelAndTheTitleBarCloseChooseNothing) {
 }
 
 TEST_F(FileDialogTest, OkWithoutAFileChosenGivesNoFile) {
-    EXPECT_EQ(choose(FileDialogMode::Open, "*.mid",
-                     [](FileDialog& dialog) { dialog.Command2->click(); }),
-              "");
+    EXPECT_EQ(
+        choose(FileDialogMode::Open, "*.mid", [](FileDialog& dialog) { dialog.Command2->click(); }),
+        "");
     EXPECT_FALSE(variables().cancelled);
-    EXPECT_EQ(choose(FileDialogMode::Save, "*.mid",
-                     [](FileDialog& dialog) { dialog.Command2->click(); }),
-              "");
+    EXPECT_EQ(
+        choose(FileDialogMode::Save, "*.mid", [](FileDialog& dialog) { dialog.Command2->click(); }),
+        "");
 }
 
 TEST_F(FileDialogTest, AMissingStartFolderOpensItsNearestExistingFolder) {

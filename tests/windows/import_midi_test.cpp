@@ -27,11 +27,12 @@ protected:
     std::filesystem::path writeSong(const std::string& name) {
         std::filesystem::create_directories(folder / "songs");
         std::filesystem::path file = folder / "songs" / name;
-        WriteBytes(file, AsText(MidiFile(
-                             1, 96,
-                             {Track(Join({TrackName("Conductor"), TimeSignature(3, 2), EndOfTrack()})),
-                              Track(Join({TrackName("Melodia"), Quarter(60), Quarter(62), Quarter(64),
-                                          Quarter(65), EndOfTrack()}))})));
+        WriteBytes(file,
+                   AsText(MidiFile(
+                       1, 96,
+                       {Track(Join({TrackName("Conductor"), TimeSignature(3, 2), EndOfTrack()})),
+                        Track(Join({TrackName("Melodia"), Quarter(60), Quarter(62), Quarter(64),
+                                    Quarter(65), EndOfTrack()}))})));
         return file;
     }
     ImportMidi& window() { return *workbench->importMidi(); }

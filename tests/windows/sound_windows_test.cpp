@@ -28,8 +28,8 @@ void PrintTo(const NoteStrike& s, std::ostream* out) {
 }  // namespace
 
 void PrintTo(const RecordedMessage& m, std::ostream* out) {
-    *out << "{" << m.timeMs << " ms, " << std::hex << m.status << std::dec << " " << m.data1
-         << " " << m.data2 << "}";
+    *out << "{" << m.timeMs << " ms, " << std::hex << m.status << std::dec << " " << m.data1 << " "
+         << m.data2 << "}";
 }
 
 namespace {
@@ -84,6 +84,7 @@ TEST_F(SoundWindowsTest, LoadsMinimisedWithTheFirstDeviceAndKoto) {
     auto* child = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     ASSERT_NE(child, nullptr);
     EXPECT_TRUE(child->isMinimized());
+    EXPECT_EQ(workbench->frame()->mdiArea()->activeSubWindow()->widget(), form1);
     ASSERT_EQ(window->MidiOutput->count(), 2);
     EXPECT_EQ(window->MidiOutput->currentIndex(), 0);
     EXPECT_EQ(window->MidiOutput->itemData(0).toInt(), kBuiltInSynthesizerId);
