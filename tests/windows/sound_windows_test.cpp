@@ -116,9 +116,12 @@ TEST_F(SoundWindowsTest, ThePlayedChordIsTheObjectOnTheSelectedTonalityAndInstru
     EXPECT_EQ(midi->closed(), 1);
 }
 
-TEST_F(SoundWindowsTest, TheScaleOnAPlaysUpTwiceAndDown) {
+TEST_F(SoundWindowsTest, TheScaleOnAPlaysUpTwiceAndDownAndLeavesTheObjectAsItWas) {
+    form1->List4[0]->setCurrentRow(0);
     setObject("0221222", 9);
+    ObjectNotes object = workbench->state().object;
     play("SuonaScalaMidi");
+    EXPECT_EQ(workbench->state().object.notes, object.notes);
     std::vector<NoteStrike> played = strikes();
     ASSERT_EQ(played.size(), 23u);
     EXPECT_EQ(played[0], (NoteStrike{0, 0, 45}));
