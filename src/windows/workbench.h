@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "midi/midi_output.h"
+#include "midi/speaker_voice.h"
 #include "platform/dialog_prompts.h"
 #include "platform/services.h"
 #include "windows/shared_state.h"
@@ -20,15 +22,30 @@ class Form2;
 class Armonizz;
 class Sottoscale;
 class Form7;
+class SoundSettingsWindow;
+class ImportMidi;
+
+// Where the program's sound goes: the MIDI devices and the speaker voice's
+// output. The program passes the machine's sound; tests a recording.
+struct SoundDevices {
+    MidiBackend& midi;
+    SpeakerSink& speaker;
+};
 
 class Workbench {
 public:
-    // `services` outlive the workbench; tests pass scripted prompts and a fake clock.
-    explicit Workbench(PlatformServices services);
+    // `services` and `sound` outlive the workbench; tests pass scripted
+    // prompts, a fake clock and a recording of the sound.
+    Workbench(PlatformServices services, SoundDevices sound);
     ~Workbench();
 
     PlatformServices& services() { return services_; }
     SharedState& state() { return state_; }
+    // The one MIDI output of the program and the speaker voice.
+    MidiOutput& midiOutput() { return midiOutput_; }
+    SpeakerVoice& speakerVoice() { return speakerVoice_; }
+    // The program's prompts choose files with the system's file dialog.
+    void attachPrompts(DialogPrompts& prompts);
 
     // Start-up: splash, frame centred on the screen, main window, pause, splash away.
     void start();
@@ -44,6 +61,17 @@ public:
     Armonizz* harmonizationDialog();
     Sottoscale* subscaleDialog();
     Form7* resolutionDialog();
+    // The sound-settings window, loaded minimised on first use and again
+    // after the user closed it.
+    SoundSettingsWindow* soundSettings();
+    // The import window, loaded on first use; its buttons hide it.
+    ImportMidi* importMidi();
+    // Shows the import window modally; true when a track was imported into
+    // state().midiImport.importedSong.
+    bool runImportMidi();
+    // Runs the file dialog (loaded for this use only) on the request: the
+    // chosen file's path, or the empty text when none was chosen.
+    std::string chooseFile(const FileRequest& request);
 
     // Unloads every secondary window (the main window's unload does this).
     void unloadSecondaryWindows();
@@ -60,12 +88,16 @@ private:
 
     PlatformServices services_;
     SharedState state_;
+    MidiOutput midiOutput_;
+    SpeakerVoice speakerVoice_;
     QPointer<MDIForm1> frame_;
     QPointer<Form1> mainWindow_;
     QPointer<Form2> tablature_;
     QPointer<Armonizz> harmonizationDialog_;
     QPointer<Sottoscale> subscaleDialog_;
     QPointer<Form7> resolutionDialog_;
+    QPointer<SoundSettingsWindow> soundSettings_;
+    QPointer<ImportMidi> importMidi_;
     std::vector<QString> rebuiltSections_;
 };
 

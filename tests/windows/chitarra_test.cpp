@@ -69,7 +69,7 @@ TEST_F(MainWindowTest, TranspositionIsAskedAndShownInTheCaption) {
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].text, "Numero di semitoni  di trasposizione");
     EXPECT_EQ(prompts.asked()[0].defaultValue, "0");
-    EXPECT_EQ(workbench->state().transposition, -3);
+    EXPECT_EQ(workbench->midiOutput().transposition, -3);
     EXPECT_EQ(form1->item("Trasposizione")->text(), "Trasposizione\t-3");
 }
 
@@ -134,11 +134,7 @@ class UnwritableFolderTest : public WorkbenchTest {
         // The program folder is a file: nothing can be written there.
         WriteBytes(folder / "not-a-folder", "");
         TestApplication();
-        settings = std::make_unique<SettingsFile>(folder / "not-a-folder" / "VelmoGtr.INI");
-        workbench = std::make_unique<Workbench>(
-            PlatformServices{*settings, prompts, clock, tooltips, modal, folder / "not-a-folder"});
-        workbench->start();
-        form1 = workbench->mainWindow();
+        startIn(folder / "not-a-folder");
     }
 };
 
