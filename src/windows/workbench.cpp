@@ -24,6 +24,8 @@ namespace {
 constexpr std::int64_t kStartSplashMs = 2000;
 constexpr std::int64_t kClosingSplashMs = 1200;
 constexpr int kFrameExtraWidthTwips = 120;
+// Room under the main window for the row of minimised windows.
+constexpr int kMinimisedRowHeight = 40;
 }  // namespace
 
 Workbench::Workbench(PlatformServices services, SoundDevices sound)
@@ -60,7 +62,7 @@ void Workbench::start() {
     noteLoad(mainWindow_->objectName(), mainWindow_->load());
     child->adjustSize();
     frame_->resize(child->width() + TwipsToPixels(kFrameExtraWidthTwips),
-                   child->height() + frame_->menuBar()->sizeHint().height() + 16);
+                   child->height() + frame_->menuBar()->sizeHint().height() + kMinimisedRowHeight);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect area = screen->availableGeometry();
         frame_->move(area.x() + (area.width() - frame_->width()) / 2,
