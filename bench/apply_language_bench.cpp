@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "core/settings_file.h"
+#include "midi/recording_output.h"
+#include "midi/speaker_voice.h"
 #include "platform/modal_runner.h"
 #include "platform/prompts.h"
 #include "platform/tooltip_window.h"
@@ -16,6 +18,11 @@ namespace {
 
 using namespace velmo;
 
+struct SilentSpeaker : SpeakerSink {
+    void play(std::int64_t, const SpeakerTone&) override {}
+    void stop(std::int64_t) override {}
+};
+
 struct Program {
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / "velmo-bench-apply-language";
@@ -24,6 +31,8 @@ struct Program {
     FakeClock clock;
     TooltipService tooltips;
     ScriptedModalRunner modal;
+    RecordingBackend midi{clock, {}};
+    SilentSpeaker speaker;
     std::unique_ptr<Workbench> workbench;
 
     Program() {
@@ -33,7 +42,8 @@ struct Program {
                                    folder / "VelmoGtr.INI");
         settings = std::make_unique<SettingsFile>(folder / "VelmoGtr.INI");
         workbench = std::make_unique<Workbench>(
-            PlatformServices{*settings, prompts, clock, tooltips, modal, folder});
+            PlatformServices{*settings, prompts, clock, tooltips, modal, folder},
+            SoundDevices{midi, speaker});
         workbench->start();
     }
 };

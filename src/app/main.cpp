@@ -1,11 +1,18 @@
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "core/program_path.h"
 #include "core/settings_file.h"
+#include "midi/backend/soundfont.h"
+#include "midi/backend/system_sound.h"
 #include "platform/dialog_prompts.h"
 #include "platform/qt_clock.h"
 #include "platform/tooltip_window.h"
@@ -39,6 +46,24 @@ bool AnswerWithoutDisplay(int argc, char** argv, int& status) {
     return false;
 }
 
+// Qt and the sound server's client want a private runtime folder; a headless
+// session may have none. The folder must be a real folder of our own that
+// nobody else can enter.
+void EnsureRuntimeFolder() {
+    const char* given = std::getenv("XDG_RUNTIME_DIR");
+    struct stat info {};
+    if (given && *given && stat(given, &info) == 0 && S_ISDIR(info.st_mode))
+        return;
+    const char* temp = std::getenv("TMPDIR");
+    std::string folder = std::string(temp && *temp ? temp : "/tmp") + "/velmo-guitar-runtime-" +
+                         std::to_string(getuid());
+    mkdir(folder.c_str(), 0700);
+    if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid())
+        return;
+    chmod(folder.c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,6 +71,7 @@ int main(int argc, char** argv) {
     if (AnswerWithoutDisplay(argc, argv, status))
         return status;
 
+    EnsureRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName("velmo-guitar");
     QApplication::setApplicationDisplayName("Velmo Guitar");
@@ -57,12 +83,14 @@ int main(int argc, char** argv) {
     velmo::TooltipService tooltips;
     velmo::EventLoopModalRunner modal;
     velmo::SettingsFile& settings = velmo::SettingsFileFor(where.folder / velmo::kSettingsFileName);
-    velmo::Workbench workbench({settings, prompts, clock, tooltips, modal, where.folder});
+    velmo::SystemSound sound(settings.read("Settings", velmo::kSoundfontKey));
+    velmo::Workbench workbench({settings, prompts, clock, tooltips, modal, where.folder},
+                               {sound, sound.speakerSink()});
     if (!where.problem.empty()) {
         prompts.message("Non riesco a preparare la cartella del programma: " + where.problem,
                         velmo::MessageButtons::Ok, velmo::MessageIcon::Warning, "");
     }
     workbench.start();
-    prompts.setParent(workbench.frame());
+    workbench.attachPrompts(prompts);
     return app.exec();
 }

@@ -1,6 +1,5 @@
 #include "platform/dialog_prompts.h"
 
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -70,14 +69,7 @@ std::string DialogPrompts::input(const std::string& prompt, const std::string& t
 }
 
 std::string DialogPrompts::chooseFile(const FileRequest& request) {
-    QString filter = ToQt(request.pattern);
-    QString start = ToQt(request.folder);
-    if (!request.fileName.empty())
-        start += "/" + ToQt(request.fileName);
-    QString path = request.mode == FileDialogMode::Open
-                       ? QFileDialog::getOpenFileName(parent_, ToQt(request.title), start, filter)
-                       : QFileDialog::getSaveFileName(parent_, ToQt(request.title), start, filter);
-    return FromQt(path);
+    return chooser_ ? chooser_(request) : std::string();
 }
 
 }  // namespace velmo

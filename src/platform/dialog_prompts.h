@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "platform/prompts.h"
 
@@ -12,6 +13,10 @@ namespace velmo {
 class DialogPrompts : public Prompts {
 public:
     void setParent(QWidget* parent) { parent_ = parent; }
+    // Files are chosen with the system's own file dialog, which the windows
+    // layer provides; without it no file can be chosen.
+    using FileChooser = std::function<std::string(const FileRequest&)>;
+    void setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
 
     Answer message(const std::string& text, MessageButtons buttons, MessageIcon icon,
                    const std::string& title) override;
@@ -21,6 +26,7 @@ public:
 
 private:
     QPointer<QWidget> parent_;
+    FileChooser chooser_;
 };
 
 // The caption of message and input boxes that name no title of their own.

@@ -4,7 +4,7 @@ namespace velmo {
 
 Answer ScriptedPrompts::message(const std::string& text, MessageButtons buttons, MessageIcon,
                                 const std::string& title) {
-    asked_.push_back({Asked::Message, text, title, {}});
+    asked_.push_back({Asked::Message, text, title, {}, {}});
     if (!answers_.empty()) {
         Answer a = answers_.front();
         answers_.pop_front();
@@ -18,7 +18,7 @@ Answer ScriptedPrompts::message(const std::string& text, MessageButtons buttons,
 
 std::string ScriptedPrompts::input(const std::string& prompt, const std::string& title,
                                    const std::string& defaultValue) {
-    asked_.push_back({Asked::Input, prompt, title, defaultValue});
+    asked_.push_back({Asked::Input, prompt, title, defaultValue, {}});
     if (inputs_.empty())
         return {};
     std::string text = inputs_.front();
@@ -27,7 +27,8 @@ std::string ScriptedPrompts::input(const std::string& prompt, const std::string&
 }
 
 std::string ScriptedPrompts::chooseFile(const FileRequest& request) {
-    asked_.push_back({Asked::File, request.title, request.pattern, request.fileName});
+    asked_.push_back(
+        {Asked::File, request.title, request.pattern, request.fileName, request.folder});
     if (files_.empty())
         return {};
     std::string path = files_.front();

@@ -40,9 +40,10 @@ class ScriptedPrompts : public Prompts {
 public:
     struct Asked {
         enum Kind { Message, Input, File } kind;
-        std::string text;   // message text, input prompt or dialog title
-        std::string title;  // title, or the pattern for a file request
-        std::string defaultValue;
+        std::string text;          // message text, input prompt or dialog title
+        std::string title;         // title, or the pattern for a file request
+        std::string defaultValue;  // the default answer, or the proposed file name
+        std::string folder;        // where a file request starts
     };
 
     void answer(Answer a) { answers_.push_back(a); }

@@ -93,6 +93,7 @@ void Form1::connectControls() {
     connectCatalogueCommands();
     connectTuningCommands();
     connectHarmonyCommands();
+    connectSoundCommands();
 }
 
 void Form1::connectMenus() {
@@ -105,8 +106,6 @@ void Form1::connectMenus() {
         analysisLog_.reopen();
         tablatureLog_.reopen();
     });
-    on("Trasposizione", [this] { askTransposition(); });
-    on("Velocitscala", [this] { askPlayingSpeed(); });
     on("boxac", [this] { analyse(); });
     on("MostraAnalisiPrecedente", [this] { showPreviousAnalysis(); });
     connect(menu("Finestre"), &QMenu::aboutToShow, this,
@@ -136,7 +135,8 @@ bool Form1::load() {
     openLogs();
     ChordArchivePath =
         ProgramPath + "Archivi" + char(std::filesystem::path::preferred_separator) + "Accordi.ads";
-    setValueCaption("Trasposizione", QString::number(state.transposition));
+    workbench_.soundSettings();
+    setValueCaption("Trasposizione", QString::number(workbench_.midiOutput().transposition));
     showSubscaleCaptions();
     // Without the floating toolbar its menus stand on the menu bar.
     for (const char* name : {"varie", "FinestraDiAnalisi"})
@@ -335,20 +335,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyRelease && watched == Text2)
         onNameKeyReleased();
     return VelmoWindow::eventFilter(watched, event);
-}
-
-void Form1::askTransposition() {
-    SharedState& state = workbench_.state();
-    std::string answer = services().prompts.input("Numero di semitoni  di trasposizione", "",
-                                                  std::to_string(state.transposition));
-    state.transposition = int(NumericValue(answer));
-    setValueCaption("Trasposizione", QString::number(state.transposition));
-}
-
-void Form1::askPlayingSpeed() {
-    std::string answer = services().prompts.input("Velocita' di esecuzione?", "Suona note",
-                                                  std::to_string(PlayingSpeed));
-    PlayingSpeed = int(NumericValue(answer));
 }
 
 void Form1::analyse() {

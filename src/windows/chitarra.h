@@ -61,7 +61,6 @@ public:
     // of the subscales.
     HarmonySettings harmonySettings;
     int TuningCount = 0;
-    int PlayingSpeed = 0;
     std::string ProgramPath;
     std::string ChordArchivePath;
     std::string AnalysedTitle;
@@ -139,6 +138,9 @@ private:
     void storeTuning();
     void askStringCount();
     void showFretboard();
+
+    // The play commands and the sound menu items (chitarra_sound.cpp).
+    void connectSoundCommands();
 
     void openLogs();
     // A menu item's caption with a value: its own text, TAB, the value.

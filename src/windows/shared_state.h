@@ -7,6 +7,8 @@
 
 #include "core/instrument.h"
 #include "core/object_notes.h"
+#include "midi/midi_import.h"
+#include "windows/file_dialog_variables.h"
 
 namespace velmo {
 
@@ -18,9 +20,12 @@ struct SharedState {
     std::string melodyLine;
     // The song as absolute notes, shared by the finder and the import window.
     std::vector<int> songNotes;
-    int transposition = 0;
+    // The import window's file and tracks, and ImportedSong, the song it
+    // imported last (the finder takes it).
+    MidiImport midiImport;
     // Set by a modal dialog's own buttons, read by its caller.
     bool dialogCancelled = false;
+    FileDialogVariables fileDialog;
     // The tunings list (tuning entries: name, TAB, tuning text) and its selection.
     std::vector<std::string> tunings;
     int selectedTuning = -1;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "midi/midi_output.h"
+#include "midi/speaker_voice.h"
 #include "platform/dialog_prompts.h"
 #include "platform/services.h"
 #include "windows/shared_state.h"
@@ -22,15 +24,30 @@ class Sottoscale;
 class Form7;
 class Form3;
 class OptionsC;
+class SoundSettingsWindow;
+class ImportMidi;
+
+// Where the program's sound goes: the MIDI devices and the speaker voice's
+// output. The program passes the machine's sound; tests a recording.
+struct SoundDevices {
+    MidiBackend& midi;
+    SpeakerSink& speaker;
+};
 
 class Workbench {
 public:
-    // `services` outlive the workbench; tests pass scripted prompts and a fake clock.
-    explicit Workbench(PlatformServices services);
+    // `services` and `sound` outlive the workbench; tests pass scripted
+    // prompts, a fake clock and a recording of the sound.
+    Workbench(PlatformServices services, SoundDevices sound);
     ~Workbench();
 
     PlatformServices& services() { return services_; }
     SharedState& state() { return state_; }
+    // The one MIDI output of the program and the speaker voice.
+    MidiOutput& midiOutput() { return midiOutput_; }
+    SpeakerVoice& speakerVoice() { return speakerVoice_; }
+    // The program's prompts choose files with the system's file dialog.
+    void attachPrompts(DialogPrompts& prompts);
 
     // Start-up: splash, frame centred on the screen, main window, pause, splash away.
     void start();
@@ -51,6 +68,17 @@ public:
     // window closes; loadedFinder() is null until then.
     Form3* finder();
     Form3* loadedFinder() const;
+    // The sound-settings window, loaded minimised on first use and again
+    // after the user closed it.
+    SoundSettingsWindow* soundSettings();
+    // The import window, loaded on first use; its buttons hide it.
+    ImportMidi* importMidi();
+    // Shows the import window modally; true when a track was imported into
+    // state().midiImport.importedSong.
+    bool runImportMidi();
+    // Runs the file dialog (loaded for this use only) on the request: the
+    // chosen file's path, or the empty text when none was chosen.
+    std::string chooseFile(const FileRequest& request);
 
     // Unloads every secondary window (the main window's unload does this).
     void unloadSecondaryWindows();
@@ -67,6 +95,8 @@ private:
 
     PlatformServices services_;
     SharedState state_;
+    MidiOutput midiOutput_;
+    SpeakerVoice speakerVoice_;
     QPointer<MDIForm1> frame_;
     QPointer<Form1> mainWindow_;
     QPointer<Form2> tablature_;
@@ -75,6 +105,8 @@ private:
     QPointer<Form7> resolutionDialog_;
     QPointer<OptionsC> chordOptionsDialog_;
     QPointer<Form3> finder_;
+    QPointer<SoundSettingsWindow> soundSettings_;
+    QPointer<ImportMidi> importMidi_;
     std::vector<QString> rebuiltSections_;
 };
 

@@ -4,27 +4,13 @@
 
 #include <algorithm>
 
-#include "temp_folder.h"
 #include "midi/wav_file.h"
+#include "recording_speaker.h"
+#include "temp_folder.h"
 #include "wav_reading.h"
 
 namespace velmo::testing {
 namespace {
-
-struct Started {
-    std::int64_t startMs;
-    SpeakerTone tone;
-    bool operator==(const Started&) const = default;
-};
-
-struct RecordingSink : SpeakerSink {
-    void play(std::int64_t startMs, const SpeakerTone& tone) override {
-        started.push_back({startMs, tone});
-    }
-    void stop(std::int64_t atMs) override { stops.push_back(atMs); }
-    std::vector<Started> started;
-    std::vector<std::int64_t> stops;
-};
 
 TEST(SpeakerNote, QueuesTheCodedNoteDottedAndStaccatoAfterTheOneBefore) {
     FakeClock clock;

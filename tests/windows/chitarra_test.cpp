@@ -69,7 +69,7 @@ TEST_F(MainWindowTest, TranspositionIsAskedAndShownInTheCaption) {
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].text, "Numero di semitoni  di trasposizione");
     EXPECT_EQ(prompts.asked()[0].defaultValue, "0");
-    EXPECT_EQ(workbench->state().transposition, -3);
+    EXPECT_EQ(workbench->midiOutput().transposition, -3);
     EXPECT_EQ(form1->item("Trasposizione")->text(), "Trasposizione\t-3");
 }
 
@@ -120,16 +120,21 @@ TEST_F(MainWindowTest, TheWindowListNamesTheOpenWindows) {
     EXPECT_EQ(windows->actions()[0]->text(), "Velmo Guitar Software III - Generale");
 }
 
+TEST_F(MainWindowTest, MovingThePointerOverAControlShowsItsTooltip) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(form1->List3->viewport(), &move);
+    ASSERT_NE(tooltips.window(), nullptr);
+    EXPECT_EQ(tooltips.window()->toolText()->text(), "Lista delle tonalità.");
+    EXPECT_TRUE(form1->List3->toolTip().isEmpty());
+}
+
 class UnwritableFolderTest : public WorkbenchTest {
     void SetUp() override {
         // The program folder is a file: nothing can be written there.
         WriteBytes(folder / "not-a-folder", "");
         TestApplication();
-        settings = std::make_unique<SettingsFile>(folder / "not-a-folder" / "VelmoGtr.INI");
-        workbench = std::make_unique<Workbench>(
-            PlatformServices{*settings, prompts, clock, tooltips, modal, folder / "not-a-folder"});
-        workbench->start();
-        form1 = workbench->mainWindow();
+        startIn(folder / "not-a-folder");
     }
 };
 

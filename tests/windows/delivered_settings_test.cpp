@@ -20,6 +20,9 @@ TEST_F(DeliveredSettingsTest, NoWindowRebuildsItsTranslations) {
     workbench->harmonizationDialog();
     workbench->subscaleDialog();
     workbench->resolutionDialog();
+    workbench->soundSettings();
+    workbench->importMidi();
+    workbench->chooseFile({});
     std::string rebuilt;
     for (const QString& section : workbench->rebuiltSections()) {
         rebuilt += "[" + FromQt(section) + "]\n";

@@ -1,5 +1,6 @@
 // A whole program for window tests: a private program folder holding a copy
-// of the delivered settings file, scripted prompts and a fake clock.
+// of the delivered settings file, scripted prompts, a fake clock and a
+// recording of the sound (the MIDI messages and the speaker's tones).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,9 +9,11 @@
 #include <memory>
 
 #include "core/settings_file.h"
+#include "midi/recording_output.h"
 #include "platform/prompts.h"
 #include "platform/tooltip_window.h"
 #include "qt_app.h"
+#include "recording_speaker.h"
 #include "temp_folder.h"
 #include "windows/chitarra.h"
 #include "windows/mdiform1.h"
@@ -29,12 +32,24 @@ protected:
         std::filesystem::copy_file(DeliveredSettings(), folder / "VelmoGtr.INI");
     }
 
+    // The MIDI devices of the machine: the built-in synthesizer and one port.
+    virtual std::vector<MidiDevice> midiDevices() const {
+        return {{kBuiltInSynthesizerId, kBuiltInSynthesizerName}, {0, "Porta MIDI 0"}};
+    }
+
     void SetUp() override {
         TestApplication();
         prepareFolder();
-        settings = std::make_unique<SettingsFile>(folder / "VelmoGtr.INI");
+        startIn(folder.path());
+    }
+
+    // Starts the program with its settings file in `programFolder`.
+    void startIn(const std::filesystem::path& programFolder) {
+        settings = std::make_unique<SettingsFile>(programFolder / "VelmoGtr.INI");
+        midi = std::make_unique<RecordingBackend>(clock, midiDevices());
         workbench = std::make_unique<Workbench>(
-            PlatformServices{*settings, prompts, clock, tooltips, modal, folder.path()});
+            PlatformServices{*settings, prompts, clock, tooltips, modal, programFolder},
+            SoundDevices{*midi, speaker});
         workbench->start();
         form1 = workbench->mainWindow();
     }
@@ -46,6 +61,8 @@ protected:
     FakeClock clock;
     TooltipService tooltips;
     ScriptedModalRunner modal;
+    std::unique_ptr<RecordingBackend> midi;
+    RecordingSink speaker;
     std::unique_ptr<SettingsFile> settings;
     std::unique_ptr<Workbench> workbench;
     Form1* form1 = nullptr;

@@ -1,0 +1,81 @@
+// The main window's play commands and its sound menu items: the tuning, the
+// object as a scale or a chord on the MIDI output, the object on the speaker
+// voice, the sound switch, the transposition and the speaker's speed.
+#include "core/text.h"
+#include "midi/playback.h"
+#include "midi/speaker_note.h"
+#include "platform/qt_text.h"
+#include "windows/chitarra.h"
+#include "windows/soundset.h"
+#include "windows/workbench.h"
+
+namespace velmo {
+
+void Form1::connectSoundCommands() {
+    auto on = [this](const QString& name, auto handler) {
+        connect(item(name), &QAction::triggered, this, handler);
+    };
+    // Each player reads the sound settings as they are when it starts.
+    auto playback = [this] {
+        return ChosenPlayback(workbench_.soundSettings()->settings, workbench_.midiOutput(),
+                              services().clock);
+    };
+    auto objectToPlay = [this]() -> std::optional<std::string> {
+        if (Text4->text().isEmpty() || !workbench_.soundSettings()->settings.soundActive)
+            return std::nullopt;
+        return FromQt(Text4->text());
+    };
+    on("Acco", [this, playback] {
+        const SoundSettings& sound = workbench_.soundSettings()->settings;
+        if (!sound.midiEnabled() || !sound.soundActive)
+            return;
+        Playback chosen = playback();
+        PlayTuning(chosen, workbench_.state().instrument);
+    });
+    on("SuonaScalaMidi", [this, playback, objectToPlay] {
+        if (std::optional<std::string> formula = objectToPlay()) {
+            Playback chosen = playback();
+            PlayScale(chosen, *formula, List3->currentRow());
+        }
+    });
+    on("SuonaAccordoMidi", [this, playback, objectToPlay] {
+        if (std::optional<std::string> formula = objectToPlay()) {
+            Playback chosen = playback();
+            PlayChord(chosen, *formula, List3->currentRow());
+        }
+    });
+    on("SuonaScala", [this, objectToPlay] {
+        if (std::optional<std::string> formula = objectToPlay()) {
+            PlaySpeakerScale(workbench_.speakerVoice(),
+                             workbench_.soundSettings()->settings.speaker, *formula,
+                             List3->currentRow());
+        }
+    });
+    // The menu item and the settings window's check box are one switch.
+    on("SuonoAttivo",
+       [this](bool checked) { workbench_.soundSettings()->SuonoAttivo->setChecked(checked); });
+    on("Trasposizione", [this] { askTransposition(); });
+    on("Velocitscala", [this] { askPlayingSpeed(); });
+}
+
+// The MIDI and the speaker transposition are set together.
+void Form1::askTransposition() {
+    MidiOutput& output = workbench_.midiOutput();
+    std::string answer = services().prompts.input("Numero di semitoni  di trasposizione", "",
+                                                  std::to_string(output.transposition));
+    SetTransposition(workbench_.soundSettings()->settings, output, answer);
+    setValueCaption("Trasposizione", QString::number(output.transposition));
+}
+
+// The speaker's tempo in quarter notes per minute; an answer that is no
+// positive number (a cancelled box among them) keeps the tempo.
+void Form1::askPlayingSpeed() {
+    double& tempo = workbench_.soundSettings()->settings.speaker.tempo;
+    std::string answer = services().prompts.input("Velocita' di esecuzione?", "Suona note",
+                                                  FromQt(QString::number(tempo)));
+    long value = NumericValue(answer);
+    if (value > 0)
+        tempo = double(value);
+}
+
+}  // namespace velmo

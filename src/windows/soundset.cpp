@@ -1,0 +1,136 @@
+#include "windows/soundset.h"
+
+#include <QMdiSubWindow>
+#include <QSignalBlocker>
+
+#include "platform/control_properties.h"
+#include "platform/qt_text.h"
+#include "platform/twips.h"
+#include "windows/chitarra.h"
+#include "windows/mdiform1.h"
+#include "windows/new_controls.h"
+#include "windows/workbench.h"
+
+namespace velmo {
+
+namespace {
+
+constexpr int kWidthTwips = 5355;
+constexpr int kHeightTwips = 1665;
+
+}  // namespace
+
+SoundSettingsWindow::SoundSettingsWindow(Workbench& workbench)
+    : VelmoWindow("SoundSettings", workbench.services()), workbench_(workbench) {
+    setWindowTitle("Settaggi Suoni");
+    setFixedSize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
+    Frame1 = NewFrame("Frame1", "SettaggiMidi", {8, 2, 341, 60}, this);
+    // The lists stand on the window over the frame, so that their bevels
+    // are drawn where they are.
+    MidiOutput = NewCombo("MidiOutput", {18, 26, 158, 26}, this);
+    SetTag(MidiOutput, "Uscite MIDI.");
+    Strumenti = NewCombo("Strumenti", {184, 26, 155, 26}, this);
+    SetTag(Strumenti, "Lista degli strumenti.");
+    SuonoAttivo = new QCheckBox("SounoAttivo", this);
+    SuonoAttivo->setObjectName("SuonoAttivo");
+    SetTag(SuonoAttivo, "Attiva l'interfaccia MIDI.");
+    SuonoAttivo->setGeometry(18, 74, 120, 24);
+    SuonoAttivo->setChecked(settings.soundActive);
+    Label3 = NewLabel("Label3", "TrasposizioneNote",
+                      "Definisce la trasposizione in numero semitoni.", {150, 76, 136, 20}, this);
+    Text3 = NewText("Text3", "", {290, 74, 56, 24}, this);
+
+    connect(MidiOutput, &QComboBox::currentIndexChanged, this,
+            [this](int index) { settings.selectedDevice = index; });
+    connect(Strumenti, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            SelectInstrument(settings, workbench_.midiOutput(), index);
+    });
+    connect(SuonoAttivo, &QCheckBox::toggled, this, &SoundSettingsWindow::switchSound);
+    connect(Text3, &QLineEdit::textChanged, this, [this](const QString& text) {
+        SetTransposition(settings, workbench_.midiOutput(), FromQt(text));
+    });
+}
+
+SoundSettingsWindow::~SoundSettingsWindow() {
+    workbench_.speakerVoice().stopSound();
+}
+
+std::vector<QObject*> SoundSettingsWindow::controls() const {
+    return {Frame1, MidiOutput, Strumenti, SuonoAttivo, Label3, Text3};
+}
+
+bool SoundSettingsWindow::load() {
+    bool rebuilt = applyLanguage();
+    LoadSoundSettings(settings, *workbench_.midiOutput().backend);
+    listDevices();
+    addSunkenBevel(MidiOutput);
+    listInstruments();
+    placeInFrame();
+    minimiseWhenLeft();
+    return rebuilt;
+}
+
+// Without a device the MIDI controls and the main window's MIDI play
+// commands are disabled and the sound is switched off.
+void SoundSettingsWindow::listDevices() {
+    {
+        QSignalBlocker quiet(MidiOutput);
+        MidiOutput->clear();
+        for (const MidiDevice& device : settings.devices)
+            MidiOutput->addItem(ToQt(device.name), device.id);
+    }
+    MidiOutput->setCurrentIndex(settings.selectedDevice);
+    bool enabled = settings.midiEnabled();
+    MidiOutput->setEnabled(enabled);
+    Strumenti->setEnabled(enabled);
+    if (Form1* main = workbench_.mainWindow()) {
+        for (const char* name : {"SuonaScalaMidi", "SuonaAccordoMidi"})
+            main->item(name)->setEnabled(enabled);
+    }
+    SuonoAttivo->setChecked(settings.soundActive);
+    switchSound(settings.soundActive);
+}
+
+void SoundSettingsWindow::listInstruments() {
+    {
+        QSignalBlocker quiet(Strumenti);
+        Strumenti->clear();
+        for (const std::string& name : settings.instruments)
+            Strumenti->addItem(ToQt(name));
+    }
+    Strumenti->setCurrentIndex(settings.selectedInstrument);
+}
+
+// In the middle of the frame's area (the frame's own position not added).
+void SoundSettingsWindow::placeInFrame() {
+    auto* child = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const MDIForm1* frame = workbench_.frame();
+    if (!child || !frame)
+        return;
+    child->adjustSize();
+    child->move((frame->width() - child->width()) / 2, (frame->height() - child->height()) / 2);
+}
+
+// The check box and the main window's menu item show one switch.
+void SoundSettingsWindow::switchSound(bool on) {
+    settings.soundActive = on;
+    if (Form1* main = workbench_.mainWindow())
+        main->item("SuonoAttivo")->setChecked(on);
+}
+
+// The window gets out of the way as soon as another window is activated.
+void SoundSettingsWindow::minimiseWhenLeft() {
+    auto* child = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!child)
+        return;
+    connect(child, &QMdiSubWindow::windowStateChanged, this,
+            [child](Qt::WindowStates before, Qt::WindowStates now) {
+                if (before.testFlag(Qt::WindowActive) && !now.testFlag(Qt::WindowActive) &&
+                    !now.testFlag(Qt::WindowMinimized)) {
+                    child->showMinimized();
+                }
+            });
+}
+
+}  // namespace velmo
