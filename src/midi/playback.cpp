@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/text.h"
+#include "midi/song_token.h"
 
 namespace velmo {
 
@@ -76,6 +77,20 @@ bool PlayChord(Playback& playback, std::string_view formula, int root) {
         for (int pitch : notes)
             NoteOn(playback.output, 0, kLowestNote + pitch, kVelocity);
         NoteOn(playback.output, 0, kLowestNote + root + 12, kVelocity);
+        WaitFor(playback.clock, 700);
+    }
+    End(playback);
+    return true;
+}
+
+bool PlayPosition(Playback& playback, const std::vector<int>& notes, std::string& song) {
+    if (!Begin(playback))
+        return false;
+    for (int strike = 0; strike < 5; ++strike) {
+        for (int note : notes) {
+            NoteOn(playback.output, 0, note, kVelocity);
+            song += MakeSongToken(note, 8, false);
+        }
         WaitFor(playback.clock, 700);
     }
     End(playback);

@@ -5,6 +5,7 @@
 
 #include "core/object_notes.h"  // CumulativeNotes
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,11 +27,12 @@ struct Playback {
 // Waits until `ms` milliseconds have passed on the clock since the call.
 void WaitFor(Clock& clock, double ms);
 
-
-
 // Each returns false, having played nothing, when the device cannot be opened.
 bool PlayTuning(Playback& playback, const Instrument& instrument);
 bool PlayChord(Playback& playback, std::string_view formula, int root);
 bool PlayScale(Playback& playback, std::string_view formula, int root);
+// A chord position: its absolute notes (lowest first) struck together five
+// times, 700 ms apart. `song` receives the strikes as song tokens.
+bool PlayPosition(Playback& playback, const std::vector<int>& notes, std::string& song);
 
 }  // namespace velmo

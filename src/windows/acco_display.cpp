@@ -1,11 +1,16 @@
 // The finder's display of positions: the picture of a clicked entry, its
-// playing, and the fretboard map of the main window's object.
+// sound, and the fretboard map of the main window's object.
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "core/chord_symbol.h"
 #include "finder/fretboard_map.h"
+#include "midi/playback.h"
 #include "platform/qt_text.h"
 #include "windows/acco.h"
 #include "windows/chiarra2.h"
 #include "windows/chitarra.h"
+#include "windows/soundset.h"
 #include "windows/workbench.h"
 
 namespace velmo {
@@ -28,10 +33,17 @@ void Form3::drawEntry(const std::string& entry) {
     }
 }
 
-// The play commands' sound goes through the sound settings (output device,
-// instrument, sound switch), which the finder does not hold: until they are
-// at hand a position is drawn and not played.
-void Form3::playPosition(const ChordPicture&, bool) {}
+// Plays a drawn position on the chosen output while the sound is on; the
+// song text of its strikes goes to the clipboard when asked.
+void Form3::playPosition(const ChordPicture& picture, bool copy) {
+    const SoundSettings& sound = workbench_.soundSettings()->settings;
+    if (!sound.midiEnabled() || !sound.soundActive || !picture.drawn)
+        return;
+    Playback chosen = ChosenPlayback(sound, workbench_.midiOutput(), services().clock);
+    std::string song;
+    if (PlayPosition(chosen, picture.soundingNotes, song) && copy)
+        QGuiApplication::clipboard()->setText(ToQt(song));
+}
 
 void Form3::ShowFretboardMap() {
     Form1& main = form1();

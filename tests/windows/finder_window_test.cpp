@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "core/text.h"
 #include "finder_fixture.h"
+#include "midi/song_token.h"
 #include "windows/chiarra2.h"
 
 namespace velmo::testing {
@@ -252,6 +255,37 @@ TEST_F(FinderWindowTest, MarkerStylesExcludeEachOtherAndChangeThePicture) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), note), texts.end()) << note;
     EXPECT_EQ(f->ChordFrets[5], -1);
     EXPECT_EQ(f->ChordFrets[4], 3);
+}
+
+TEST_F(FinderWindowTest, PlayCommandsStrikeTheSelectedPositionAndOneCopiesItsSong) {
+    Form3* f = finder();
+    f->lists.List1 = {"C              [X 3 2 0 1 0]"};
+    SetListEntries(f->List1, f->lists.List1, 0);
+    EXPECT_TRUE(midi->messages().empty());  // a click draws and plays nothing
+    auto struck = [this] {
+        std::vector<int> notes;
+        for (const RecordedMessage& message : midi->messages()) {
+            if (message.status == 0x90)
+                notes.push_back(message.data1);
+        }
+        midi->clear();
+        return notes;
+    };
+    std::vector<int> strikes;
+    for (int time = 0; time < 5; ++time)
+        strikes.insert(strikes.end(), {48, 52, 55, 60, 64});
+    QGuiApplication::clipboard()->setText("before");
+    f->item("SuonaComeScala")->trigger();
+    EXPECT_EQ(struck(), strikes);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+    f->item("MemorizzaMusCorrispondente")->trigger();
+    EXPECT_EQ(struck(), strikes);
+    QString song = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(song.size(), 25 * 5);
+    EXPECT_TRUE(song.startsWith(ToQt(MakeSongToken(48, 8, false) + MakeSongToken(52, 8, false))));
+    f->List1->setCurrentRow(-1);
+    f->List1->setCurrentRow(0);
+    EXPECT_TRUE(struck().empty());  // the request ends with its drawing
 }
 
 TEST_F(FinderWindowTest, PopUpsOfTheFormulaAndTheTextArea) {
