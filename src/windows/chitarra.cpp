@@ -136,7 +136,7 @@ bool Form1::load() {
     ChordArchivePath =
         ProgramPath + "Archivi" + char(std::filesystem::path::preferred_separator) + "Accordi.ads";
     workbench_.soundSettings();
-    setValueCaption("Trasposizione", QString::number(workbench_.midiOutput().transposition));
+    menus_.setValueCaption("Trasposizione", QString::number(workbench_.midiOutput().transposition));
     showSubscaleCaptions();
     // Without the floating toolbar its menus stand on the menu bar.
     for (const char* name : {"varie", "FinestraDiAnalisi"})
@@ -157,14 +157,6 @@ void Form1::openLogs() {
     }
     analysisLog_.writeLine(StampLine());
     tablatureLog_.writeLine(StampLine());
-}
-
-void Form1::setValueCaption(const QString& name, const QString& value) {
-    QAction* action = item(name);
-    QString& base = valueCaptionBases_[name];
-    if (base.isEmpty())
-        base = action->text().section('\t', 0, 0);
-    action->setText(base + "\t" + value);
 }
 
 void Form1::unload() {

@@ -20,6 +20,7 @@
 #include "platform/command_label.h"
 #include "platform/velmo_window.h"
 #include "windows/keyboard_view.h"
+#include "windows/menu_tree.h"
 
 namespace velmo {
 
@@ -31,7 +32,7 @@ public:
     explicit Form1(Workbench& workbench);
 
     std::vector<QObject*> controls() const override { return controls_; }
-    std::vector<QAction*> menuBarActions() const override { return menuBar_; }
+    std::vector<QAction*> menuBarActions() const override { return menus_.barActions(); }
 
     // Window load, in the documented order. Returns whether the translation
     // section had to be rebuilt.
@@ -51,8 +52,8 @@ public:
     QLabel* Label1 = nullptr;
 
     // Menus and menu items by name (several elements share "AccordatureVarie").
-    QMenu* menu(const QString& name) const;
-    QAction* item(const QString& name) const;
+    QMenu* menu(const QString& name) const { return menus_.menu(name); }
+    QAction* item(const QString& name) const { return menus_.item(name); }
 
     // Window state shared with the analyses.
     int CatalogueMode = 0;
@@ -86,10 +87,6 @@ protected:
 private:
     void buildControls();
     void buildMenus();
-    QMenu* addMenu(QMenu* parent, const QString& name, const QString& caption, bool visible = true);
-    QAction* addItem(QMenu* parent, const QString& name, const QString& caption);
-    QAction* addBarItem(const QString& name, const QString& caption, bool visible);
-    void addSeparator(QMenu* parent, bool visible = true);
     void connectControls();
     void connectMenus();
 
@@ -144,7 +141,6 @@ private:
 
     void openLogs();
     // A menu item's caption with a value: its own text, TAB, the value.
-    void setValueCaption(const QString& name, const QString& value);
     void askTransposition();
     void askPlayingSpeed();
     void analyse();
@@ -152,10 +148,7 @@ private:
 
     Workbench& workbench_;
     std::vector<QObject*> controls_;
-    std::vector<QAction*> menuBar_;
-    std::map<QString, QMenu*> menus_;
-    std::multimap<QString, QAction*> items_;
-    std::map<QString, QString> valueCaptionBases_;
+    MenuTree menus_{this, controls_};
     LogFile analysisLog_;
     LogFile tablatureLog_;
     int activationToggle_ = 0;

@@ -209,7 +209,7 @@ void Form1::showSettingCaption(HarmonySetting setting) {
     std::size_t tab = caption.find('\t');
     if (tab == std::string::npos || tab == 0)
         return;
-    setValueCaption(ToQt(caption.substr(0, tab)), ToQt(caption.substr(tab + 1)));
+    menus_.setValueCaption(ToQt(caption.substr(0, tab)), ToQt(caption.substr(tab + 1)));
 }
 
 // The harmonization dialog; the run button pressed comes back as a code

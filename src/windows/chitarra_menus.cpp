@@ -4,46 +4,17 @@
 
 namespace velmo {
 
-QMenu* Form1::addMenu(QMenu* parent, const QString& name, const QString& caption, bool visible) {
-    auto* menu = new QMenu(caption, this);
-    menu->setObjectName(name);
-    SetHelpContext(menu, 1);
-    menu->menuAction()->setVisible(visible);
-    if (parent) {
-        parent->addMenu(menu);
-    } else {
-        menuBar_.push_back(menu->menuAction());
-    }
-    menus_[name] = menu;
-    controls_.push_back(menu);
-    return menu;
-}
-
-QAction* Form1::addItem(QMenu* parent, const QString& name, const QString& caption) {
-    QAction* action = parent->addAction(caption);
-    action->setObjectName(name);
-    SetHelpContext(action, 1);
-    items_.emplace(name, action);
-    controls_.push_back(action);
-    return action;
-}
-
-QAction* Form1::addBarItem(const QString& name, const QString& caption, bool visible) {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(name);
-    action->setVisible(visible);
-    SetHelpContext(action, 1);
-    items_.emplace(name, action);
-    controls_.push_back(action);
-    menuBar_.push_back(action);
-    return action;
-}
-
-void Form1::addSeparator(QMenu* parent, bool visible) {
-    parent->addSeparator()->setVisible(visible);
-}
-
 void Form1::buildMenus() {
+    auto addMenu = [this](QMenu* parent, const QString& name, const QString& caption,
+                          bool visible = true) {
+        return menus_.addMenu(parent, name, caption, visible);
+    };
+    auto addItem = [this](QMenu* parent, const QString& name, const QString& caption) {
+        return menus_.addItem(parent, name, caption);
+    };
+    auto addSeparator = [this](QMenu* parent, bool visible = true) {
+        menus_.addSeparator(parent, visible);
+    };
     QMenu* fil = addMenu(nullptr, "fil", "&File");
     addItem(fil, "sald", "&SalvaDatiDiGuitar2")->setVisible(false);
     addItem(fil, "ssalva", "S&alvaTab/Dat")->setVisible(false);
@@ -123,10 +94,7 @@ void Form1::buildMenus() {
     addItem(tablature, "dis", "&DisegnaNoteSuTastiera...");
     QMenu* tuning = addMenu(tablature, "Accordatura", "Accordatura");
     QMenu* others = addMenu(tuning, "AltreAccordature", "AltreAccordature");
-    QAction* standard = others->addAction("Standard\t0E 0A 1D 1G 1B 2E");
-    standard->setObjectName("AccordatureVarie");
-    SetControlIndex(standard, 0);
-    items_.emplace("AccordatureVarie", standard);
+    menus_.addDataElement(others, "AccordatureVarie", 0, "Standard\t0E 0A 1D 1G 1B 2E");
     addSeparator(tuning);
     addItem(tuning, "Acco", "&SuonaAccordatura");
     addItem(tuning, "NumeroCorde", "NumeroCorde");
@@ -137,19 +105,9 @@ void Form1::buildMenus() {
     addItem(analysis, "boxac", "&Analizza...")->setEnabled(false);
     addItem(analysis, "MostraAnalisiPrecedente", "&MostraAnalisiPrecedente...")->setEnabled(false);
 
-    addBarItem("Scal", "&Scale", false);
-    addBarItem("Acc", "&Accordi", false);
+    menus_.addBarItem("Scal", "&Scale", false);
+    menus_.addBarItem("Acc", "&Accordi", false);
     addMenu(nullptr, "Finestre", "&Finestre");
-}
-
-QMenu* Form1::menu(const QString& name) const {
-    auto it = menus_.find(name);
-    return it == menus_.end() ? nullptr : it->second;
-}
-
-QAction* Form1::item(const QString& name) const {
-    auto it = items_.find(name);
-    return it == items_.end() ? nullptr : it->second;
 }
 
 }  // namespace velmo

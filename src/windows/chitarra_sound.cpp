@@ -64,7 +64,7 @@ void Form1::askTransposition() {
     std::string answer = services().prompts.input("Numero di semitoni  di trasposizione", "",
                                                   std::to_string(output.transposition));
     SetTransposition(workbench_.soundSettings()->settings, output, answer);
-    setValueCaption("Trasposizione", QString::number(output.transposition));
+    menus_.setValueCaption("Trasposizione", QString::number(output.transposition));
 }
 
 // The speaker's tempo in quarter notes per minute; an answer that is no

@@ -20,10 +20,8 @@ void Form1::connectTuningCommands() {
 }
 
 void Form1::addTuningItem(const std::string& entry) {
-    QAction* tuning = menu("AltreAccordature")->addAction(ToQt(entry));
-    tuning->setObjectName("AccordatureVarie");
-    SetControlIndex(tuning, int(items_.count("AccordatureVarie")));
-    items_.emplace("AccordatureVarie", tuning);
+    QAction* tuning = menus_.addDataElement(menu("AltreAccordature"), "AccordatureVarie",
+                                            menus_.count("AccordatureVarie"), ToQt(entry));
     connect(tuning, &QAction::triggered, this, [this, tuning] { chooseTuning(tuning); });
 }
 

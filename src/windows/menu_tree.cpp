@@ -48,8 +48,24 @@ QAction* MenuTree::addElement(QMenu* parent, const QString& name, int index,
     return action;
 }
 
-void MenuTree::addSeparator(QMenu* parent) {
-    parent->addSeparator();
+QAction* MenuTree::addBarItem(const QString& name, const QString& caption, bool visible) {
+    auto* action = new QAction(caption, owner_);
+    action->setVisible(visible);
+    bar_.push_back(action);
+    return remember(action, name);
+}
+
+QAction* MenuTree::addDataElement(QMenu* parent, const QString& name, int index,
+                                  const QString& caption) {
+    QAction* action = parent->addAction(caption);
+    action->setObjectName(name);
+    SetControlIndex(action, index);
+    items_.emplace(name, action);
+    return action;
+}
+
+void MenuTree::addSeparator(QMenu* parent, bool visible) {
+    parent->addSeparator()->setVisible(visible);
 }
 
 QMenu* MenuTree::menu(const QString& name) const {
@@ -72,8 +88,12 @@ QAction* MenuTree::element(const QString& name, int index) const {
 }
 
 void MenuTree::setValueCaption(const QString& name, int value) {
+    setValueCaption(name, QString::number(value));
+}
+
+void MenuTree::setValueCaption(const QString& name, const QString& value) {
     QAction* action = item(name);
-    setValueCaption(name, action->text().section('\t', 0, 0), value);
+    action->setText(action->text().section('\t', 0, 0) + "\t" + value);
 }
 
 void MenuTree::setValueCaption(const QString& name, const QString& text, int value) {

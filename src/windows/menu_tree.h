@@ -19,9 +19,15 @@ public:
     QAction* addItem(QMenu* parent, const QString& name, const QString& caption);
     // An item with a check mark, on or off.
     QAction* addCheck(QMenu* parent, const QString& name, const QString& caption, bool on = false);
+    // An item standing on the menu bar itself: a command, not a menu.
+    QAction* addBarItem(const QString& name, const QString& caption, bool visible = true);
     // An element of an item array: same name, its own index.
     QAction* addElement(QMenu* parent, const QString& name, int index, const QString& caption);
-    void addSeparator(QMenu* parent);
+    // An element whose caption is data (a tuning entry): never translated.
+    QAction* addDataElement(QMenu* parent, const QString& name, int index, const QString& caption);
+    void addSeparator(QMenu* parent, bool visible = true);
+    // How many elements the item array of that name has.
+    int count(const QString& name) const { return int(items_.count(name)); }
 
     QMenu* menu(const QString& name) const;
     // The item of that name (the first element of an array).
@@ -29,8 +35,10 @@ public:
     QAction* element(const QString& name, int index) const;
     const std::vector<QAction*>& barActions() const { return bar_; }
 
-    // Rewrites an item's caption as its text, TAB, the value.
+    // Rewrites an item's caption as its text before any TAB (the translated
+    // one), TAB, the value.
     void setValueCaption(const QString& name, int value);
+    void setValueCaption(const QString& name, const QString& value);
     void setValueCaption(const QString& name, const QString& text, int value);
 
 private:

@@ -188,9 +188,9 @@ void Workbench::unloadSecondaryWindows() {
         delete window;
         delete child;
     }
-    for (QWidget* dialog : std::initializer_list<QWidget*>{harmonizationDialog_, subscaleDialog_,
-                                                           resolutionDialog_, importMidi_,
-                                                           chordOptionsDialog_}) {
+    for (QWidget* dialog :
+         std::initializer_list<QWidget*>{harmonizationDialog_, subscaleDialog_, resolutionDialog_,
+                                         importMidi_, chordOptionsDialog_}) {
         delete dialog;
     }
 }
