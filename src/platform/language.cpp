@@ -30,9 +30,14 @@ bool ApplyLanguage(SettingsFile& file, const QString& section,
         auto parts = SplitTranslation(*result.texts[i]);
         if (!parts)
             continue;
-        // A control without a caption still takes its translated tooltip.
+        // A control without a caption still takes its translated tooltip; "^"
+        // stands for no tooltip, so such a control keeps having no tag.
         SetCaption(controls[i], ToQt(parts->first));
-        SetTag(controls[i], ToQt(parts->second));
+        if (parts->second == "^") {
+            controls[i]->setProperty("tag", QVariant());
+        } else {
+            SetTag(controls[i], ToQt(parts->second));
+        }
     }
     return result.sectionRebuilt;
 }
