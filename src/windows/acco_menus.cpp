@@ -1,5 +1,8 @@
 // The finder's menu tree, its check marks (views of the search settings) and
 // the captions that show values.
+#include <algorithm>
+
+#include "finder/search_setting_names.h"
 #include "platform/qt_text.h"
 #include "windows/acco.h"
 #include "windows/chitarra.h"
@@ -11,29 +14,6 @@ namespace velmo {
 namespace {
 
 using S = SearchSettings;
-
-// Check marks that only toggle their setting.
-struct CheckItem {
-    const char* name;
-    bool S::*mark;
-};
-const CheckItem kCheckItems[] = {
-    {"InTutteLeTonalità", &S::InTutteLeTonalita},
-    {"estratti", &S::estratti},
-    {"Spezzati", &S::Spezzati},
-    {"PlettrabiliFunky", &S::PlettrabiliFunky},
-    {"Apert", &S::Apert},
-    {"Rivolti", &S::Rivolti},
-    {"Pizzicati", &S::Pizzicati},
-    {"DropDue", &S::DropDue},
-    {"LIL", &S::LIL},
-    {"MascheraAttiva", &S::MascheraAttiva},
-    {"ToniPerVoicing", &S::ToniPerVoicing},
-    {"EscludiAutomaticamenteLaV", &S::EscludiAutomaticamenteLaV},
-    {"ImportaAccordi", &S::ImportaAccordi},
-    {"PulisciListaAccordi", &S::PulisciListaAccordi},
-    {"pallini", &S::pallini},
-};
 
 // Check marks that ask for their limit when they are turned on.
 struct LimitCheckItem {
@@ -48,6 +28,29 @@ const LimitCheckItem kLimitItems[] = {
     {"NumMaxCordeDaPremere", LimitItem::NumMaxCordeDaPremere, &S::NumMaxCordeDaPremere},
     {"NumMacCorPremCons", LimitItem::NumMacCorPremCons, &S::NumMacCorPremCons},
 };
+
+// Check marks that only toggle their setting: every other check mark, each a
+// menu item named after it.
+struct CheckItem {
+    QString name;
+    bool S::*mark;
+};
+const std::vector<CheckItem>& ToggleItems() {
+    static const std::vector<CheckItem> items = [] {
+        std::vector<CheckItem> list;
+        for (const NamedSetting& setting : NamedSearchSettings()) {
+            auto* mark = std::get_if<bool S::*>(&setting.member);
+            if (!mark)
+                continue;
+            bool asksLimit = std::any_of(std::begin(kLimitItems), std::end(kLimitItems),
+                                         [&](const LimitCheckItem& l) { return l.mark == *mark; });
+            if (!asksLimit)
+                list.push_back({ToQt(std::string(setting.name)), *mark});
+        }
+        return list;
+    }();
+    return items;
+}
 
 const char* const kToneCaptions[12] = {"Tonica", "2b/9b",     "2/9", "2#/9#/3m",     "3",
                                        "4/11",   "5b/4#/11#", "5",   "5#/5+/6b/13b", "6/13",
@@ -245,7 +248,7 @@ void Form3::connectMenus() {
     auto on = [this](const QString& name, auto handler) {
         connect(item(name), &QAction::triggered, this, handler);
     };
-    for (const CheckItem& check : kCheckItems) {
+    for (const CheckItem& check : ToggleItems()) {
         on(check.name, [this, mark = check.mark](bool checked) {
             settings.*mark = checked;
             showSearchSettings();
@@ -291,7 +294,7 @@ void Form3::writeValueCaptions() {
 }
 
 void Form3::showSearchSettings() {
-    for (const CheckItem& check : kCheckItems)
+    for (const CheckItem& check : ToggleItems())
         item(check.name)->setChecked(settings.*check.mark);
     for (const LimitCheckItem& limit : kLimitItems)
         item(limit.name)->setChecked(settings.*limit.mark);

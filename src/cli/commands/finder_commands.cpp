@@ -1,4 +1,3 @@
-#include <map>
 #include <variant>
 
 #include "cli/command_table.h"
@@ -6,51 +5,10 @@
 #include "core/text.h"
 #include "finder/chord_options.h"
 #include "finder/chord_search.h"
+#include "finder/search_setting_names.h"
 
 namespace velmo::cli {
 namespace {
-
-using Setting =
-    std::variant<int SearchSettings::*, bool SearchSettings::*, std::string SearchSettings::*>;
-
-const std::map<std::string, Setting>& SettingsByName() {
-    using S = SearchSettings;
-    static const std::map<std::string, Setting> table{
-        {"NotesPerString", &S::NotesPerString},
-        {"FretSpan", &S::FretSpan},
-        {"ExtraSpan", &S::ExtraSpan},
-        {"MaxFingers", &S::MaxFingers},
-        {"MinPressedStrings", &S::MinPressedStrings},
-        {"MaxPressedStrings", &S::MaxPressedStrings},
-        {"MinConsecutiveStrings", &S::MinConsecutiveStrings},
-        {"MinVoicingTones", &S::MinVoicingTones},
-        {"MaxVoicingTones", &S::MaxVoicingTones},
-        {"StringFilter", &S::StringFilter},
-        {"VoicingMask", &S::VoicingMask},
-        {"estratti", &S::estratti},
-        {"Spezzati", &S::Spezzati},
-        {"PlettrabiliFunky", &S::PlettrabiliFunky},
-        {"Apert", &S::Apert},
-        {"Rivolti", &S::Rivolti},
-        {"Pizzicati", &S::Pizzicati},
-        {"DropDue", &S::DropDue},
-        {"MascheraAttiva", &S::MascheraAttiva},
-        {"ToniPerVoicing", &S::ToniPerVoicing},
-        {"EscludiAutomaticamenteLaV", &S::EscludiAutomaticamenteLaV},
-        {"InTutteLeTonalita", &S::InTutteLeTonalita},
-        {"InTutteLeTonalit\xE0", &S::InTutteLeTonalita},
-        {"PulisciListaAccordi", &S::PulisciListaAccordi},
-        {"ImportaAccordi", &S::ImportaAccordi},
-        {"LIL", &S::LIL},
-        {"ControllaDita", &S::ControllaDita},
-        {"FiltraCorde", &S::FiltraCorde},
-        {"NumMinCorde", &S::NumMinCorde},
-        {"NumMaxCordeDaPremere", &S::NumMaxCordeDaPremere},
-        {"NumMacCorPremCons", &S::NumMacCorPremCons},
-        {"pallini", &S::pallini},
-    };
-    return table;
-}
 
 // "NAME=VALUE": a number for a setting, 1 or 0 for a check mark.
 void ApplySetting(SearchSettings& settings, const std::string& assignment) {
@@ -60,8 +18,8 @@ void ApplySetting(SearchSettings& settings, const std::string& assignment) {
         throw UsageError("--set needs NAME=VALUE: '" + assignment + "'");
     std::string name = text.substr(0, equals);
     std::string value = text.substr(equals + 1);
-    auto found = SettingsByName().find(name);
-    if (found == SettingsByName().end()) {
+    const NamedSetting* found = FindSearchSetting(name);
+    if (found == nullptr) {
         throw UsageError("no search setting or check mark named '" + Latin1ToUtf8(name) + "'");
     }
     std::visit(
@@ -78,7 +36,7 @@ void ApplySetting(SearchSettings& settings, const std::string& assignment) {
                 settings.*member = value;
             }
         },
-        found->second);
+        found->member);
 }
 
 void PrintText(std::ostream& out, const std::string& text) {
