@@ -137,14 +137,9 @@ void Form3::resultsChanged() {
         Text1->clear();
         text1Shown_ = 0;
     }
-    std::string added;  // the text box ends its lines with LF alone
-    for (char c : std::string_view(text1_).substr(text1Shown_)) {
-        if (c != '\r')
-            added += c;
-    }
     QTextCursor end = Text1->textCursor();
     end.movePosition(QTextCursor::End);
-    end.insertText(ToQt(added));
+    end.insertText(ToQtLines(std::string_view(text1_).substr(text1Shown_)));
     text1Shown_ = text1_.size();
     showCount();
 }

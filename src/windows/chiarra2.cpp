@@ -30,7 +30,7 @@ bool Form2::load() {
 
 void Form2::showText(const std::string& title, const std::string& text) {
     setWindowTitle(ToQt(title));
-    Label1->setText(ToQt(text).replace("\r\n", "\n"));
+    Label1->setText(ToQtLines(text));
 }
 
 }  // namespace velmo
