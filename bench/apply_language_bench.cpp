@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <filesystem>
 
-#include "core/settings_file.h"
+#include "base/settings_file.h"
 #include "midi/recording_output.h"
 #include "midi/speaker_voice.h"
 #include "platform/modal_runner.h"

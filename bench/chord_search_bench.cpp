@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/intervals.h"
-#include "core/settings_file.h"
-#include "core/text.h"
+#include "base/settings_file.h"
+#include "base/text.h"
 #include "finder/chord_options.h"
 #include "finder/chord_search.h"
 

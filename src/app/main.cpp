@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "core/program_path.h"
-#include "core/settings_file.h"
+#include "base/program_path.h"
+#include "base/settings_file.h"
 #include "midi/backend/soundfont.h"
 #include "midi/backend/system_sound.h"
 #include "platform/dialog_prompts.h"
@@ -83,13 +83,18 @@ int main(int argc, char** argv) {
     velmo::TooltipService tooltips;
     velmo::EventLoopModalRunner modal;
     velmo::SettingsFile& settings = velmo::SettingsFileFor(where.folder / velmo::kSettingsFileName);
+    std::string settingsProblem =
+        velmo::PrepareSettingsFile(settings, velmo::InstalledDataFolder(velmo::ExecutableFolder()));
     velmo::SystemSound sound(settings.read("Settings", velmo::kSoundfontKey));
     velmo::Workbench workbench({settings, prompts, clock, tooltips, modal, where.folder},
                                {sound, sound.speakerSink()});
-    if (!where.problem.empty()) {
-        prompts.message("Non riesco a preparare la cartella del programma: " + where.problem,
-                        velmo::MessageButtons::Ok, velmo::MessageIcon::Warning, "");
-    }
+    auto warn = [&prompts](const std::string& problem) {
+        if (!problem.empty())
+            prompts.message(problem, velmo::MessageButtons::Ok, velmo::MessageIcon::Warning, "");
+    };
+    if (!where.problem.empty())
+        warn("Non riesco a preparare la cartella del programma: " + where.problem);
+    warn(settingsProblem);
     workbench.start();
     workbench.attachPrompts(prompts);
     return app.exec();

@@ -5,8 +5,8 @@
 #include <ostream>
 
 #include "core/notes.h"
-#include "core/program_path.h"
-#include "core/text.h"
+#include "base/program_path.h"
+#include "base/text.h"
 
 namespace velmo::cli {
 

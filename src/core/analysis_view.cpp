@@ -3,7 +3,7 @@
 #include "core/chord_symbol.h"
 #include "core/notes.h"
 #include "core/object_notes.h"
-#include "core/text.h"
+#include "base/text.h"
 
 namespace velmo {
 

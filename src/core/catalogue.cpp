@@ -1,6 +1,6 @@
 #include "core/catalogue.h"
 
-#include "core/text.h"
+#include "base/text.h"
 
 namespace velmo {
 

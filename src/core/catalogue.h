@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/settings_file.h"
+#include "base/settings_file.h"
 
 namespace velmo {
 

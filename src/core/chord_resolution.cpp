@@ -3,7 +3,7 @@
 #include "core/analysis_view.h"
 #include "core/catalogue.h"
 #include "core/intervals.h"
-#include "core/text.h"
+#include "base/text.h"
 
 namespace velmo {
 

@@ -4,7 +4,7 @@
 
 #include "core/chord_symbol.h"
 #include "core/notes.h"
-#include "core/text.h"
+#include "base/text.h"
 
 namespace velmo {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/analysis_view.h"
-#include "core/run_control.h"
+#include "base/run_control.h"
 
 namespace velmo {
 

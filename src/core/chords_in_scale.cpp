@@ -1,7 +1,7 @@
 #include "core/chords_in_scale.h"
 
 #include "core/notes.h"
-#include "core/text.h"
+#include "base/text.h"
 
 namespace velmo {
 

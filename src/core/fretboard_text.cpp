@@ -2,7 +2,7 @@
 
 #include "core/intervals.h"
 #include "core/notes.h"
-#include "core/text.h"
+#include "base/text.h"
 #include "core/tuning.h"
 
 namespace velmo {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/input_prompt.h"
+#include "base/input_prompt.h"
 
 namespace velmo {
 

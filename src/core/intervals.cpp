@@ -1,6 +1,6 @@
 #include "core/intervals.h"
 
-#include "core/text.h"
+#include "base/text.h"
 
 namespace velmo {
 

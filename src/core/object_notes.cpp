@@ -2,9 +2,9 @@
 
 #include "core/intervals.h"
 #include "core/notes.h"
-#include "core/settings_file.h"
-#include "core/text.h"
-#include "core/text_file.h"
+#include "base/settings_file.h"
+#include "base/text.h"
+#include "base/file_io.h"
 
 namespace velmo {
 

@@ -3,7 +3,7 @@
 #include "core/chord_utilities.h"
 #include "core/mode_name.h"
 #include "core/notes.h"
-#include "core/text.h"
+#include "base/text.h"
 
 namespace velmo {
 

@@ -5,7 +5,7 @@
 
 #include "core/mode_name.h"
 #include "core/notes.h"
-#include "core/text.h"
+#include "base/text.h"
 
 namespace velmo {
 

@@ -6,7 +6,7 @@
 #include "core/analysis_view.h"
 #include "core/catalogue.h"
 #include "core/harmony_settings.h"
-#include "core/run_control.h"
+#include "base/run_control.h"
 
 namespace velmo {
 

@@ -1,99 +1,49 @@
 #include "finder/chord_archive.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
-#include "core/settings_file.h"
-#include "core/text.h"
+#include "base/file_io.h"
+#include "base/settings_file.h"
+#include "base/text.h"
 
 namespace fs = std::filesystem;
 
 namespace velmo {
 namespace {
 
-std::string CannotRead(const fs::path& path, const std::string& reason) {
-    return "Impossibile leggere il file " + path.string() + ": " + reason;
-}
-
-std::string CannotWrite(const fs::path& path, const std::string& reason) {
-    return "Impossibile scrivere il file " + path.string() + ": " + reason;
-}
-
-// The lines of a file (LF or CR LF ends; a last line may lack its end), or
-// nothing when it does not exist; `error` tells why an existing file failed.
+// The lines of an archive, or nothing when it does not exist; `error` tells
+// why an existing file could not be read.
 std::optional<PositionList> ReadLines(const fs::path& path, std::string& error) {
-    std::error_code status;
-    if (!fs::exists(path, status))
+    FileRead file = ReadWholeFile(path);
+    if (file.status == FileRead::Status::Missing)
         return std::nullopt;
-    if (fs::is_directory(path, status)) {
-        error = CannotRead(path, std::strerror(EISDIR));
+    if (!file.ok()) {
+        error = CannotReadMessage(path, file.reason);
         return PositionList{};
     }
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes;
-    if (in)
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
-    if (!in.is_open() || in.bad()) {
-        error = CannotRead(path, std::strerror(errno ? errno : EIO));
-        return PositionList{};
-    }
-    PositionList lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string::npos)
-            end = bytes.size();
-        std::string line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    return lines;
+    return SplitLines(file.bytes);
 }
 
-FileResult WriteReplacing(const fs::path& path, const std::string& bytes) {
-    std::error_code error;
-    if (path.has_parent_path())
-        fs::create_directories(path.parent_path(), error);
-    fs::path temporary = path;
-    temporary += ".tmp~";
-    {
-        errno = 0;
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << bytes;
-        out.close();
-        if (!out) {
-            std::string reason = std::strerror(errno ? errno : EIO);
-            fs::remove(temporary, error);
-            return {CannotWrite(path, reason)};
-        }
-    }
-    fs::rename(temporary, path, error);
-    if (error) {
-        std::string reason = error.message();
-        fs::remove(temporary, error);
-        return {CannotWrite(path, reason)};
-    }
-    return {};
-}
-
-std::string Joined(const PositionList& entries) {
+// Writes the entries one a line, creating the archive folder when it is missing.
+FileResult SaveLines(const fs::path& path, const PositionList& entries) {
     std::string bytes;
     for (const std::string& entry : entries)
         bytes += entry + kLineEnd;
-    return bytes;
+    std::error_code ignored;
+    if (path.has_parent_path())
+        fs::create_directories(path.parent_path(), ignored);
+    return {ReplaceFileContents(path, bytes)};
 }
 
 }  // namespace
 
+fs::path ArchiveFolder(const fs::path& programPath) {
+    return ResolveFileName(programPath / "Archivi");
+}
+
 fs::path DefaultArchivePath(const fs::path& programPath) {
-    return ResolveFileName(ResolveFileName(programPath / "Archivi") / "Accordi.ads");
+    return ResolveFileName(ArchiveFolder(programPath) / "Accordi.ads");
 }
 
 std::string ArchiveFileName(const std::string& name) {
@@ -112,7 +62,7 @@ FileResult LoadArchive(const fs::path& archivePath, FinderLists& lists) {
 }
 
 FileResult SaveArchive(const fs::path& archivePath, const FinderLists& lists) {
-    return WriteReplacing(ResolveFileName(archivePath), Joined(lists.List2));
+    return SaveLines(ResolveFileName(archivePath), lists.List2);
 }
 
 FileResult SwitchArchive(FinderLists& lists, fs::path& archivePath, const fs::path& chosenFolder,
@@ -140,8 +90,7 @@ FileResult SwitchArchive(FinderLists& lists, fs::path& archivePath, const fs::pa
 
 FileResult SaveListAs(const FinderLists& lists, const fs::path& programPath,
                       const std::string& chosenName, bool append) {
-    fs::path path =
-        ResolveFileName(ResolveFileName(programPath / "archivi") / ArchiveFileName(chosenName));
+    fs::path path = ResolveFileName(ArchiveFolder(programPath) / ArchiveFileName(chosenName));
     PositionList entries = lists.currentList();
     if (append) {
         std::string error;
@@ -151,7 +100,7 @@ FileResult SaveListAs(const FinderLists& lists, const fs::path& programPath,
         if (old)
             entries.insert(entries.begin(), old->begin(), old->end());
     }
-    return WriteReplacing(path, Joined(entries));
+    return SaveLines(path, entries);
 }
 
 void CopyToArchive(FinderLists& lists, const std::string& entry) {

@@ -29,7 +29,10 @@ struct FinderLists {
     const PositionList& currentList() const { return archiveShown ? List2 : List1; }
 };
 
-// The default archive under the program folder.
+// The archive folder "Archivi" under the program folder, however its name is
+// spelled on disk.
+std::filesystem::path ArchiveFolder(const std::filesystem::path& programPath);
+// The default archive in the archive folder.
 std::filesystem::path DefaultArchivePath(const std::filesystem::path& programPath);
 
 // A chosen name keeps its own extension; a name without "." gets ".ads".
@@ -52,7 +55,7 @@ FileResult SwitchArchive(FinderLists& lists, std::filesystem::path& archivePath,
                          const std::filesystem::path& chosenFolder, const std::string& chosenName,
                          bool emptyList2);
 
-// Writes the current list to "archivi" under the program folder, appended to
+// Writes the current list to the archive folder, appended to
 // the file or replacing it; through a temporary file in both cases.
 FileResult SaveListAs(const FinderLists& lists, const std::filesystem::path& programPath,
                       const std::string& chosenName, bool append);

@@ -6,7 +6,7 @@
 
 #include "core/intervals.h"
 #include "core/notes.h"
-#include "core/text.h"
+#include "base/text.h"
 #include "finder/fingering.h"
 #include "finder/position_texts.h"
 

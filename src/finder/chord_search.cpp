@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "core/notes.h"
-#include "core/text.h"
+#include "base/text.h"
 #include "finder/position_rules.h"
 
 namespace velmo {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/instrument.h"
-#include "core/run_control.h"
+#include "base/run_control.h"
 #include "finder/entry_list.h"
 #include "finder/fingering.h"
 #include "finder/position_texts.h"

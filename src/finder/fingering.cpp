@@ -1,7 +1,7 @@
 #include "finder/fingering.h"
 
 #include "core/catalogue.h"
-#include "core/text.h"
+#include "base/text.h"
 
 namespace velmo {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/instrument.h"
-#include "core/run_control.h"
+#include "base/run_control.h"
 
 namespace velmo {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/text.h"
+#include "base/text.h"
 
 namespace velmo {
 namespace {

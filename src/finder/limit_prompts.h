@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/input_prompt.h"
+#include "base/input_prompt.h"
 #include "finder/search_settings.h"
 
 namespace velmo {

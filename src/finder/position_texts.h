@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/instrument.h"
-#include "core/run_control.h"
+#include "base/run_control.h"
 #include "finder/fingering.h"
 #include "finder/search_settings.h"
 

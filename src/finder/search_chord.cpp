@@ -4,7 +4,7 @@
 
 #include "core/intervals.h"
 #include "core/notes.h"
-#include "core/text.h"
+#include "base/text.h"
 
 namespace velmo {
 

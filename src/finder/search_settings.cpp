@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/text.h"
+#include "base/text.h"
 
 namespace velmo {
 

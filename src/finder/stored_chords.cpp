@@ -3,7 +3,7 @@
 #include <ctime>
 
 #include "core/notes.h"
-#include "core/text.h"
+#include "base/text.h"
 
 namespace velmo {
 

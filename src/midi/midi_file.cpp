@@ -1,7 +1,7 @@
 #include "midi/midi_file.h"
 
 #include <algorithm>
-#include <fstream>
+#include "base/file_io.h"
 
 namespace velmo {
 
@@ -29,21 +29,15 @@ std::optional<TrackChunk> MidiFileReader::nextTrack() {
     return chunk;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
+    FileRead file = ReadWholeFile(path);
+    if (!file.ok())
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.insert(bytes.end(), buffer, buffer + in.gcount());
-    }
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
+    return std::move(file.bytes);
+}
+
+std::span<const std::uint8_t> AsBytes(const std::string& bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
 }
 
 }  // namespace velmo

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "midi/byte_reader.h"
@@ -47,6 +48,8 @@ private:
 };
 
 // The whole file, or nothing when it cannot be read.
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path);
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
+// The bytes of a file as the reader takes them.
+std::span<const std::uint8_t> AsBytes(const std::string& bytes);
 
 }  // namespace velmo

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/clock.h"
+#include "base/clock.h"
 #include "midi/midi_output.h"
 
 namespace velmo {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/text.h"
+#include "base/text.h"
 #include "midi/playback.h"
 #include "midi/song_token.h"
 

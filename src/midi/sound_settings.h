@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/clock.h"
+#include "base/clock.h"
 #include "midi/instrument_names.h"
 #include "midi/midi_output.h"
 #include "midi/playback.h"

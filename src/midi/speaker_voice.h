@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/clock.h"
+#include "base/clock.h"
 
 namespace velmo {
 

@@ -221,7 +221,7 @@ ImportResult ImportTrack(const std::filesystem::path& fileName, int trackNo) {
         result.messages.add(kMessageCannotRead);
         return result;
     }
-    return ImportTrackOfBytes(*bytes, trackNo);
+    return ImportTrackOfBytes(AsBytes(*bytes), trackNo);
 }
 
 }  // namespace velmo

@@ -65,7 +65,7 @@ TrackList ListTracks(const std::filesystem::path& fileName) {
         list.messages.add(kMessageCannotRead);
         return list;
     }
-    return ListTracksOfBytes(*bytes);
+    return ListTracksOfBytes(AsBytes(*bytes));
 }
 
 }  // namespace velmo

@@ -1,6 +1,6 @@
 #include "platform/command_label.h"
 
-#include "core/text.h"
+#include "base/text.h"
 #include "platform/qt_text.h"
 
 namespace velmo {

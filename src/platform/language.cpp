@@ -2,7 +2,7 @@
 
 #include <QVariant>
 
-#include "core/translation.h"
+#include "base/translation.h"
 #include "platform/control_properties.h"
 #include "platform/qt_text.h"
 

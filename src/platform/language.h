@@ -5,7 +5,7 @@
 #include <QObject>
 #include <vector>
 
-#include "core/settings_file.h"
+#include "base/settings_file.h"
 
 namespace velmo {
 

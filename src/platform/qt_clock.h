@@ -3,7 +3,7 @@
 
 #include <QElapsedTimer>
 
-#include "core/clock.h"
+#include "base/clock.h"
 
 namespace velmo {
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "core/clock.h"
-#include "core/settings_file.h"
+#include "base/clock.h"
+#include "base/settings_file.h"
 #include "platform/modal_runner.h"
 #include "platform/prompts.h"
 #include "platform/tooltip_window.h"

@@ -7,8 +7,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "core/text.h"
-#include "core/tooltip_text.h"
+#include "base/text.h"
+#include "base/tooltip_text.h"
 #include "platform/control_properties.h"
 #include "platform/qt_text.h"
 #include "platform/twips.h"

@@ -7,7 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 
-#include "core/text.h"
+#include "base/text.h"
 #include "platform/control_properties.h"
 #include "platform/list_helper.h"
 #include "platform/qt_text.h"

@@ -8,8 +8,8 @@
 #include <QScrollBar>
 
 #include "core/notes.h"
-#include "core/program_path.h"
-#include "core/text.h"
+#include "base/program_path.h"
+#include "base/text.h"
 #include "platform/control_properties.h"
 #include "platform/list_helper.h"
 #include "platform/qt_text.h"

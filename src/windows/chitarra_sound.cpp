@@ -1,7 +1,7 @@
 // The main window's play commands and its sound menu items: the tuning, the
 // object as a scale or a chord on the MIDI output, the object on the speaker
 // voice, the sound switch, the transposition and the speaker's speed.
-#include "core/text.h"
+#include "base/text.h"
 #include "midi/playback.h"
 #include "midi/speaker_note.h"
 #include "platform/qt_text.h"

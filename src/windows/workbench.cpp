@@ -54,6 +54,10 @@ void Workbench::pauseWithSplash(std::int64_t ms) {
 }
 
 void Workbench::start() {
+    // Problems of the settings file (unreadable, read-only) are told once each.
+    services_.settings.reportProblemsTo([this](const std::string& problem) {
+        services_.prompts.message(problem, MessageButtons::Ok, MessageIcon::Warning);
+    });
     StartUp splash;
     splash.show();
     splash.raise();

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/clock.h"
+#include "base/clock.h"
 #include "midi/midi_output.h"
 #include "midi/speaker_voice.h"
 #include "platform/dialog_prompts.h"

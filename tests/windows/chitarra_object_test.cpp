@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/text.h"
+#include "base/text.h"
 #include "platform/control_properties.h"
 #include "platform/list_entries.h"
 #include "platform/qt_text.h"

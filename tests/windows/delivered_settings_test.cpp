@@ -3,7 +3,7 @@
 // load means the file drifted from the code.
 #include <gtest/gtest.h>
 
-#include "core/text.h"
+#include "base/text.h"
 #include "platform/qt_text.h"
 #include "windows/chiarra2.h"
 #include "workbench_fixture.h"

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "core/text.h"
+#include "base/text.h"
 #include "finder_fixture.h"
 
 namespace velmo::testing {

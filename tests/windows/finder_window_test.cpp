@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "core/text.h"
+#include "base/text.h"
 #include "finder_fixture.h"
 #include "midi/song_token.h"
 #include "windows/chiarra2.h"

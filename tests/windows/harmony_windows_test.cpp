@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 
 #include "core/notes.h"
-#include "core/text.h"
+#include "base/text.h"
 #include "platform/list_entries.h"
 #include "platform/qt_text.h"
 #include "windows/armonizz.h"

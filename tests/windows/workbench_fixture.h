@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/settings_file.h"
+#include "base/settings_file.h"
 #include "midi/recording_output.h"
 #include "platform/prompts.h"
 #include "platform/tooltip_window.h"

@@ -2,7 +2,7 @@
 
 #include "cli/command_table.h"
 #include "core/notes.h"
-#include "core/text.h"
+#include "base/text.h"
 #include "finder/chord_options.h"
 #include "finder/chord_search.h"
 #include "finder/search_setting_names.h"

@@ -8,10 +8,10 @@
 #include "core/harmonization.h"
 #include "core/harmony_dialogs.h"
 #include "core/object_notes.h"
-#include "core/program_path.h"
+#include "base/program_path.h"
 #include "core/scale_analysis.h"
 #include "core/subscales.h"
-#include "core/text.h"
+#include "base/text.h"
 
 namespace velmo::cli {
 

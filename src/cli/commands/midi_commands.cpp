@@ -1,13 +1,12 @@
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
 #include "cli/command_table.h"
-#include "core/clock.h"
-#include "core/program_path.h"
-#include "core/settings_file.h"
-#include "core/text.h"
+#include "base/clock.h"
+#include "base/file_io.h"
+#include "base/program_path.h"
+#include "base/settings_file.h"
+#include "base/text.h"
 #include "midi/backend/offline_rendering.h"
 #include "midi/backend/soundfont.h"
 #include "midi/backend/system_sound.h"
@@ -41,10 +40,10 @@ std::string OneArgument(Invocation& call, const std::string& what) {
 
 // A song file: its tokens, without the line end a writer may put after them.
 std::string ReadSongFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    FileRead file = ReadWholeFile(path);
+    if (!file.ok())
         throw UsageError("cannot read the song file '" + path + "'");
-    std::string text{std::istreambuf_iterator<char>(in), {}};
+    std::string text = std::move(file.bytes);
     while (!text.empty() && (text.back() == '\r' || text.back() == '\n'))
         text.pop_back();
     return text;

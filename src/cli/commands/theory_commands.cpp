@@ -6,8 +6,8 @@
 #include "core/fretboard_text.h"
 #include "core/mode_name.h"
 #include "core/object_notes.h"
-#include "core/program_path.h"
-#include "core/text.h"
+#include "base/program_path.h"
+#include "base/text.h"
 #include "core/tuning.h"
 
 namespace velmo::cli {

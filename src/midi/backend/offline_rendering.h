@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/clock.h"
+#include "base/clock.h"
 #include "midi/backend/fluid_synth_engine.h"
 #include "midi/midi_output.h"
 

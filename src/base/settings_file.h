@@ -4,12 +4,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "core/profile_document.h"
+#include "base/profile_document.h"
 
 namespace velmo {
 
@@ -47,6 +49,20 @@ public:
     };
 
     bool lastWriteFailed() const { return lastWriteFailed_; }
+    // The file exists but could not be read: it is never written over.
+    bool unreadable() {
+        refreshIfChanged();
+        return unreadable_;
+    }
+    // While the file is unreadable, reads are served from `bytes` (the
+    // delivered settings file); nothing is saved.
+    void serveDefaults(std::string_view bytes);
+
+    // Problems are reported once each: an unreadable file when it is first
+    // read, the first change that could not be saved. Those found before a
+    // reporter is set are handed to it when it is set.
+    void reportProblemsTo(std::function<void(const std::string&)> reporter);
+    const std::vector<std::string>& problems() const { return problems_; }
 
 private:
     struct Stamp {
@@ -58,6 +74,8 @@ private:
     Stamp currentStamp() const;
     void refreshIfChanged();
     bool changed();
+    bool isReadOnly() const;
+    void report(const std::string& problem);
 
     std::filesystem::path path_;
     ProfileDocument document_;
@@ -66,6 +84,10 @@ private:
     int batchDepth_ = 0;
     bool dirty_ = false;
     bool lastWriteFailed_ = false;
+    bool unreadable_ = false;
+    bool writeFailureReported_ = false;
+    std::vector<std::string> problems_;
+    std::function<void(const std::string&)> reporter_;
 };
 
 // The file a name denotes: the name itself when it exists, else an entry of

@@ -1,9 +1,9 @@
-#include "core/log_file.h"
+#include "base/log_file.h"
 
 #include <chrono>
 #include <ctime>
 
-#include "core/text.h"
+#include "base/text.h"
 
 namespace velmo {
 

@@ -1,6 +1,7 @@
-#include "core/profile_document.h"
+#include "base/profile_document.h"
 
-#include "core/text.h"
+#include "base/file_io.h"
+#include "base/text.h"
 
 namespace velmo {
 
@@ -57,21 +58,13 @@ void ProfileDocument::reindexSections() {
 
 ProfileDocument ProfileDocument::Parse(std::string_view bytes) {
     ProfileDocument document;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string_view::npos)
-            end = bytes.size();
-        std::string_view line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        start = end + 1;
+    for (const std::string& line : SplitLines(bytes)) {
         if (SectionName(line)) {
-            document.sections_.push_back(Section{std::string(line), {}, {}});
+            document.sections_.push_back(Section{line, {}, {}});
         } else if (document.sections_.empty()) {
-            document.preamble_.emplace_back(line);
+            document.preamble_.push_back(line);
         } else {
-            document.sections_.back().lines.push_back(Line{std::string(line), KeyOf(line)});
+            document.sections_.back().lines.push_back(Line{line, KeyOf(line)});
         }
     }
     for (Section& section : document.sections_)

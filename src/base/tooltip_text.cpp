@@ -1,4 +1,4 @@
-#include "core/tooltip_text.h"
+#include "base/tooltip_text.h"
 
 namespace velmo {
 

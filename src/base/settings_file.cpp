@@ -1,15 +1,22 @@
-#include "core/settings_file.h"
+#include "base/settings_file.h"
 
-#include <fstream>
-#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <map>
 #include <system_error>
 
-#include "core/text.h"
+#include "base/file_io.h"
+#include "base/text.h"
 
 namespace fs = std::filesystem;
 
 namespace velmo {
+namespace {
+constexpr const char* kNothingSaved =
+    ". Il programma usa le impostazioni di base e non salva nulla in quel file.";
+constexpr const char* kNotSaved = ". Le modifiche alle impostazioni non saranno salvate.";
+}  // namespace
 
 SettingsFile::SettingsFile(fs::path path) : path_(std::move(path)) {}
 
@@ -32,16 +39,26 @@ void SettingsFile::refreshIfChanged() {
     Stamp now = currentStamp();
     if (loaded_ && now == stamp_)
         return;
-    std::string bytes;
-    if (now.exists) {
-        std::ifstream in(path_, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
-        if (!in.good() && !in.eof())
-            bytes.clear();  // unreadable: as an empty file
-    }
-    document_ = ProfileDocument::Parse(bytes);
     stamp_ = now;
     loaded_ = true;
+    FileRead file = ReadWholeFile(path_);
+    if (file.status == FileRead::Status::Read || file.status == FileRead::Status::Missing) {
+        document_ = ProfileDocument::Parse(file.bytes);
+        unreadable_ = false;
+        return;
+    }
+    // An existing file that cannot be read is never written over: what is in
+    // memory (empty, or the delivered defaults) goes on serving the reads.
+    if (!unreadable_)
+        report(CannotReadMessage(path_, file.reason) + kNothingSaved);
+    unreadable_ = true;
+}
+
+bool SettingsFile::isReadOnly() const {
+    struct stat info {};
+    if (::stat(path_.c_str(), &info) != 0)
+        return false;
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path_.c_str(), W_OK) != 0;
 }
 
 bool SettingsFile::changed() {
@@ -49,29 +66,42 @@ bool SettingsFile::changed() {
     if (batchDepth_ > 0)
         return true;
     dirty_ = false;
-    fs::path temporary = path_;
-    temporary += ".tmp~";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << document_.serialize();
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            lastWriteFailed_ = true;
-            return false;
+    // An unreadable file was reported when it was read; it is never written.
+    lastWriteFailed_ = unreadable_;
+    if (!unreadable_) {
+        std::string failure = isReadOnly()
+                                  ? CannotWriteMessage(path_, "il file \xE8 di sola lettura")
+                                  : ReplaceFileContents(path_, document_.serialize());
+        lastWriteFailed_ = !failure.empty();
+        if (lastWriteFailed_ && !writeFailureReported_) {
+            writeFailureReported_ = true;
+            report(failure + kNotSaved);
         }
     }
-    std::error_code error;
-    fs::rename(temporary, path_, error);
-    if (error) {
-        fs::remove(temporary, error);
-        lastWriteFailed_ = true;
+    if (lastWriteFailed_)
         return false;
-    }
-    lastWriteFailed_ = false;
     stamp_ = currentStamp();
     return true;
+}
+
+void SettingsFile::report(const std::string& problem) {
+    problems_.push_back(problem);
+    if (reporter_)
+        reporter_(problem);
+}
+
+void SettingsFile::reportProblemsTo(std::function<void(const std::string&)> reporter) {
+    reporter_ = std::move(reporter);
+    if (reporter_) {
+        for (const std::string& problem : problems_)
+            reporter_(problem);
+    }
+}
+
+void SettingsFile::serveDefaults(std::string_view bytes) {
+    refreshIfChanged();
+    if (unreadable_)
+        document_ = ProfileDocument::Parse(bytes);
 }
 
 std::string SettingsFile::read(std::string_view section, std::string_view key) {

@@ -29,6 +29,15 @@ struct ProgramPathResult {
 // for the first time. Never throws.
 ProgramPathResult ResolveProgramPath(const std::filesystem::path& executableFolder);
 
+class SettingsFile;
+
+// Makes the program's settings file ready for use: an existing file that
+// cannot be read serves the delivered settings file from `installedFolder`
+// (when that is another, readable file) and is never written. Returns the
+// message for a file that is missing or empty, which leaves the catalogue
+// empty; its other problems reach the file's reporter.
+std::string PrepareSettingsFile(SettingsFile& file, const std::filesystem::path& installedFolder);
+
 // The folder as the windows use it: ending in the path separator.
 std::string WithTrailingSeparator(const std::filesystem::path& folder);
 

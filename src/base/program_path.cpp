@@ -1,11 +1,12 @@
-#include "core/program_path.h"
+#include "base/program_path.h"
 
 #include <unistd.h>
 
 #include <cstdlib>
 #include <system_error>
 
-#include "core/settings_file.h"
+#include "base/file_io.h"
+#include "base/settings_file.h"
 
 namespace fs = std::filesystem;
 
@@ -63,6 +64,25 @@ ProgramPathResult ResolveProgramPath(const fs::path& executableFolder) {
         }
     }
     return result;
+}
+
+std::string PrepareSettingsFile(SettingsFile& file, const fs::path& installedFolder) {
+    fs::path delivered = ResolveFileName(installedFolder / kSettingsFileName);
+    std::error_code error;
+    bool sameFile = fs::equivalent(delivered, file.path(), error);
+    if (file.unreadable()) {
+        if (!sameFile) {
+            FileRead defaults = ReadWholeFile(delivered);
+            if (defaults.ok())
+                file.serveDefaults(defaults.bytes);
+        }
+        return {};
+    }
+    if (file.document().keys("Scales").empty() && file.document().keys("Chords").empty()) {
+        return "Il file delle impostazioni " + file.path().string() +
+               " manca, \xE8 vuoto o non contiene il catalogo: scale e accordi non ci sono.";
+    }
+    return {};
 }
 
 std::string WithTrailingSeparator(const fs::path& folder) {

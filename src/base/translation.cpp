@@ -1,8 +1,8 @@
-#include "core/translation.h"
+#include "base/translation.h"
 
 #include <array>
 
-#include "core/text.h"
+#include "base/text.h"
 
 namespace velmo {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/run_control.h"
+#include "base/run_control.h"
 
 namespace velmo {
 

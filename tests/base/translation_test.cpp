@@ -1,4 +1,4 @@
-#include "core/translation.h"
+#include "base/translation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/settings_file.h"
+#include "base/settings_file.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +91,44 @@ TEST(SettingsFile, UnwritableFolderKeepsTheChangeInMemory) {
     EXPECT_FALSE(file.write("S", "k", "v"));
     EXPECT_TRUE(file.lastWriteFailed());
     EXPECT_EQ(file.read("S", "k"), "v");
+}
+
+TEST(SettingsFile, AnUnreadableFileIsNeverWrittenOver) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "VelmoGtr.INI");  // unreadable even for root
+    SettingsFile file(folder / "VelmoGtr.INI");
+    std::vector<std::string> reported;
+    file.reportProblemsTo([&](const std::string& problem) { reported.push_back(problem); });
+    EXPECT_TRUE(file.unreadable());
+    file.serveDefaults("[Settings]\r\nToolbar=Yes\r\n");
+    EXPECT_EQ(file.read("Settings", "Toolbar"), "Yes");
+    EXPECT_FALSE(file.write("Settings", "Toolbar", "No"));
+    EXPECT_EQ(file.read("Settings", "Toolbar"), "No");
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "VelmoGtr.INI"));
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("VelmoGtr.INI"), std::string::npos);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST(SettingsFile, AReadOnlyFileIsReadAndNeverReplaced) {
+    TempFolder folder;
+    const std::string delivered = "[Settings]\r\nToolbar=Yes\r\n";
+    WriteBytes(folder / "s.ini", delivered);
+    std::filesystem::permissions(folder / "s.ini", std::filesystem::perms::owner_read |
+                                                       std::filesystem::perms::group_read);
+    SettingsFile file(folder / "s.ini");
+    int reports = 0;
+    file.reportProblemsTo([&](const std::string&) { ++reports; });
+    EXPECT_EQ(file.read("Settings", "Toolbar"), "Yes");
+    EXPECT_FALSE(file.write("Settings", "Toolbar", "No"));
+    EXPECT_FALSE(file.write("Settings", "Other", "1"));
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(ReadBytes(folder / "s.ini"), delivered);
+    EXPECT_EQ(std::filesystem::status(folder / "s.ini").permissions() &
+                  std::filesystem::perms::owner_write,
+              std::filesystem::perms::none);
 }
 
 TEST(WriteIni, BothSpellingsOfTheNameDenoteOneFile) {
