@@ -89,8 +89,8 @@ TEST(ReplaceFileContents, KeepsPermissionsOrMarksReadOnly) {
     EXPECT_EQ(ReplaceFileContents(folder / "f", "ro", {.mark = FileMark::ReadOnly, .writer = {}}),
               "");
     EXPECT_EQ(fs::status(folder / "f").permissions() & fs::perms::owner_write, fs::perms::none);
-    EXPECT_EQ(ReplaceFileContents(folder / "f", "again", {.mark = FileMark::ReadOnly, .writer = {}}),
-              "");
+    EXPECT_EQ(
+        ReplaceFileContents(folder / "f", "again", {.mark = FileMark::ReadOnly, .writer = {}}), "");
     EXPECT_EQ(ReadBytes(folder / "f"), "again");
 }
 
@@ -128,8 +128,8 @@ TEST(ReplaceFileContents, ConcurrentSavesLeaveOneWholeVersion) {
     int mixed = 0;
     for (int round = 0; round < 200; ++round) {
         std::string seen = ReadBytes(file);
-        bool whole = seen.size() == size && (seen == std::string(size, 'a') ||
-                                             seen == std::string(size, 'b'));
+        bool whole = seen.size() == size &&
+                     (seen == std::string(size, 'a') || seen == std::string(size, 'b'));
         mixed += whole ? 0 : 1;
     }
     for (pid_t writer : writers) {
