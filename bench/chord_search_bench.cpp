@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/intervals.h"
 #include "base/settings_file.h"
 #include "base/text.h"
+#include "core/intervals.h"
 #include "finder/chord_options.h"
 #include "finder/chord_search.h"
 

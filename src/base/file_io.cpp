@@ -58,8 +58,8 @@ int CreateTemporary(const fs::path& file, mode_t mode, fs::path& temporary) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = file;
         temporary += UniqueSuffix();
-        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                        mode);
+        int fd =
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }

@@ -58,7 +58,8 @@ bool SettingsFile::isReadOnly() const {
     struct stat info {};
     if (::stat(path_.c_str(), &info) != 0)
         return false;
-    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path_.c_str(), W_OK) != 0;
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+           ::access(path_.c_str(), W_OK) != 0;
 }
 
 bool SettingsFile::changed() {

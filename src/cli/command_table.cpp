@@ -4,9 +4,9 @@
 #include <istream>
 #include <ostream>
 
-#include "core/notes.h"
 #include "base/program_path.h"
 #include "base/text.h"
+#include "core/notes.h"
 
 namespace velmo::cli {
 

@@ -1,9 +1,9 @@
 #include "core/analysis_view.h"
 
+#include "base/text.h"
 #include "core/chord_symbol.h"
 #include "core/notes.h"
 #include "core/object_notes.h"
-#include "base/text.h"
 
 namespace velmo {
 

@@ -1,9 +1,9 @@
 #include "core/catalogue_export.h"
 
-#include "core/catalogue.h"
+#include "base/file_io.h"
 #include "base/settings_file.h"
 #include "base/text.h"
-#include "base/file_io.h"
+#include "core/catalogue.h"
 
 namespace velmo {
 
@@ -42,7 +42,8 @@ std::string ExportAds(const std::filesystem::path& folder, const std::vector<std
                       const std::vector<std::string>& chords,
                       const std::vector<std::string>& tunings, int tuningCount) {
     return ReplaceFileContents(ResolveFileName(folder / kAdsFileName),
-                               AdsText(scales, chords, tunings, tuningCount), ReplaceOptions{.mark = FileMark::ReadOnly, .writer = {}});
+                               AdsText(scales, chords, tunings, tuningCount),
+                               ReplaceOptions{.mark = FileMark::ReadOnly, .writer = {}});
 }
 
 std::string ChordPlayNotes(std::string_view formula) {

@@ -1,9 +1,9 @@
 #include "core/chord_resolution.h"
 
+#include "base/text.h"
 #include "core/analysis_view.h"
 #include "core/catalogue.h"
 #include "core/intervals.h"
-#include "base/text.h"
 
 namespace velmo {
 

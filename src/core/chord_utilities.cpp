@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "core/chord_symbol.h"
 #include "core/notes.h"
-#include "base/text.h"
 
 namespace velmo {
 

@@ -2,8 +2,8 @@
 // name, formula and notes, its inversions, and the chords one note apart.
 #pragma once
 
-#include "core/analysis_view.h"
 #include "base/run_control.h"
+#include "core/analysis_view.h"
 
 namespace velmo {
 

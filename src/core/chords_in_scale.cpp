@@ -1,7 +1,7 @@
 #include "core/chords_in_scale.h"
 
-#include "core/notes.h"
 #include "base/text.h"
+#include "core/notes.h"
 
 namespace velmo {
 

@@ -1,9 +1,9 @@
 // Every chord that the notes of a scale form on each of its degrees.
 #pragma once
 
+#include "base/run_control.h"
 #include "core/analysis_view.h"
 #include "core/harmony_settings.h"
-#include "base/run_control.h"
 
 namespace velmo {
 

@@ -1,8 +1,8 @@
 #include "core/fretboard_text.h"
 
+#include "base/text.h"
 #include "core/intervals.h"
 #include "core/notes.h"
-#include "base/text.h"
 #include "core/tuning.h"
 
 namespace velmo {

@@ -1,7 +1,7 @@
 #include "core/harmonization.h"
 
-#include "core/notes.h"
 #include "base/text.h"
+#include "core/notes.h"
 
 namespace velmo {
 

@@ -4,10 +4,10 @@
 
 #include <string_view>
 
+#include "base/run_control.h"
 #include "core/analysis_view.h"
 #include "core/catalogue.h"
 #include "core/harmony_settings.h"
-#include "base/run_control.h"
 
 namespace velmo {
 

@@ -1,7 +1,7 @@
 #include "core/mode_name.h"
 
-#include "core/chord_symbol.h"
 #include "base/text.h"
+#include "core/chord_symbol.h"
 
 namespace velmo {
 

@@ -1,10 +1,10 @@
 #include "core/object_notes.h"
 
-#include "core/intervals.h"
-#include "core/notes.h"
+#include "base/file_io.h"
 #include "base/settings_file.h"
 #include "base/text.h"
-#include "base/file_io.h"
+#include "core/intervals.h"
+#include "core/notes.h"
 
 namespace velmo {
 

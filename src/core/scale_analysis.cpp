@@ -1,9 +1,9 @@
 #include "core/scale_analysis.h"
 
+#include "base/text.h"
 #include "core/chord_utilities.h"
 #include "core/mode_name.h"
 #include "core/notes.h"
-#include "base/text.h"
 
 namespace velmo {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/run_control.h"
 #include "core/analysis_view.h"
 #include "core/catalogue.h"
-#include "base/run_control.h"
 
 namespace velmo {
 

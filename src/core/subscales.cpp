@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/text.h"
 #include "core/mode_name.h"
 #include "core/notes.h"
-#include "base/text.h"
 
 namespace velmo {
 

@@ -3,10 +3,10 @@
 
 #include <vector>
 
+#include "base/run_control.h"
 #include "core/analysis_view.h"
 #include "core/catalogue.h"
 #include "core/harmony_settings.h"
-#include "base/run_control.h"
 
 namespace velmo {
 

@@ -1,7 +1,7 @@
 #include "core/tuning.h"
 
-#include "core/notes.h"
 #include "base/text.h"
+#include "core/notes.h"
 
 namespace velmo {
 

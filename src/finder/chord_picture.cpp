@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "core/intervals.h"
 #include "core/notes.h"
-#include "base/text.h"
 #include "finder/fingering.h"
 #include "finder/position_texts.h"
 

@@ -4,8 +4,8 @@
 #include <bit>
 #include <climits>
 
-#include "core/notes.h"
 #include "base/text.h"
+#include "core/notes.h"
 #include "finder/position_rules.h"
 
 namespace velmo {

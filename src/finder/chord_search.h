@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/instrument.h"
 #include "base/run_control.h"
+#include "core/instrument.h"
 #include "finder/entry_list.h"
 #include "finder/fingering.h"
 #include "finder/position_texts.h"

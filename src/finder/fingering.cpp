@@ -1,7 +1,7 @@
 #include "finder/fingering.h"
 
-#include "core/catalogue.h"
 #include "base/text.h"
+#include "core/catalogue.h"
 
 namespace velmo {
 

@@ -1,7 +1,7 @@
 #include "finder/fretboard_map.h"
 
-#include "core/fretboard_text.h"
 #include "base/text.h"
+#include "core/fretboard_text.h"
 
 namespace velmo {
 

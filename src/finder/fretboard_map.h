@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/instrument.h"
 #include "base/run_control.h"
+#include "core/instrument.h"
 
 namespace velmo {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/instrument.h"
 #include "base/run_control.h"
+#include "core/instrument.h"
 #include "finder/fingering.h"
 #include "finder/search_settings.h"
 

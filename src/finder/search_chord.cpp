@@ -2,9 +2,9 @@
 
 #include "core/fretboard_text.h"
 
+#include "base/text.h"
 #include "core/intervals.h"
 #include "core/notes.h"
-#include "base/text.h"
 
 namespace velmo {
 

@@ -2,8 +2,8 @@
 
 #include <ctime>
 
-#include "core/notes.h"
 #include "base/text.h"
+#include "core/notes.h"
 
 namespace velmo {
 

@@ -7,9 +7,9 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 
-#include "core/notes.h"
 #include "base/program_path.h"
 #include "base/text.h"
+#include "core/notes.h"
 #include "platform/control_properties.h"
 #include "platform/list_helper.h"
 #include "platform/qt_text.h"

@@ -11,12 +11,12 @@
 #include <functional>
 #include <map>
 
+#include "base/log_file.h"
+#include "base/run_control.h"
 #include "core/analysis_view.h"
 #include "core/catalogue.h"
 #include "core/harmonic_list.h"
 #include "core/harmony_settings.h"
-#include "base/log_file.h"
-#include "base/run_control.h"
 #include "platform/command_label.h"
 #include "platform/velmo_window.h"
 #include "windows/keyboard_view.h"

@@ -1,7 +1,7 @@
 // The instrument of the main window: the tuning menu, the number of strings
 // and the fretboard text shown in the tablature window.
-#include "core/fretboard_text.h"
 #include "base/text.h"
+#include "core/fretboard_text.h"
 #include "core/tuning.h"
 #include "platform/control_properties.h"
 #include "platform/qt_text.h"

@@ -116,8 +116,8 @@ TEST(SettingsFile, AReadOnlyFileIsReadAndNeverReplaced) {
     TempFolder folder;
     const std::string delivered = "[Settings]\r\nToolbar=Yes\r\n";
     WriteBytes(folder / "s.ini", delivered);
-    std::filesystem::permissions(folder / "s.ini", std::filesystem::perms::owner_read |
-                                                       std::filesystem::perms::group_read);
+    std::filesystem::permissions(
+        folder / "s.ini", std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     SettingsFile file(folder / "s.ini");
     int reports = 0;
     file.reportProblemsTo([&](const std::string&) { ++reports; });

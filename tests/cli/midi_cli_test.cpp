@@ -3,9 +3,9 @@
 #include <regex>
 #include <sstream>
 
-#include "temp_folder.h"
 #include "../midi/midi_bytes.h"
 #include "run_cli.h"
+#include "temp_folder.h"
 
 namespace velmo::testing {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-#include "temp_folder.h"
 #include "midi/track_import.h"
 #include "midi/track_list.h"
+#include "temp_folder.h"
 
 namespace velmo::testing {
 namespace {

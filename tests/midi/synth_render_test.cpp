@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "temp_folder.h"
 #include "midi/backend/offline_rendering.h"
 #include "midi/backend/system_sound.h"
 #include "midi/midi_output.h"
+#include "temp_folder.h"
 #include "wav_reading.h"
 
 namespace velmo::testing {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_folder.h"
 #include "midi_bytes.h"
+#include "temp_folder.h"
 
 namespace velmo::testing {
 namespace {

@@ -4,8 +4,8 @@
 #include <QGuiApplication>
 #include <QSignalSpy>
 
-#include "core/notes.h"
 #include "base/text.h"
+#include "core/notes.h"
 #include "platform/list_entries.h"
 #include "platform/qt_text.h"
 #include "windows/armonizz.h"

@@ -1,8 +1,8 @@
 #include <variant>
 
+#include "base/text.h"
 #include "cli/command_table.h"
 #include "core/notes.h"
-#include "base/text.h"
 #include "finder/chord_options.h"
 #include "finder/chord_search.h"
 #include "finder/search_setting_names.h"

@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include "base/program_path.h"
+#include "base/text.h"
 #include "cli/command_table.h"
 #include "core/catalogue.h"
 #include "core/chord_resolution.h"
@@ -8,10 +10,8 @@
 #include "core/harmonization.h"
 #include "core/harmony_dialogs.h"
 #include "core/object_notes.h"
-#include "base/program_path.h"
 #include "core/scale_analysis.h"
 #include "core/subscales.h"
-#include "base/text.h"
 
 namespace velmo::cli {
 

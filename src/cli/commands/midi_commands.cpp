@@ -1,12 +1,12 @@
 #include <filesystem>
 #include <iostream>
 
-#include "cli/command_table.h"
 #include "base/clock.h"
 #include "base/file_io.h"
 #include "base/program_path.h"
 #include "base/settings_file.h"
 #include "base/text.h"
+#include "cli/command_table.h"
 #include "midi/backend/offline_rendering.h"
 #include "midi/backend/soundfont.h"
 #include "midi/backend/system_sound.h"

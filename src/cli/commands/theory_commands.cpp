@@ -1,13 +1,13 @@
 #include <filesystem>
 
+#include "base/program_path.h"
+#include "base/text.h"
 #include "cli/command_table.h"
 #include "core/catalogue.h"
 #include "core/chord_symbol.h"
 #include "core/fretboard_text.h"
 #include "core/mode_name.h"
 #include "core/object_notes.h"
-#include "base/program_path.h"
-#include "base/text.h"
 #include "core/tuning.h"
 
 namespace velmo::cli {
