@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 
+#include "base/file_io.h"
 #include "base/program_path.h"
 #include "base/text.h"
 #include "core/notes.h"
@@ -90,6 +91,23 @@ bool TakeFlag(std::vector<std::string>& args, const std::string& name) {
         return false;
     args.erase(it);
     return true;
+}
+
+std::string OneArgument(Invocation& call, const std::string& what) {
+    if (call.args.size() != 1)
+        throw UsageError("expected " + what);
+    return call.args[0];
+}
+
+// A song file: its tokens, without the line end a writer may put after them.
+std::string ReadSongFile(const std::string& path) {
+    FileRead file = ReadWholeFile(path);
+    if (!file.ok())
+        throw UsageError("cannot read the song file '" + path + "'");
+    std::string text = std::move(file.bytes);
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n'))
+        text.pop_back();
+    return text;
 }
 
 std::string DataFolder() {

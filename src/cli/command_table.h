@@ -46,6 +46,11 @@ std::vector<std::string> ArgumentsOrStdin(Invocation& call);
 bool TakeOption(std::vector<std::string>& args, const std::string& name, std::string& value);
 bool TakeFlag(std::vector<std::string>& args, const std::string& name);
 
+// The one argument a command takes, or a UsageError naming what was expected.
+std::string OneArgument(Invocation& call, const std::string& what);
+// A song file: its tokens, without the line end a writer may put after them.
+std::string ReadSongFile(const std::string& path);
+
 // The folder of the delivered settings file and archives.
 std::string DataFolder();
 

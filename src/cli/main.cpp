@@ -1,10 +1,28 @@
 #include <iostream>
 
 #include "cli/command_table.h"
+#include "cli/extension_loader.h"
 
 using namespace velmo::cli;
 
+static const Command* Lookup(const std::string& name) {
+    for (const Command& command : Commands()) {
+        if (command.name == name)
+            return &command;
+    }
+    return nullptr;
+}
+
+// The command of that name, from the program or else from the extension.
+static const Command* FindCommand(const std::string& name) {
+    if (const Command* command = Lookup(name))
+        return command;
+    LoadExtension();
+    return Lookup(name);
+}
+
 static void PrintHelp(std::ostream& out) {
+    std::string unloaded = LoadExtension();
     out << "velmo-cli: the engines of Velmo Guitar from a terminal\n\n"
         << "usage: velmo-cli COMMAND [ARGS...]\n"
         << "       velmo-cli --help | --version\n\n"
@@ -14,6 +32,8 @@ static void PrintHelp(std::ostream& out) {
     for (const Command& command : Commands()) {
         out << "  " << command.usage << "\n      " << command.summary << "\n";
     }
+    if (!unloaded.empty())
+        out << "\n(the commands that sound are missing: " << unloaded << ")\n";
 }
 
 int main(int argc, char** argv) {
@@ -30,18 +50,16 @@ int main(int argc, char** argv) {
         std::cout << "velmo-cli " << VELMO_VERSION << "\n";
         return 0;
     }
-    for (const Command& command : Commands()) {
-        if (command.name != words[0])
-            continue;
+    if (const Command* command = FindCommand(words[0])) {
         Invocation call{{words.begin() + 1, words.end()}, std::cout, std::cin};
         try {
-            return command.run(call);
+            return command->run(call);
         } catch (const UsageError& error) {
-            std::cerr << "velmo-cli " << command.name << ": " << error.what() << "\n";
-            std::cerr << "usage: velmo-cli " << command.usage << "\n";
+            std::cerr << "velmo-cli " << command->name << ": " << error.what() << "\n";
+            std::cerr << "usage: velmo-cli " << command->usage << "\n";
             return 2;
         } catch (const std::exception& error) {
-            std::cerr << "velmo-cli " << command.name << ": " << error.what() << "\n";
+            std::cerr << "velmo-cli " << command->name << ": " << error.what() << "\n";
             return 2;
         }
     }

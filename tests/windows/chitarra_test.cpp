@@ -138,9 +138,10 @@ class UnwritableFolderTest : public WorkbenchTest {
     }
 };
 
-TEST_F(UnwritableFolderTest, RunsOnAfterOneClearMessage) {
-    ASSERT_EQ(prompts.messages().size(), 1u);
-    EXPECT_NE(prompts.messages()[0].find("guitar.dat"), std::string::npos);
+TEST_F(UnwritableFolderTest, RunsOnAfterOneClearMessageForTheLogsAndOneForTheSettings) {
+    ASSERT_EQ(prompts.messages().size(), 2u);
+    EXPECT_NE(prompts.messages()[0].find("VelmoGtr.INI"), std::string::npos);
+    EXPECT_NE(prompts.messages()[1].find("guitar.dat"), std::string::npos);
     EXPECT_FALSE(form1->analysisLog().isOpen());
     EXPECT_EQ(form1->List3->count(), 12);
 }
