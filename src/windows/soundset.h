@@ -9,17 +9,14 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "midi/sound_settings.h"
-#include "platform/velmo_window.h"
+#include "windows/program_window.h"
 
 namespace velmo {
 
-class Workbench;
-
-class SoundSettingsWindow : public VelmoWindow {
+class SoundSettingsWindow : public ProgramWindow, public SoundSettingsLink {
     Q_OBJECT
 public:
-    explicit SoundSettingsWindow(Workbench& workbench);
+    explicit SoundSettingsWindow(const WindowContext& context);
     // The window's unload silences the speaker voice.
     ~SoundSettingsWindow() override;
 
@@ -29,8 +26,7 @@ public:
     // transposition.
     bool load();
 
-    // What the players read; the controls' handlers keep it as they show it.
-    SoundSettings settings;
+    void showSoundActive(bool on) override;
 
     QGroupBox* Frame1;
     QComboBox *MidiOutput, *Strumenti;
@@ -44,8 +40,6 @@ private:
     void placeInFrame();
     void switchSound(bool on);
     void minimiseWhenLeft();
-
-    Workbench& workbench_;
 };
 
 }  // namespace velmo
