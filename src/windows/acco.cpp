@@ -22,8 +22,6 @@ constexpr int kWidthTwips = 8670;
 constexpr int kHeightTwips = 3040;
 constexpr int kLoadTopTwips = 2600;
 constexpr int kActiveTopTwips = 3150;
-constexpr const char* kIdleCaption = "Accordi Velmo Guitar-soft";
-constexpr const char* kBusyCaption = "sto pensando ...";
 
 // The fixed column of boxes and buttons on the left, the margin around the
 // controls, and the chord picture's width at the design size.
@@ -46,7 +44,7 @@ int ListWidthForEntries() {
 
 Form3::Form3(const WindowContext& context)
     : ProgramWindow("Form3", context), menus_(this, controls_) {
-    setWindowTitle(kIdleCaption);
+    setWindowTitle("Accordi Velmo Guitar-soft");
     ChordFrets.fill(-1);
     buildControls();
     buildMenus();
@@ -101,8 +99,12 @@ void Form3::buildControls() {
     Label2 = new QLabel("Label2", this);
     Label2->setObjectName("Label2");
     Label2->hide();
-    controls_ = {Command1, Command2,           Command3, Text3, Text2, Label1,
-                 testo,    NumElementiInLista, Text1,    List1, List2, Picture2};
+    // The caption the window shows while it searches, translated with the others.
+    BusyCaption = NewLabel("BusyCaption", "sto pensando ...", "", {}, this);
+    SetHelpContext(BusyCaption, 1);
+    BusyCaption->hide();
+    controls_ = {Command1,           Command2, Command3, Text3, Text2,    Label1,     testo,
+                 NumElementiInLista, Text1,    List1,    List2, Picture2, BusyCaption};
 }
 
 void Form3::connectControls() {

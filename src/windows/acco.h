@@ -53,6 +53,7 @@ public:
     QFrame* Picture1;
     CommandLabel* Label3;  // the toolbar's command channel
     QLabel* Label2;        // the entry last drawn
+    QLabel* BusyCaption;   // hidden: the window's caption while it searches
 
     QMenu* menu(const QString& name) const { return menus_.menu(name); }
     QAction* item(const QString& name) const { return menus_.item(name); }
@@ -159,6 +160,7 @@ private:
     bool playRequested_ = false;
     bool copyRequested_ = false;
     bool besideMainWindow_ = false;
+    QString idleCaption_;
     // Text1 covers the lists (wide) or stands beside them (narrow).
     bool text1Wide_ = true;
 };

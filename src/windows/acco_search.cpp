@@ -14,8 +14,6 @@ namespace velmo {
 
 namespace {
 
-constexpr const char* kIdleCaption = "Accordi Velmo Guitar-soft";
-constexpr const char* kBusyCaption = "sto pensando ...";
 constexpr int kProgressBarTwips = 1815;  // the bar's length at 100 %
 constexpr double kText1FontSize = 8.25;
 
@@ -74,7 +72,8 @@ void Form3::runSearch(const std::function<void(ChordSearch&, int)>& search) {
     font.setPointSizeF(kText1FontSize);
     Text1->setFont(font);
     showList(false);
-    setWindowTitle(kBusyCaption);
+    idleCaption_ = windowTitle();
+    setWindowTitle(BusyCaption->text());
     mainWindow().showSearchBusy(true);
     int firstKey = mainWindow().selectedKey();
     FinderRun run(services().clock, stopRequested_, [this](double f) { showProgress(f); });
@@ -88,7 +87,7 @@ void Form3::runSearch(const std::function<void(ChordSearch&, int)>& search) {
     Command2->hide();
     Command1->setEnabled(true);
     mainWindow().selectKey(firstKey);
-    setWindowTitle(kIdleCaption);
+    setWindowTitle(idleCaption_);
     mainWindow().showSearchBusy(false);
 }
 

@@ -34,7 +34,7 @@ MDIForm1::~MDIForm1() {
 }
 
 std::vector<QObject*> MDIForm1::controls() const {
-    return {file_, exit_, finestre_};
+    return {file_, exit_, finestre_, const_cast<MDIForm1*>(this)};
 }
 
 bool MDIForm1::applyLanguage() {

@@ -37,6 +37,10 @@ SoundSettingsWindow::SoundSettingsWindow(const WindowContext& context)
     Label3 = NewLabel("Label3", "TrasposizioneNote",
                       "Definisce la trasposizione in numero semitoni.", {150, 76, 136, 20}, this);
     Text3 = NewText("Text3", "", {290, 74, 56, 24}, this);
+    // The name the device list shows for the built-in synthesizer, translated.
+    SynthesizerName = NewLabel("SynthesizerName", kBuiltInSynthesizerName, "", {}, this);
+    SetHelpContext(SynthesizerName, 1);
+    SynthesizerName->hide();
 
     connect(MidiOutput, &QComboBox::currentIndexChanged, this,
             [this](int index) { state().sound.selectedDevice = index; });
@@ -55,7 +59,7 @@ SoundSettingsWindow::~SoundSettingsWindow() {
 }
 
 std::vector<QObject*> SoundSettingsWindow::controls() const {
-    return {Frame1, MidiOutput, Strumenti, SuonoAttivo, Label3, Text3};
+    return {Frame1, MidiOutput, Strumenti, SuonoAttivo, Label3, Text3, SynthesizerName};
 }
 
 bool SoundSettingsWindow::load() {
@@ -75,8 +79,11 @@ void SoundSettingsWindow::listDevices() {
     {
         QSignalBlocker quiet(MidiOutput);
         MidiOutput->clear();
-        for (const MidiDevice& device : state().sound.devices)
-            MidiOutput->addItem(ToQt(device.name), device.id);
+        for (const MidiDevice& device : state().sound.devices) {
+            QString name =
+                device.id == kBuiltInSynthesizerId ? SynthesizerName->text() : ToQt(device.name);
+            MidiOutput->addItem(name, device.id);
+        }
     }
     MidiOutput->setCurrentIndex(state().sound.selectedDevice);
     bool enabled = state().sound.midiEnabled();

@@ -33,6 +33,7 @@ public:
     QCheckBox* SuonoAttivo;
     QLabel* Label3;
     QLineEdit* Text3;
+    QLabel* SynthesizerName;  // hidden: the built-in synthesizer's name in the device list
 
 private:
     void listDevices();
