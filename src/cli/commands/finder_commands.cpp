@@ -15,12 +15,12 @@ void ApplySetting(SearchSettings& settings, const std::string& assignment) {
     std::string text = Utf8ToLatin1(assignment);
     std::size_t equals = text.find('=');
     if (equals == std::string::npos)
-        throw UsageError("--set needs NAME=VALUE: '" + assignment + "'");
+        throw UsageError("--set needs NAME=VALUE: " + Quoted(assignment));
     std::string name = text.substr(0, equals);
     std::string value = text.substr(equals + 1);
     const NamedSetting* found = FindSearchSetting(name);
     if (found == nullptr) {
-        throw UsageError("no search setting or check mark named '" + Latin1ToUtf8(name) + "'");
+        throw UsageError("no search setting or check mark named " + Quoted(Latin1ToUtf8(name)));
     }
     std::visit(
         [&](auto member) {
@@ -64,7 +64,9 @@ int Positions(Invocation& call) {
     if (args.size() != 2)
         throw UsageError("needs ROOT and FORMULA");
     int root = ParseRoot(args[0]);
-    std::string formula = Utf8ToLatin1(args[1]);
+    std::string formula = ParseFormula(args[1]);
+    if (name.size() > kMaxArgumentLength)
+        throw UsageError("--name is longer than " + std::to_string(kMaxArgumentLength) + " bytes");
     Instrument guitar;
     if (optionsDialog)
         settings = OptionsDialogProposal(settings, formula, guitar.lastString);
