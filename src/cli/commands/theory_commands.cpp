@@ -1,12 +1,10 @@
-#include <filesystem>
-
-#include "base/program_path.h"
 #include "base/text.h"
 #include "cli/command_table.h"
 #include "core/catalogue.h"
 #include "core/chord_symbol.h"
 #include "core/fretboard_text.h"
 #include "core/mode_name.h"
+#include "core/notes.h"
 #include "core/object_notes.h"
 #include "core/tuning.h"
 
@@ -19,6 +17,21 @@ std::pair<int, std::string> RootAndFormula(const Invocation& call) {
     if (call.args.size() != 2)
         throw UsageError("expected ROOT FORMULA");
     return {ParseRoot(call.args[0]), ParseFormula(call.args[1])};
+}
+
+// A tuning text whose every 3-character group is an octave digit and a note
+// cell ("0E 0A 1D 1G 1B 2E"), for 1 to kMaxStrings strings.
+bool IsTuningText(const std::string& text) {
+    int count = TuningStringCount(text);
+    if (count < 1 || count > kMaxStrings || text.size() > std::size_t(3 * count))
+        return false;
+    std::string padded = text + " ";
+    for (int group = 0; group < count; ++group) {
+        char octave = padded[3 * group];
+        if (octave < '0' || octave > '9' || PitchFromNoteName(padded.substr(3 * group + 1, 2)) < 0)
+            return false;
+    }
+    return true;
 }
 
 void PrintLines(std::ostream& out, const std::string& text) {
@@ -73,9 +86,10 @@ VELMO_CLI_COMMAND({"fretboard", "fretboard ROOT FORMULA [--tuning TEXT]",
                        TakeOption(call.args, "--tuning", tuning);
                        auto [root, formula] = RootAndFormula(call);
                        Instrument instrument;
-                       if (!ApplyTuningText(instrument, Utf8ToLatin1(tuning))) {
-                           throw UsageError("not a tuning of 1 to " + std::to_string(kMaxStrings) +
-                                            " strings: " + Quoted(tuning));
+                       if (!IsTuningText(tuning) || !ApplyTuningText(instrument, tuning)) {
+                           throw UsageError(
+                               "not a tuning of 1 to " + std::to_string(kMaxStrings) +
+                               " strings such as '0E 0A 1D 1G 1B 2E': " + Quoted(tuning));
                        }
                        PrintLines(call.out,
                                   FretboardText(FretboardNotes(formula, root), instrument));
