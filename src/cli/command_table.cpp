@@ -108,9 +108,9 @@ std::string OneLine(const std::vector<std::string>& latin1Texts) {
 
 std::string Quoted(const std::string& text) {
     std::string shown = text.substr(0, kQuotedLength);
+    // The text may be UTF-8 or Latin-1: only plain ASCII is shown as it is.
     std::replace_if(
-        shown.begin(), shown.end(), [](char c) { return (unsigned char)c < 0x20 || c == 0x7F; },
-        '?');
+        shown.begin(), shown.end(), [](unsigned char c) { return c < 0x20 || c >= 0x7F; }, '?');
     return "'" + shown + (text.size() > kQuotedLength ? "'..." : "'");
 }
 
@@ -132,19 +132,20 @@ long ParseNumber(const std::string& text, const std::string& what, long min, lon
     if (!IsDigits(digits))
         throw UsageError("not a number for " + what + ": " + Quoted(text) + range());
     digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
-    // Past 18 digits a value leaves every range a command takes.
-    long value = digits.size() > 18 ? max : std::stol(digits);
-    if (text[0] == '-')
-        value = -value;
-    if (digits.size() > 18 || value < min || value > max)
-        throw UsageError(what + " out of range: " + Quoted(text) + range());
+    auto outOfRange = [&] { return UsageError(what + " out of range: " + Quoted(text) + range()); };
+    // Past 18 digits a value leaves every range a long holds.
+    if (digits.size() > 18)
+        throw outOfRange();
+    long value = text[0] == '-' ? -std::stol(digits) : std::stol(digits);
+    if (value < min || value > max)
+        throw outOfRange();
     return value;
 }
 
 std::string ParseFormula(const std::string& text, const std::string& what) {
     if (!IsDigits(text) || text.size() > kMaxFormulaLength) {
         throw UsageError("not a " + what + ": " + Quoted(text) + " (1 to " +
-                         std::to_string(kMaxFormulaLength) + " digits, one per step)");
+                         std::to_string(kMaxFormulaLength) + " digits)");
     }
     return text;
 }

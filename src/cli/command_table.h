@@ -59,7 +59,7 @@ void PrintLine(std::ostream& out, const std::string& latin1);
 std::string OneLine(const std::vector<std::string>& latin1Texts);
 
 // A user's text quoted for a message of one line: cut to a few dozen
-// characters, control characters shown as "?".
+// characters, control characters and bytes outside ASCII shown as "?".
 std::string Quoted(const std::string& text);
 
 // A root as the tonality list writes it ("C", "C#", ... "B") or a pitch class 0..11.
