@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 
 #include "cli/command_table.h"
@@ -49,7 +50,10 @@ static void PrintHelp(std::ostream& out) {
 
 // Runs the command; every error ends it with one line on standard error.
 static int Run(const Command& command, Invocation& call) {
-    auto fail = [&](const char* what, const std::string& usage, int status) {
+    auto fail = [&](std::string what, const std::string& usage, int status) {
+        // A message of the system may hold line ends: the error stays one line.
+        std::replace_if(
+            what.begin(), what.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
         std::cout.flush();
         std::cerr << "velmo-cli " << command.name << ": " << what << usage << "\n";
         return status;
