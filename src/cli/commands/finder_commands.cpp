@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <variant>
 
 #include "base/text.h"
@@ -5,6 +6,8 @@
 #include "core/notes.h"
 #include "finder/chord_options.h"
 #include "finder/chord_search.h"
+#include "finder/finger_numbers.h"
+#include "finder/fingering.h"
 #include "finder/search_setting_names.h"
 
 namespace velmo::cli {
@@ -91,7 +94,35 @@ int Positions(Invocation& call) {
     return 0;
 }
 
+// A fret list as an entry writes it ("X 3 2 0 1 0", lowest string first).
+std::vector<int> ParseFretList(const std::string& list) {
+    std::size_t strings = list.empty() ? 0 : 1 + std::count(list.begin(), list.end(), ' ');
+    std::optional<std::vector<int>> frets;
+    if (strings >= 1 && strings <= std::size_t(kMaxStrings))
+        frets = ChordEntryFrets("[" + list + "]", int(strings));
+    if (!frets) {
+        throw UsageError("not a fret list such as \"X 3 2 0 1 0\": '" + Latin1ToUtf8(list) + "'");
+    }
+    return *frets;
+}
+
+int Fingers(Invocation& call) {
+    for (const std::string& list : ArgumentsOrStdin(call)) {
+        std::vector<int> fingers = FingerNumbers(ParseFretList(list));
+        std::string line;
+        for (auto finger = fingers.rbegin(); finger != fingers.rend(); ++finger)
+            line += (line.empty() ? "" : " ") + (*finger == 0 ? "0" : FingerText(*finger));
+        PrintLine(call.out, line);
+    }
+    return 0;
+}
+
 }  // namespace
+
+VELMO_CLI_COMMAND({"fingers", "fingers FRETS... | -",
+                   "the finger on each string of each position (lowest string first; 0 open "
+                   "or muted, ? out of the hand's reach)",
+                   Fingers});
 
 VELMO_CLI_COMMAND({"positions",
                    "positions ROOT FORMULA [--name NAME] [--set NAME=VALUE]... "
