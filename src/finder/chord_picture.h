@@ -13,7 +13,14 @@
 namespace velmo {
 
 // What the markers on the strings show; exactly one style is chosen.
-enum class MarkerStyle { DisegnaGradi, DisegnaNumeroTasti, DisegnaNote, DisegnaPallini };
+// DisegnaDiteggiatura writes the finger of each fretted string (finder/finger_numbers.h).
+enum class MarkerStyle {
+    DisegnaGradi,
+    DisegnaNumeroTasti,
+    DisegnaNote,
+    DisegnaPallini,
+    DisegnaDiteggiatura
+};
 
 // Colours are indices of the 16-colour palette (0 black, 1 blue, 12 light red).
 struct PictureShape {
@@ -41,6 +48,11 @@ struct ChordPicture {
 
 // Width of a text in twips at a font size, as the window's font metrics give it.
 using TextWidth = std::function<double(const std::string& text, double size, bool bold)>;
+
+// The root at the start of an entry's name (its NoteNames cell, or only its
+// letter when a slash follows at once, as in "C\E"), -1 for none; rootText
+// gets the characters naming it.
+int EntryRoot(const std::string& name, std::string& rootText);
 
 // Draws a list entry (name in 15 characters, then the fret list) into a
 // picture of width x height twips. `measure` may be empty: an estimate is used.
