@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/instrument.h"
+#include "core/picture_shape.h"
 #include "finder/chord_search.h"
 
 namespace velmo {
@@ -20,19 +21,6 @@ enum class MarkerStyle {
     DisegnaNote,
     DisegnaPallini,
     DisegnaDiteggiatura
-};
-
-// Colours are indices of the 16-colour palette (0 black, 1 blue, 12 light red).
-struct PictureShape {
-    enum class Kind { Line, Box, Text };
-    Kind kind = Kind::Line;
-    double x1 = 0, y1 = 0;  // a line's start, a box's corner, a text's anchor
-    double x2 = 0, y2 = 0;  // a line's end, the box's opposite corner
-    int colour = 0;
-    std::string text;
-    double fontSize = 0;  // points, Times New Roman
-    bool bold = false;
-    bool centred = false;  // the text is centred on x1 (else it starts there); y1 is its top
 };
 
 struct ChordPicture {

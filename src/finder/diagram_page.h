@@ -14,19 +14,18 @@
 
 namespace velmo {
 
+// Page heights as proportions of the width: the page shown, the picture it is
+// shown on (cut down to the page's proportion), and the page printed.
+inline constexpr double kPreviewPageProportion = 1.4;
+inline constexpr double kPicturePageProportion = 1.41;
+inline constexpr double kPrintPageProportion = 1.41;
+
 // What the diagram window reads while it draws a page.
 struct DiagramSettings {
     int PerPage = 417;       // chord diagrams per page
     int FretSpan = 3;        // a chord diagram shows FretSpan + 1 fret rows
     int NotesPerString = 1;  // 1: chord diagrams; any other value: neck charts
     MarkerStyle style = MarkerStyle::DisegnaGradi;
-};
-
-// The extent of a text in page units for a font size in points, as the
-// drawing target's fonts give it. Empty functions estimate.
-struct TextMetrics {
-    std::function<double(const std::string& text, double size, bool bold)> width;
-    std::function<double(const std::string& text, double size, bool bold)> height;
 };
 
 // Where the diagrams of a page go.

@@ -1,46 +1,15 @@
 #include <algorithm>
-#include <variant>
 
 #include "base/text.h"
 #include "cli/command_table.h"
+#include "cli/search_options.h"
 #include "core/notes.h"
-#include "finder/chord_options.h"
 #include "finder/chord_search.h"
 #include "finder/finger_numbers.h"
 #include "finder/fingering.h"
-#include "finder/search_setting_names.h"
 
 namespace velmo::cli {
 namespace {
-
-// "NAME=VALUE": a number for a setting, 1 or 0 for a check mark.
-void ApplySetting(SearchSettings& settings, const std::string& assignment) {
-    std::string text = Utf8ToLatin1(assignment);
-    std::size_t equals = text.find('=');
-    if (equals == std::string::npos)
-        throw UsageError("--set needs NAME=VALUE: '" + assignment + "'");
-    std::string name = text.substr(0, equals);
-    std::string value = text.substr(equals + 1);
-    const NamedSetting* found = FindSearchSetting(name);
-    if (found == nullptr) {
-        throw UsageError("no search setting or check mark named '" + Latin1ToUtf8(name) + "'");
-    }
-    std::visit(
-        [&](auto member) {
-            using Value = std::remove_reference_t<decltype(settings.*member)>;
-            if constexpr (std::is_same_v<Value, bool>) {
-                if (value != "0" && value != "1") {
-                    throw UsageError("check mark " + Latin1ToUtf8(name) + " takes 1 or 0");
-                }
-                settings.*member = value == "1";
-            } else if constexpr (std::is_same_v<Value, int>) {
-                settings.*member = int(ParseNumber(value, Latin1ToUtf8(name)));
-            } else {
-                settings.*member = value;
-            }
-        },
-        found->member);
-}
 
 void PrintText(std::ostream& out, const std::string& text) {
     std::size_t start = 0;
@@ -54,25 +23,17 @@ void PrintText(std::ostream& out, const std::string& text) {
 
 int Positions(Invocation& call) {
     std::vector<std::string>& args = call.args;
-    SearchSettings settings;
-    bool optionsDialog = TakeFlag(args, "--options-dialog");
+    SearchOptions options = TakeSearchOptions(args);
     bool text = TakeFlag(args, "--text");
     bool tab = TakeFlag(args, "--tab");
     std::string name;
     TakeOption(args, "--name", name);
-    std::vector<std::string> assignments;
-    for (std::string assignment; TakeOption(args, "--set", assignment);) {
-        assignments.push_back(assignment);
-    }
     if (args.size() != 2)
         throw UsageError("needs ROOT and FORMULA");
     int root = ParseRoot(args[0]);
     std::string formula = Utf8ToLatin1(args[1]);
     Instrument guitar;
-    if (optionsDialog)
-        settings = OptionsDialogProposal(settings, formula, guitar.lastString);
-    for (const std::string& assignment : assignments)
-        ApplySetting(settings, assignment);
+    SearchSettings settings = SearchSettingsFor(options, formula, guitar.lastString);
 
     PositionList list1;
     std::string text1;
