@@ -142,6 +142,12 @@ const std::vector<Case> kCases = {
     {"resolve Maggiore C 04x3 G", 2},
     {"resolve Dorico C 043 C", 2},
     // finder
+    {"fingers 'X 3 2 0 1 0' '1 3 3 2 1 1'", 0},
+    {"fingers 'X 3 2 0 1 y'", 2},
+    {"fingers", 2},
+    {"diagrams C 0434 --options-dialog --out FOLDER/page.png", 0},
+    {"diagrams C 0434 --style pretty --out FOLDER/page.pdf", 2},
+    {"diagrams C 0434 --out FOLDER/no-folder/page.pdf", 1},
     {"positions C 043 --options-dialog", 0},
     {"positions C 043 --set FretSpan=2147483647", 2},
     {"positions C 043 --set FretSpan=12", 2},

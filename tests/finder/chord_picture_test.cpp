@@ -48,9 +48,13 @@ TEST(ChordPicture, OpenChordInTheFourStyles) {
         {MarkerStyle::DisegnaNumeroTasti, {"o", "1", "o", "2", "3", "x"}},
         {MarkerStyle::DisegnaNote, {"E", "C", "G", "E", "C", "x"}},
         {MarkerStyle::DisegnaPallini, {"O", "O", "O", "O", "O", "x"}},
+        {MarkerStyle::DisegnaDiteggiatura, {"o", "1", "o", "2", "3", "x"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Markers(Draw(entry, c.style)), c.markers);
+    EXPECT_EQ(Markers(Draw("G              [3 2 0 0 0 3]", MarkerStyle::DisegnaDiteggiatura)),
+              (std::vector<std::string>{"3", "o", "o", "o", "1", "2"}))
+        << "fingers, not frets";
 
     ChordPicture picture = Draw(entry);
     EXPECT_TRUE(picture.drawn);
