@@ -1,4 +1,5 @@
 #include "base/program_path.h"
+#include "base/settings_file.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,36 @@ TEST(ResolveProgramPath, TheFirstStartFillsTheUserFolderWithWholeCopies) {
               ReadBytes(share / "Archivi" / "Accordi.ads"));
     EXPECT_EQ(Entries(where.folder), 2u) << "no temporary file is left";
     EXPECT_EQ(Entries(where.folder / "Archivi"), 1u);
+}
+
+}  // namespace
+}  // namespace velmo
+
+namespace velmo {
+namespace {
+
+// What the program says of its settings file at the start: nothing when it
+// holds the catalogue; a message when it is missing or empty; an unreadable
+// one serves the delivered file instead and is reported by the file itself.
+TEST(PrepareSettingsFile, MissingEmptyAndUnreadableFiles) {
+    TempFolder folder;
+    fs::create_directories(folder / "share");
+    WriteBytes(folder / "share" / "VelmoGtr.INI", "[Scales]\r\n0=Ionico         0221222\r\n");
+
+    SettingsFile missing(folder / "VelmoGtr.INI");
+    EXPECT_NE(PrepareSettingsFile(missing, folder / "nowhere").find("VelmoGtr.INI"),
+              std::string::npos);
+    WriteBytes(folder / "VelmoGtr.INI", "");
+    SettingsFile empty(folder / "VelmoGtr.INI");
+    EXPECT_NE(PrepareSettingsFile(empty, folder / "nowhere"), "");
+    SettingsFile delivered(folder / "share" / "VelmoGtr.INI");
+    EXPECT_EQ(PrepareSettingsFile(delivered, folder / "share"), "");
+
+    fs::create_directories(folder / "unreadable" / "VelmoGtr.INI");
+    SettingsFile unreadable(folder / "unreadable" / "VelmoGtr.INI");
+    EXPECT_EQ(PrepareSettingsFile(unreadable, folder / "share"), "");
+    EXPECT_EQ(unreadable.read("Scales", "0"), "Ionico         0221222");
+    EXPECT_EQ(unreadable.problems().size(), 1u);
 }
 
 }  // namespace
