@@ -41,6 +41,8 @@ struct ChordPicture {
 
 // Width of a text in twips at a font size, as the window's font metrics give it.
 using TextWidth = std::function<double(const std::string& text, double size, bool bold)>;
+// The width a window's font metrics would give, estimated from the text's length.
+double EstimatedTextWidth(const std::string& text, double size, bool bold);
 
 // Draws a list entry (name in 15 characters, then the fret list) into a
 // picture of width x height twips. `measure` may be empty: an estimate is used.
