@@ -68,6 +68,13 @@ std::string CurrentTuningText(const TuningList& list, int lastString) {
     return text;
 }
 
+void DescribeInstrument(TuningList& list, const Instrument& instrument) {
+    if (int(list.strings.size()) != instrument.stringCount() ||
+        CurrentTuningText(list, instrument.lastString) != TuningText(instrument)) {
+        ListEveryString(list, instrument);
+    }
+}
+
 InputPrompt NewTuningNamePrompt() {
     return {"Qual \xE8 il nome della nuova accordatura?", kTuningsTitle, ""};
 }

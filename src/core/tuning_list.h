@@ -35,6 +35,10 @@ std::string SelectTuning(TuningList& list, int index, Instrument& instrument);
 // stays within octaves 0..9, the octaves a tuning text can write.
 void RetuneString(TuningList& list, Instrument& instrument, int item, bool leftButton);
 
+// Lists every string of the instrument again, unless the items already
+// describe it: the instrument may have been changed elsewhere meanwhile.
+void DescribeInstrument(TuningList& list, const Instrument& instrument);
+
 // The tuning text of the string items, lowest string first, 3 characters per string.
 std::string CurrentTuningText(const TuningList& list, int lastString);
 

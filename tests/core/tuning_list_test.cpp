@@ -138,5 +138,17 @@ TEST(TuningList, NumberOfStrings) {
     EXPECT_EQ(instrument.stringCount(), 7);
 }
 
+TEST(TuningList, TheItemsFollowAnInstrumentChangedElsewhere) {
+    TuningList list = ThreeTunings();
+    Instrument instrument;
+    SelectTuning(list, 0, instrument);
+    Items chosen = list.strings;
+    DescribeInstrument(list, instrument);
+    EXPECT_EQ(list.strings, chosen);
+    ApplyTuningText(instrument, "0D 0A 1D 1G");
+    DescribeInstrument(list, instrument);
+    EXPECT_EQ(list.strings, (Items{"1G ", "1D ", "0A ", "0D "}));
+}
+
 }  // namespace
 }  // namespace velmo
