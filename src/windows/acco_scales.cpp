@@ -170,6 +170,9 @@ void Form3::Elaboratab() {
     text1_ += built.text;
     resultsChanged();
     showText1();
+    // The exercise is the last text: it is shown.
+    Text1->moveCursor(QTextCursor::End);
+    Text1->ensureCursorVisible();
     std::string failure = WriteMelodyFile(services().programFolder, built.song);
     if (!failure.empty())
         services().prompts.message(failure, MessageButtons::Ok, MessageIcon::Warning);

@@ -15,15 +15,15 @@ Accordature::Accordature(PlatformServices& services, SharedState& state, QWidget
                          MidiOutput& midiOutput)
     : ModalDialog("Accordature", services, state, frame), shared_(state), midiOutput_(midiOutput) {
     setWindowTitle("Accordature");
-    setFixedSize(380, 300);
+    setFixedSize(460, 300);
     menuBar = new QMenuBar(this);
-    menuBar->setGeometry(0, 0, 380, 24);
+    menuBar->setGeometry(0, 0, 460, 24);
     List2 =
-        NewList("List2", "Lista delle accordature attualmente definite.", {8, 32, 236, 258}, this);
+        NewList("List2", "Lista delle accordature attualmente definite.", {8, 32, 316, 258}, this);
     QFont courier("Courier New");
     courier.setStyleHint(QFont::Monospace);
     List2->setFont(courier);
-    Frame1 = NewFrame("Frame1", "Modifiche", {252, 28, 120, 262}, this);
+    Frame1 = NewFrame("Frame1", "Modifiche", {332, 28, 120, 262}, this);
     Command1 = NewButton("Command1", "Suona", "Accordatore.", {10, 22, 100, 26}, Frame1);
     Text1 = NewText("Text1", "Numero di corde che definiscono l'accordatura.", {10, 54, 100, 22},
                     Frame1);

@@ -60,19 +60,19 @@ QRect Row(int x, int row, int width) {
 OptionsS::OptionsS(PlatformServices& services, SharedState& state, QWidget* frame)
     : ModalDialog("OptionsS", services, state, frame) {
     setWindowTitle("Scale Options");
-    setFixedSize(500, 340);
-    Frame1 = NewFrame("Frame1", "Scale", {8, 8, 484, 284}, this);
+    setFixedSize(524, 340);
+    Frame1 = NewFrame("Frame1", "Scale", {8, 8, 508, 284}, this);
     buildFields();
     buildChecks();
     Command1 = NewButton("Command1", "Pentatoniche",
                          "Ricerca scale con 2 note per corda (schema delle pentatoniche).",
-                         {8, 302, 92, 28}, this);
+                         {8, 302, 98, 28}, this);
     Command2 = NewButton("Command2", "3NotePerCorda", "Ricerca di scale con 3 note per corda.",
-                         {104, 302, 92, 28}, this);
+                         {110, 302, 98, 28}, this);
     Command3 = NewButton("Command3", "Altre", "Ricerca di scale/arpeggi generici.",
-                         {200, 302, 92, 28}, this);
-    Command4 = NewButton("Command4", "Ok", "", {304, 302, 92, 28}, this);
-    Command5 = NewButton("Command5", "Cancel", "Annulla la ricerca.", {400, 302, 92, 28}, this);
+                         {212, 302, 98, 28}, this);
+    Command4 = NewButton("Command4", "Ok", "", {320, 302, 96, 28}, this);
+    Command5 = NewButton("Command5", "Cancel", "Annulla la ricerca.", {420, 302, 96, 28}, this);
     connectControls();
 }
 
