@@ -21,15 +21,15 @@ constexpr std::size_t kRowWidth = 53;
 constexpr int kNoTone = -100;
 constexpr char kChordMark = '\xA9';  // "©"
 
-std::string Repeat(std::string_view cell, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i)
-        text += cell;
-    return text;
+// Appends empty cells, as many as a row of the diagram can show of them: the
+// rows are cut to kRowWidth characters.
+void AppendEmptyCells(std::string& row, long long count) {
+    for (; count > 0 && row.size() < kRowWidth + 3; --count)
+        row += "|--";
 }
 
 // A number in the format "00": at least two digits.
-void AppendTwoDigits(std::string& text, int value) {
+void AppendTwoDigits(std::string& text, long long value) {
     if (value < 0 || value > 99) {
         text += std::to_string(value);
         return;
@@ -75,7 +75,8 @@ bool ScaleSearch::ScalePositionSearch(const SearchChord& chord, const std::strin
     listed_.rebuild(out_.List1);
     std::vector<std::string> diagram;  // the text diagrams' lines
     std::size_t first = 0;             // where the current position's notes begin
-    const int lastStart = scale_.tuttatast ? scale_.LastStartFret : 0;
+    // Windows starting past the last fret an entry can write hold no note.
+    const int lastStart = scale_.tuttatast ? std::min(scale_.LastStartFret, kLastScaleFret) : 0;
     for (int t = 0; t <= lastStart; ++t) {
         if (!run_.keepGoing()) {
             stopped_ = true;
@@ -125,9 +126,9 @@ ScaleSearch::Outcome ScaleSearch::scanPosition(Scan& scan) {
     for (int s = instrument_.lastString; s >= 0; --s) {
         std::string row;
         if (!search_.stringAllowed(s)) {
-            row = Repeat("|--", scale_.ScaleFrets);
+            AppendEmptyCells(row, scale_.ScaleFrets);
         } else {
-            row = Repeat("|--", scale_.BackShift * s);
+            AppendEmptyCells(row, (long long)scale_.BackShift * s);
             Outcome outcome = scanString(scan, s, row);
             if (outcome != Outcome::Placed)
                 return outcome;
@@ -141,18 +142,25 @@ ScaleSearch::Outcome ScaleSearch::scanPosition(Scan& scan) {
 }
 
 ScaleSearch::Outcome ScaleSearch::scanString(Scan& scan, int s, std::string& row) {
-    const int notes = scale_.notesOnString(s, search_.NotesPerString);
-    const int shift = scale_.BackShift * (instrument_.lastString - s);
+    // A string holds no more notes than it has frets to scan.
+    const int notes = std::min(scale_.notesOnString(s, search_.NotesPerString), kLastScaleFret + 1);
+    const long long shift = (long long)scale_.BackShift * (instrument_.lastString - s);
     int halves = 0;  // notes on this string, counted in halves: a refused cell counts one half
-    for (int k = 0; (k < scale_.ScaleFrets || scale_.notat) && halves < 2 * notes; ++k) {
-        int fret = scan.start + k - shift;
-        if (fret > kLastScaleFret || NotePitch(instrument_, {fret, s}) > kHighestTokenPitch)
+    for (long long k = 0; (k < scale_.ScaleFrets || scale_.notat) && halves < 2 * notes; ++k) {
+        long long fretAt = scan.start + k - shift;
+        if (fretAt > kLastScaleFret)
             break;
-        if (fret < 0) {
-            // A window moved back past the nut: no note lies below the open string.
-            row += "|--";
+        if (fretAt < 0) {
+            // A window moved back past the nut: no note lies below the open
+            // string, so the cells up to the nut are empty, and passed at once.
+            long long below = scale_.notat ? -fretAt : std::min(-fretAt, scale_.ScaleFrets - k);
+            AppendEmptyCells(row, below);
+            k += below - 1;
             continue;
         }
+        const int fret = int(fretAt);
+        if (NotePitch(instrument_, {fret, s}) > kHighestTokenPitch)
+            break;
         int pitch = instrument_.openStringPitch[s] + fret;
         int absolute = NotePitch(instrument_, {fret, s});
         int pc = PitchClass(pitch);
@@ -189,10 +197,8 @@ ScaleSearch::Outcome ScaleSearch::scanString(Scan& scan, int s, std::string& row
             // moving it would find the same note again without end, so it is passed.
             row += "|--";
         }
-        if (scale_.AccordiSuScaleMnu && scan.start + k - shift == ChordFrets[s] &&
-            ChordFrets[s] >= 0) {
+        if (scale_.AccordiSuScaleMnu && fret == ChordFrets[s])
             row[row.size() - 3] = kChordMark;
-        }
     }
     return Outcome::Placed;
 }
@@ -224,10 +230,10 @@ bool ScaleSearch::takeNote(Scan& scan, int s, int fret, std::string& row) {
 void ScaleSearch::addDiagram(const Scan& scan, std::vector<std::string>& lines) const {
     lines.push_back(caption_);
     std::string header;
-    int lowestColumn = scan.start - scale_.BackShift * instrument_.lastString;
+    long long lowestColumn = scan.start - (long long)scale_.BackShift * instrument_.lastString;
     for (int c = 0; c < int(width_ / 3); ++c) {
         header += ' ';
-        AppendTwoDigits(header, std::abs(lowestColumn + c));
+        AppendTwoDigits(header, std::llabs(lowestColumn + c));
     }
     lines.push_back(std::move(header));
     for (int s = 0; s <= instrument_.lastString; ++s)

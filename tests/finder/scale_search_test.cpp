@@ -232,6 +232,18 @@ TEST(ScaleSearch, StringsThatCanNeverGetTheirNotesStillEnd) {
         EXPECT_TRUE(token[2] >= '0' && token[2] <= '9') << token;
     EXPECT_EQ(many.melody.size() % 5, 0u);
 
+    // Windows far below the nut or past the last fret an entry can write.
+    for (auto [backShift, lastStart] :
+         {std::pair{1'000'000'000, 11}, {-1'000'000'000, 11}, {0, 2'147'483'647}}) {
+        ScaleRun far;
+        far.scale.notat = far.scale.tuttatast = true;
+        far.scale.BackShift = backShift;
+        far.scale.LastStartFret = lastStart;
+        far.start("C ", kMajor, 0);
+        for (const PositionNote& note : far.notes)
+            EXPECT_TRUE(note.fret >= 0 && note.fret <= 99) << backShift;
+    }
+
     // A repeated note out of order would move the window back by nothing, again and again.
     ScaleRun repeated;
     repeated.scale.ripet = true;

@@ -1,4 +1,3 @@
-#include <iostream>
 #include <variant>
 
 #include "base/text.h"
@@ -15,14 +14,29 @@
 namespace velmo::cli {
 namespace {
 
+// The values a numeric setting takes here: frets an entry can write, and the
+// shift of a window within them.
+void CheckedRange(const std::string& name, long& min, long& max) {
+    min = 0;
+    max = 99;
+    if (name == "NotesPerString")
+        min = 1;
+    if (name == "BackShift")
+        min = -99;
+    if (name == "ExerciseGroup")
+        min = 1;
+}
+
 void ApplyScaleSetting(ScaleToolSettings& settings, const std::string& argument) {
     Assignment assignment = SplitAssignment(argument);
     std::optional<SettingTarget> target = FindScaleSetting(assignment.name, settings);
     if (!target) {
-        throw UsageError("no scale setting or check mark named '" + Latin1ToUtf8(assignment.name) +
-                         "'");
+        throw UsageError("no scale setting or check mark named " +
+                         Quoted(Latin1ToUtf8(assignment.name)));
     }
-    std::visit([&](auto* value) { AssignValue(*value, assignment); }, *target);
+    long min = 0, max = 0;
+    CheckedRange(assignment.name, min, max);
+    std::visit([&](auto* value) { AssignValue(*value, assignment, min, max); }, *target);
 }
 
 // A scale search as the finder's Start runs it after the scale options were
@@ -74,17 +88,16 @@ ScaleRun ParseScaleRun(std::vector<std::string>& args, int& root) {
     if (args.size() != 2)
         throw UsageError("needs ROOT and FORMULA");
     root = ParseRoot(args[0]);
-    scaleRun.formula = Utf8ToLatin1(args[1]);
+    scaleRun.formula = ParseFormula(args[1]);
     scaleRun.caption = NoteName(root);
     return scaleRun;
 }
 
-// The failure of a key, after what was found: one line on standard error.
+// A key whose tones could not be placed fails the command, after what was found.
 int Finish(const ScaleRun& scaleRun) {
-    if (scaleRun.failure.empty())
-        return 0;
-    std::cerr << "velmo-cli: " << Latin1ToUtf8(scaleRun.failure) << "\n";
-    return 1;
+    if (!scaleRun.failure.empty())
+        throw WorkFailure(scaleRun.failure);
+    return 0;
 }
 
 int ScalePositions(Invocation& call) {
@@ -98,9 +111,11 @@ int ScalePositions(Invocation& call) {
     bool retuned = TakeOption(args, "--tuning", tuning);
     int root = 0;
     ScaleRun scaleRun = ParseScaleRun(args, root);
+    if (name.size() > kMaxArgumentLength)
+        throw UsageError("--name is longer than " + std::to_string(kMaxArgumentLength) + " bytes");
     if (retuned && !ApplyTuningText(scaleRun.instrument, Utf8ToLatin1(tuning))) {
         throw UsageError("a tuning text describes 1 to " + std::to_string(kMaxStrings) +
-                         " strings: '" + tuning + "'");
+                         " strings: " + Quoted(tuning));
     }
     scaleRun.caption += Utf8ToLatin1(name);
     scaleRun.start(root);
