@@ -126,12 +126,13 @@ void Accordature::PlayTuning() {
 // A left press selects the string it is on; a right press leaves the
 // selection, so that its release raises the string already selected.
 bool Accordature::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == List1->viewport()) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() != Qt::LeftButton)
+    bool press = event->type() == QEvent::MouseButtonPress;
+    if (watched == List1->viewport() && (press || event->type() == QEvent::MouseButtonRelease)) {
+        bool left = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        if (press && !left)
             return true;
-        if (event->type() == QEvent::MouseButtonRelease)
-            RetuneString(mouse->button() == Qt::LeftButton);
+        if (!press)
+            RetuneString(left);
     }
     return ModalDialog::eventFilter(watched, event);
 }
