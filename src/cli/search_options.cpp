@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "cli/command_table.h"
+#include "cli/setting_assignment.h"
 #include "core/instrument.h"
 #include "finder/chord_options.h"
 #include "finder/search_setting_names.h"
@@ -39,35 +40,16 @@ Range RangeOf(const std::string& name) {
 }
 
 // "NAME=VALUE": a number for a setting, 1 or 0 for a check mark.
-void ApplySetting(SearchSettings& settings, const std::string& assignment) {
-    if (assignment.size() > kMaxArgumentLength)
-        throw UsageError("--set is longer than " + std::to_string(kMaxArgumentLength) + " bytes");
-    std::string text = Utf8ToLatin1(assignment);
-    std::size_t equals = text.find('=');
-    if (equals == std::string::npos)
-        throw UsageError("--set needs NAME=VALUE: " + Quoted(assignment));
-    std::string name = text.substr(0, equals);
-    std::string value = text.substr(equals + 1);
-    const NamedSetting* found = FindSearchSetting(name);
+void ApplySetting(SearchSettings& settings, const std::string& argument) {
+    Assignment assignment = SplitAssignment(argument);
+    const NamedSetting* found = FindSearchSetting(assignment.name);
     if (found == nullptr) {
-        throw UsageError("no search setting or check mark named " + Quoted(Latin1ToUtf8(name)));
+        throw UsageError("no search setting or check mark named " +
+                         Quoted(Latin1ToUtf8(assignment.name)));
     }
+    Range range = RangeOf(assignment.name);
     std::visit(
-        [&](auto member) {
-            using Value = std::remove_reference_t<decltype(settings.*member)>;
-            if constexpr (std::is_same_v<Value, bool>) {
-                if (value != "0" && value != "1") {
-                    throw UsageError("check mark " + Latin1ToUtf8(name) + " takes 1 or 0");
-                }
-                settings.*member = value == "1";
-            } else if constexpr (std::is_same_v<Value, int>) {
-                Range range = RangeOf(name);
-                settings.*member =
-                    int(ParseNumber(value, Latin1ToUtf8(name), range.min, range.max));
-            } else {
-                settings.*member = value;
-            }
-        },
+        [&](auto member) { AssignValue(settings.*member, assignment, range.min, range.max); },
         found->member);
 }
 

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "cli/command_table.h"
 #include "cli/search_options.h"
+#include "cli/text_output.h"
 #include "core/notes.h"
 #include "finder/chord_search.h"
 #include "finder/finger_numbers.h"
@@ -10,16 +11,6 @@
 
 namespace velmo::cli {
 namespace {
-
-void PrintText(std::ostream& out, const std::string& text) {
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find(kLineEnd, start)) != std::string::npos;
-         start = end + 2) {
-        PrintLine(out, text.substr(start, end - start));
-    }
-    if (start < text.size())
-        PrintLine(out, text.substr(start));
-}
 
 int Positions(Invocation& call) {
     std::vector<std::string>& args = call.args;
