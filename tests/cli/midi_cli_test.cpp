@@ -40,13 +40,21 @@ TEST(MidiCli, RefusedAndUnreadableFilesFail) {
     EXPECT_EQ(RunCli("midi-import '" + (folder / "zero.mid").string() + "' two").status, 2);
 }
 
-TEST(MidiCli, DevicesAreListedOneALine) {
+TEST(MidiCli, DevicesAreListedOneALineAndTheSoundfontOnStandardError) {
     CliResult devices = RunCli("devices");
     EXPECT_EQ(devices.status, 0);
     std::istringstream lines(devices.out);
     for (std::string line; std::getline(lines, line);) {
         EXPECT_TRUE(std::regex_match(line, std::regex("-?[0-9]+\t.+"))) << line;
     }
+    std::smatch soundfont;
+    ASSERT_TRUE(std::regex_match(devices.err, soundfont, std::regex("soundfont: (.+)\n")))
+        << devices.err;
+    bool synthesizerListed = devices.out.rfind("-1\t", 0) == 0;
+    if (synthesizerListed)  // the file that plays, with links followed
+        EXPECT_TRUE(std::filesystem::is_regular_file(soundfont[1].str())) << soundfont[1];
+    else
+        EXPECT_EQ(soundfont[1], "none (the built-in synthesizer cannot play)");
 }
 
 TEST(MidiCli, PlayRendersASongToAWavFile) {

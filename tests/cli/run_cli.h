@@ -2,9 +2,12 @@
 #pragma once
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace velmo::testing {
@@ -12,11 +15,17 @@ namespace velmo::testing {
 struct CliResult {
     std::string out;  // standard output
     int status;       // exit status
+    std::string err;  // standard error
 };
 
 // `arguments` is passed through the shell; `input` becomes standard input.
 inline CliResult RunCli(const std::string& arguments, const std::string& input = "") {
-    std::string command = std::string(VELMO_CLI) + " " + arguments + " 2>/dev/null";
+    char errName[] = "/tmp/velmo-cli-err-XXXXXX";
+    int errFile = mkstemp(errName);
+    if (errFile >= 0)
+        close(errFile);
+    std::string command =
+        std::string(VELMO_CLI) + " " + arguments + " 2>'" + std::string(errName) + "'";
     if (!input.empty())
         command = "printf '%s' '" + input + "' | " + command;
     FILE* pipe = popen(command.c_str(), "r");
@@ -26,7 +35,10 @@ inline CliResult RunCli(const std::string& arguments, const std::string& input =
         out.append(buffer.data(), n);
     }
     int status = pclose(pipe);
-    return {out, WEXITSTATUS(status)};
+    std::ifstream errIn(errName, std::ios::binary);
+    std::string err{std::istreambuf_iterator<char>(errIn), {}};
+    unlink(errName);
+    return {out, WEXITSTATUS(status), err};
 }
 
 }  // namespace velmo::testing

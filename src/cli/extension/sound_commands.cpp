@@ -75,11 +75,18 @@ int Play(Invocation& call) {
 
 }  // namespace
 
-VELMO_CLI_COMMAND({"devices", "devices", "the MIDI output devices: identifier, tab, name",
+VELMO_CLI_COMMAND({"devices", "devices",
+                   "the MIDI output devices: identifier, tab, name (the soundfont on stderr)",
                    [](Invocation& call) {
                        if (!call.args.empty())
                            throw UsageError("devices takes no arguments");
                        SystemSound sound(SoundfontSetting(), false);
+                       // On standard error, so that standard output stays one device a line.
+                       if (sound.soundfont())
+                           std::cerr << "soundfont: " << SoundfontFile(*sound.soundfont()).string()
+                                     << "\n";
+                       else
+                           std::cerr << "soundfont: none (the built-in synthesizer cannot play)\n";
                        for (const MidiDevice& device : ListMidiOutputs(sound)) {
                            PrintLine(call.out, std::to_string(device.id) + "\t" + device.name);
                        }
