@@ -81,6 +81,7 @@ VELMO_CLI_COMMAND({"devices", "devices",
                        if (!call.args.empty())
                            throw UsageError("devices takes no arguments");
                        SystemSound sound(SoundfontSetting(), false);
+                       sound.prepare();  // the soundfont that loads, not only the one found
                        // On standard error, so that standard output stays one device a line.
                        if (sound.soundfont())
                            std::cerr << "soundfont: " << SoundfontFile(*sound.soundfont()).string()
