@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSignalBlocker>
+#include <filesystem>
 
 #include "platform/control_properties.h"
 #include "platform/qt_text.h"
@@ -14,7 +15,8 @@ namespace velmo {
 namespace {
 
 constexpr int kWidthTwips = 5355;
-constexpr int kHeightTwips = 1665;
+// One row more than the other controls need, for the soundfont's name.
+constexpr int kHeightTwips = 1980;
 
 }  // namespace
 
@@ -41,6 +43,10 @@ SoundSettingsWindow::SoundSettingsWindow(const WindowContext& context)
     SynthesizerName = NewLabel("SynthesizerName", kBuiltInSynthesizerName, "", {}, this);
     SetHelpContext(SynthesizerName, 1);
     SynthesizerName->hide();
+    // A file name, never translated.
+    Soundfont = new QLabel(this);
+    Soundfont->setObjectName("Soundfont");
+    Soundfont->setGeometry(18, 104, 328, 20);
 
     connect(MidiOutput, &QComboBox::currentIndexChanged, this,
             [this](int index) { state().sound.selectedDevice = index; });
@@ -86,6 +92,9 @@ void SoundSettingsWindow::listDevices() {
         }
     }
     MidiOutput->setCurrentIndex(state().sound.selectedDevice);
+    const std::string& soundfont = state().sound.soundfont;
+    Soundfont->setText("Soundfont: " + ToQt(std::filesystem::path(soundfont).filename().string()));
+    Soundfont->setVisible(!soundfont.empty());
     bool enabled = state().sound.midiEnabled();
     MidiOutput->setEnabled(enabled);
     Strumenti->setEnabled(enabled);

@@ -63,6 +63,7 @@ TEST(SystemSound, TheBuiltInSynthesizerIsTheFirstDeviceWhenASoundfontLoads) {
         // No sound at all: no entry for the synthesizer, and it cannot open.
         EXPECT_TRUE(devices.empty() || devices[0].id != kBuiltInSynthesizerId);
         EXPECT_FALSE(OpenMidiOutput(output, kBuiltInSynthesizerId));
+        EXPECT_EQ(sound.soundfontFile(), "");
         GTEST_SKIP() << "no General MIDI soundfont installed";
     }
     ASSERT_FALSE(devices.empty());
@@ -73,14 +74,19 @@ TEST(SystemSound, TheBuiltInSynthesizerIsTheFirstDeviceWhenASoundfontLoads) {
     EXPECT_TRUE(SilenceAll(output));
 }
 
-TEST(SystemSound, TheSoundfontNamedInTheSettingsComesBeforeTheSystemOnes) {
+TEST(SystemSound, TheSoundfontNamedInTheSettingsComesFirstAndIsToldByItsFile) {
     const std::filesystem::path small = "/usr/share/sounds/sf2/TimGM6mb.sf2";
     if (!std::filesystem::exists(small))
         GTEST_SKIP() << small << " is not installed";
     TempFolder folder;
     std::filesystem::copy_file(small, folder / "chosen.sf2");
-    SystemSound sound((folder / "chosen.sf2").string(), false);
-    EXPECT_EQ(sound.soundfont(), folder / "chosen.sf2");
+    // A link, as Debian's default-GM names are.
+    std::filesystem::create_symlink(folder / "chosen.sf2", folder / "default.sf2");
+    SystemSound sound((folder / "default.sf2").string(), false);
+    EXPECT_EQ(sound.soundfont(), folder / "default.sf2");
+    EXPECT_EQ(sound.soundfontFile(), (folder / "chosen.sf2").string());
+    ASSERT_NE(sound.synthesizer(), nullptr);
+    EXPECT_EQ(sound.soundfontFile(), (folder / "chosen.sf2").string());  // once loaded too
 }
 
 }  // namespace

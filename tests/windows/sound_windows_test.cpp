@@ -265,6 +265,17 @@ TEST_F(SoundWindowsTest, ClosedByTheUserItLoadsAfreshAtTheNextUse) {
     EXPECT_EQ(workbench->midiOutput().transposition, 4);  // the MIDI transposition stays
 }
 
+TEST_F(SoundWindowsTest, TellsTheSoundfontOfTheBuiltInSynthesizerByItsFileName) {
+    EXPECT_FALSE(sound()->Soundfont->isVisibleTo(sound()));  // a backend without files
+    midi->soundfont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
+    sound()->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SoundSettingsWindow* again = sound();
+    EXPECT_TRUE(again->Soundfont->isVisibleTo(again));
+    EXPECT_EQ(again->Soundfont->text(), "Soundfont: MuseScore_General_Lite.sf3");
+    EXPECT_LE(again->Soundfont->geometry().bottom(), again->height());
+}
+
 class NoSoundDevicesTest : public SoundWindowsTest {
     std::vector<MidiDevice> midiDevices() const override { return {}; }
 };

@@ -83,9 +83,8 @@ VELMO_CLI_COMMAND({"devices", "devices",
                        SystemSound sound(SoundfontSetting(), false);
                        sound.prepare();  // the soundfont that loads, not only the one found
                        // On standard error, so that standard output stays one device a line.
-                       if (sound.soundfont())
-                           std::cerr << "soundfont: " << SoundfontFile(*sound.soundfont()).string()
-                                     << "\n";
+                       if (std::string file = sound.soundfontFile(); !file.empty())
+                           std::cerr << "soundfont: " << file << "\n";
                        else
                            std::cerr << "soundfont: none (the built-in synthesizer cannot play)\n";
                        for (const MidiDevice& device : ListMidiOutputs(sound)) {
