@@ -135,16 +135,22 @@ void SoundSettingsWindow::showSoundActive(bool on) {
     SuonoAttivo->setChecked(on);
 }
 
-// The window gets out of the way as soon as another window is activated.
+// The window gets out of the way as soon as another window is activated,
+// and comes back in the middle of the frame: it loads with the main window,
+// before the frame has its size.
 void SoundSettingsWindow::minimiseWhenLeft() {
     auto* child = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (!child)
         return;
     connect(child, &QMdiSubWindow::windowStateChanged, this,
-            [child](Qt::WindowStates before, Qt::WindowStates now) {
+            [this, child](Qt::WindowStates before, Qt::WindowStates now) {
                 if (before.testFlag(Qt::WindowActive) && !now.testFlag(Qt::WindowActive) &&
                     !now.testFlag(Qt::WindowMinimized)) {
                     child->showMinimized();
+                }
+                if (before.testFlag(Qt::WindowMinimized) && !now.testFlag(Qt::WindowMinimized) &&
+                    !now.testFlag(Qt::WindowMaximized)) {
+                    placeInFrame();
                 }
             });
 }

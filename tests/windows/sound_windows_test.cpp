@@ -240,6 +240,17 @@ TEST_F(SoundWindowsTest, ASpeedThatIsNoPositiveNumberKeepsTheSpeed) {
     }
 }
 
+// It loads with the main window, before the frame has its size.
+TEST_F(SoundWindowsTest, RestoredItStandsInTheMiddleOfTheFrame) {
+    auto* child = qobject_cast<QMdiSubWindow*>(sound()->parentWidget());
+    QMdiArea* area = workbench->mdiForm1()->mdiArea();
+    child->showNormal();
+    QRect wanted(QPoint(), child->size());
+    wanted.moveCenter(area->viewport()->rect().center());
+    EXPECT_LE((child->geometry().center() - wanted.center()).manhattanLength(), 2)
+        << child->geometry().x() << "," << child->geometry().y();
+}
+
 TEST_F(SoundWindowsTest, LeavingTheWindowMinimisesIt) {
     auto* child = qobject_cast<QMdiSubWindow*>(sound()->parentWidget());
     QMdiArea* area = workbench->mdiForm1()->mdiArea();
