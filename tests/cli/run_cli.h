@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -14,18 +15,18 @@ namespace velmo::testing {
 
 struct CliResult {
     std::string out;  // standard output
-    int status;       // exit status
+    int status;       // exit status; 124 when it ran for more than a minute
     std::string err;  // standard error
 };
 
 // `arguments` is passed through the shell; `input` becomes standard input.
-inline CliResult RunCli(const std::string& arguments, const std::string& input = "") {
+// `program` is the velmo-cli to run.
+inline CliResult RunProgram(const std::string& program, const std::string& arguments,
+                            const std::string& input = "") {
     char errName[] = "/tmp/velmo-cli-err-XXXXXX";
     int errFile = mkstemp(errName);
-    if (errFile >= 0)
-        close(errFile);
-    std::string command =
-        std::string(VELMO_CLI) + " " + arguments + " 2>'" + std::string(errName) + "'";
+    close(errFile);
+    std::string command = "timeout 60 " + program + " " + arguments + " 2>" + std::string(errName);
     if (!input.empty())
         command = "printf '%s' '" + input + "' | " + command;
     FILE* pipe = popen(command.c_str(), "r");
@@ -35,10 +36,14 @@ inline CliResult RunCli(const std::string& arguments, const std::string& input =
         out.append(buffer.data(), n);
     }
     int status = pclose(pipe);
-    std::ifstream errIn(errName, std::ios::binary);
-    std::string err{std::istreambuf_iterator<char>(errIn), {}};
-    unlink(errName);
+    std::ifstream errStream(errName, std::ios::binary);
+    std::string err{std::istreambuf_iterator<char>(errStream), {}};
+    std::remove(errName);
     return {out, WEXITSTATUS(status), err};
+}
+
+inline CliResult RunCli(const std::string& arguments, const std::string& input = "") {
+    return RunProgram(VELMO_CLI, arguments, input);
 }
 
 }  // namespace velmo::testing

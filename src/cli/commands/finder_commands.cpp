@@ -10,17 +10,46 @@
 namespace velmo::cli {
 namespace {
 
+struct Range {
+    long min, max;
+};
+
+// The values a numeric setting takes here. A span of an octave at most keeps a
+// search in all twelve keys within seconds; counts of strings and of tones
+// cannot pass the instrument's strings and the twelve pitch classes.
+Range RangeOf(const std::string& name) {
+    static const std::pair<const char*, Range> ranges[] = {
+        {"FretSpan", {-1, 11}},
+        {"ExtraSpan", {0, 12}},
+        {"NotesPerString", {1, kMaxStrings}},
+        {"MaxFingers", {0, kMaxStrings}},
+        {"MinPressedStrings", {0, kMaxStrings}},
+        {"MaxPressedStrings", {0, kMaxStrings}},
+        {"MinConsecutiveStrings", {0, kMaxStrings}},
+        {"MinVoicingTones", {0, 12}},
+        {"MaxVoicingTones", {0, 12}},
+        {"VoicingMask", {0, 4095}},
+    };
+    for (const auto& [setting, range] : ranges) {
+        if (name == setting)
+            return range;
+    }
+    return {0, 99};
+}
+
 // "NAME=VALUE": a number for a setting, 1 or 0 for a check mark.
 void ApplySetting(SearchSettings& settings, const std::string& assignment) {
+    if (assignment.size() > kMaxArgumentLength)
+        throw UsageError("--set is longer than " + std::to_string(kMaxArgumentLength) + " bytes");
     std::string text = Utf8ToLatin1(assignment);
     std::size_t equals = text.find('=');
     if (equals == std::string::npos)
-        throw UsageError("--set needs NAME=VALUE: '" + assignment + "'");
+        throw UsageError("--set needs NAME=VALUE: " + Quoted(assignment));
     std::string name = text.substr(0, equals);
     std::string value = text.substr(equals + 1);
     const NamedSetting* found = FindSearchSetting(name);
     if (found == nullptr) {
-        throw UsageError("no search setting or check mark named '" + Latin1ToUtf8(name) + "'");
+        throw UsageError("no search setting or check mark named " + Quoted(Latin1ToUtf8(name)));
     }
     std::visit(
         [&](auto member) {
@@ -31,7 +60,9 @@ void ApplySetting(SearchSettings& settings, const std::string& assignment) {
                 }
                 settings.*member = value == "1";
             } else if constexpr (std::is_same_v<Value, int>) {
-                settings.*member = int(ParseNumber(value, Latin1ToUtf8(name)));
+                Range range = RangeOf(name);
+                settings.*member =
+                    int(ParseNumber(value, Latin1ToUtf8(name), range.min, range.max));
             } else {
                 settings.*member = value;
             }
@@ -64,7 +95,9 @@ int Positions(Invocation& call) {
     if (args.size() != 2)
         throw UsageError("needs ROOT and FORMULA");
     int root = ParseRoot(args[0]);
-    std::string formula = Utf8ToLatin1(args[1]);
+    std::string formula = ParseFormula(args[1]);
+    if (name.size() > kMaxArgumentLength)
+        throw UsageError("--name is longer than " + std::to_string(kMaxArgumentLength) + " bytes");
     Instrument guitar;
     if (optionsDialog)
         settings = OptionsDialogProposal(settings, formula, guitar.lastString);
@@ -97,7 +130,7 @@ VELMO_CLI_COMMAND({"positions",
                    "positions ROOT FORMULA [--name NAME] [--set NAME=VALUE]... "
                    "[--options-dialog] [--text | --tab]",
                    "the chord positions the finder's Start button lists (or their text "
-                   "diagrams, or tablature)",
+                   "diagrams, or tablature); FretSpan -1..11, ExtraSpan 0..12",
                    Positions});
 
 }  // namespace velmo::cli
