@@ -81,13 +81,19 @@ int Play(Invocation& call) {
 
 }  // namespace
 
-VELMO_CLI_COMMAND({"devices", "devices", "the MIDI output devices: identifier, tab, name",
+VELMO_CLI_COMMAND({"devices", "devices",
+                   "the MIDI output devices: identifier, tab, name (and for the built-in "
+                   "synthesizer, tab, the soundfont file it plays)",
                    [](Invocation& call) {
                        if (!call.args.empty())
                            throw UsageError("devices takes no arguments");
                        SystemSound sound(SoundfontSetting(), false);
+                       sound.prepare();  // the soundfont that loads, not only the one found
                        for (const MidiDevice& device : ListMidiOutputs(sound)) {
-                           PrintLine(call.out, std::to_string(device.id) + "\t" + device.name);
+                           std::string line = std::to_string(device.id) + "\t" + device.name;
+                           if (device.id == kBuiltInSynthesizerId)
+                               line += "\t" + sound.soundfontFile();
+                           PrintLine(call.out, line);
                        }
                        return 0;
                    }});
