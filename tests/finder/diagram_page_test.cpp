@@ -95,7 +95,8 @@ TEST(DiagramPage, OpenChordStartsAtTheNut) {
 
 TEST(DiagramPage, BarreBoxAndStartingFret) {
     Diagram d;
-    auto box = OfKind(d.chord("F              [1 3 3 2 1 1]"), Kind::Box);
+    Shapes barre = d.chord("F              [1 3 3 2 1 1]");
+    auto box = OfKind(barre, Kind::Box);
     ASSERT_EQ(box.size(), 1u);
     EXPECT_EQ(box[0]->colour, 1);
     EXPECT_DOUBLE_EQ(box[0]->x1, d.x0 + d.strW() * 1.8);
