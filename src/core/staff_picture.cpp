@@ -12,18 +12,30 @@ namespace velmo {
 namespace {
 
 constexpr int kStaffLines = 5;
-constexpr int kClefLeft = kStaffLeft + kStaffSpace / 2;
-constexpr int kTrebleBottomLine = kTrebleTopLine + (kStaffLines - 1) * kStaffSpace;
 constexpr int kBassBottomLine = kBassTopLine + (kStaffLines - 1) * kStaffSpace;
+constexpr PlacedClef kTrebleClef{Clef::Treble, kStaffLeft + 20, 400, 1080};
+constexpr PlacedClef kBassClef{Clef::Bass, kStaffLeft + 30, 1110, 1440};
 
 void AddStaff(StaffPicture& picture, int top) {
     for (int line = 0; line < kStaffLines; ++line)
         picture.staffLines.push_back({kStaffLeft, kStaffRight, top + line * kStaffSpace});
 }
 
+// The glyphs side by side from `left`, a small gap between them.
+std::vector<PlacedGlyph> PlaceGlyphs(const std::vector<StaffGlyph>& glyphs, int left,
+                                     const StaffGlyphWidths& widths) {
+    std::vector<PlacedGlyph> placed;
+    for (StaffGlyph glyph : glyphs) {
+        placed.push_back({glyph, left});
+        left += widths.of(glyph) + kAccidentalGap;
+    }
+    return placed;
+}
+
 int GlyphsWidth(const std::vector<StaffGlyph>& glyphs, const StaffGlyphWidths& widths) {
     return std::accumulate(glyphs.begin(), glyphs.end(), 0,
-                           [&](int sum, StaffGlyph glyph) { return sum + widths.of(glyph); });
+                           [&](int sum, StaffGlyph glyph) { return sum + widths.of(glyph); }) +
+           (int(glyphs.size()) - 1) * kAccidentalGap;
 }
 
 // The short lines a head outside the staves stands on or between.
@@ -86,26 +98,26 @@ StaffPicture LayoutStaff(const std::vector<StaffNote>& ascending, const StaffGly
     StaffPicture picture;
     AddStaff(picture, kTrebleTopLine);
     AddStaff(picture, kBassTopLine);
-    picture.clefs = {{Clef::Treble, kClefLeft, kTrebleBottomLine - kStaffSpace},
-                     {Clef::Bass, kClefLeft, kBassTopLine + kStaffSpace}};
+    picture.clefs = {kTrebleClef, kBassClef};
     // The first note has no neighbour below it; a displaced note is never the
     // neighbour of the next, so that notes alternate at most once.
     bool previousInColumn = false;
     int previousY = 0;
     for (const StaffNote& note : ascending) {
         PlacedStaffNote placed;
-        placed.glyphs = NoteGlyphs(note);
-        placed.width = GlyphsWidth(placed.glyphs, widths);
+        std::vector<StaffGlyph> glyphs = NoteGlyphs(note);
+        placed.width = GlyphsWidth(glyphs, widths);
         placed.headY = HeadHeight(note.staffPitch);
         placed.displaced = previousInColumn && std::abs(placed.headY - previousY) < kStaffSpace;
         if (placed.displaced) {
-            std::rotate(placed.glyphs.begin(), placed.glyphs.end() - 1, placed.glyphs.end());
+            std::rotate(glyphs.begin(), glyphs.end() - 1, glyphs.end());
             placed.left = kDisplacedNoteLeft;
             placed.headLeft = placed.left;
         } else {
             placed.left = kHeadColumnRight - placed.width;
             placed.headLeft = kHeadColumnRight - widths.wholeNote;
         }
+        placed.glyphs = PlaceGlyphs(glyphs, placed.left, widths);
         previousInColumn = !placed.displaced;
         previousY = placed.headY;
         AddLedgerLines(picture, placed, widths.wholeNote);

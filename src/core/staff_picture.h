@@ -17,9 +17,11 @@ inline constexpr int kTrebleTopLine = 500;  // F of octave 2
 inline constexpr int kBassTopLine = 1100;   // A of octave 0
 inline constexpr int kMiddleCHeight = 1000;
 // Heads line up with their right edges here; a note a second or less above
-// the previous one is drawn beside them, its accidental after its head.
+// the previous one is drawn beside the column, touching it, its accidental
+// after its head.
 inline constexpr int kHeadColumnRight = 700;
-inline constexpr int kDisplacedNoteLeft = 650;
+inline constexpr int kDisplacedNoteLeft = kHeadColumnRight;
+inline constexpr int kAccidentalGap = 20;
 inline constexpr int kHandleAboveHead = 50;
 inline constexpr int kHandleHeight = 120;
 inline constexpr int kStaffPictureWidth = 1200;
@@ -27,7 +29,7 @@ inline constexpr int kStaffPictureHeight = 1600;
 
 enum class StaffGlyph { WholeNote, DoubleFlat, Flat, Sharp, DoubleSharp };
 
-// The advance width of each glyph at the size the window draws them.
+// The width of each glyph's ink at the size the window draws them.
 struct StaffGlyphWidths {
     int wholeNote = 0;
     int doubleFlat = 0;
@@ -44,15 +46,24 @@ struct StaffLine {
     bool operator==(const StaffLine&) const = default;
 };
 
+// A clef fills its box: the treble clef's curl sits on the G line, the bass
+// clef's dots on either side of the F line.
 enum class Clef { Treble, Bass };
 struct PlacedClef {
     Clef clef;
     int left;
-    int lineY;  // the line the clef names: G for the treble clef, F for the bass
+    int top;
+    int bottom;
+};
+
+struct PlacedGlyph {
+    StaffGlyph glyph;
+    int left;  // where its ink starts
+    bool operator==(const PlacedGlyph&) const = default;
 };
 
 struct PlacedStaffNote {
-    std::vector<StaffGlyph> glyphs;  // left to right, starting at `left`
+    std::vector<PlacedGlyph> glyphs;  // left to right
     int left = 0;
     int width = 0;  // of all the glyphs
     int headLeft = 0;

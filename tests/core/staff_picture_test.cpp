@@ -17,6 +17,13 @@ StaffPicture Layout(std::vector<StaffNote> notes) {
     return LayoutStaff(notes, kWidths);
 }
 
+std::vector<G> Glyphs(const PlacedStaffNote& note) {
+    std::vector<G> glyphs;
+    for (const PlacedGlyph& placed : note.glyphs)
+        glyphs.push_back(placed.glyph);
+    return glyphs;
+}
+
 std::vector<int> LedgerHeights(const StaffPicture& picture) {
     std::vector<int> heights;
     for (const StaffLine& line : picture.ledgerLines)
@@ -34,8 +41,10 @@ TEST(StaffPicture, TwoStavesOfFiveLinesWithTheirClefs) {
     }
     EXPECT_EQ(heights, (std::vector<int>{500, 600, 700, 800, 900, 1100, 1200, 1300, 1400, 1500}));
     ASSERT_EQ(picture.clefs.size(), 2u);
-    EXPECT_EQ(picture.clefs[0].lineY, 800);   // G of octave 1
-    EXPECT_EQ(picture.clefs[1].lineY, 1200);  // F of octave 0
+    EXPECT_LT(picture.clefs[0].top, 800);  // round the G line
+    EXPECT_GT(picture.clefs[0].bottom, 800);
+    EXPECT_LT(picture.clefs[1].top, 1200);  // round the F line
+    EXPECT_GT(picture.clefs[1].bottom, 1200);
     EXPECT_TRUE(picture.notes.empty());
 }
 
@@ -55,7 +64,7 @@ TEST(StaffPicture, TheDefaultChordLinesUpInOneColumn) {
     StaffPicture picture = Layout({table.begin(), table.begin() + kDefaultStaffNoteCount});
     ASSERT_EQ(picture.notes.size(), 4u);
     for (const PlacedStaffNote& note : picture.notes) {
-        EXPECT_EQ(note.glyphs, std::vector<G>{G::WholeNote});
+        EXPECT_EQ(note.glyphs, (std::vector<PlacedGlyph>{{G::WholeNote, kHeadColumnRight - 140}}));
         EXPECT_FALSE(note.displaced);
         EXPECT_EQ(note.left, kHeadColumnRight - 140);
         EXPECT_EQ(note.handleTop(), note.headY - 50);
@@ -74,9 +83,14 @@ TEST(StaffPicture, AccidentalsStandBeforeTheHead) {
                                            {kSharp, {G::Sharp, G::WholeNote}},
                                            {kDoubleSharp, {G::DoubleSharp, G::WholeNote}}}) {
         PlacedStaffNote note = Layout({{19, c.accidental}}).notes.at(0);
-        EXPECT_EQ(note.glyphs, c.glyphs) << c.accidental;
+        EXPECT_EQ(Glyphs(note), c.glyphs) << c.accidental;
         EXPECT_EQ(note.left + note.width, kHeadColumnRight);
         EXPECT_EQ(note.headLeft, kHeadColumnRight - kWidths.wholeNote);
+        EXPECT_EQ(note.glyphs.back().left, note.headLeft);
+        if (note.glyphs.size() == 2) {  // the accidental ends a gap before the head
+            EXPECT_EQ(note.glyphs[0].left, note.left);
+            EXPECT_EQ(note.left + kWidths.of(c.glyphs[0]) + kAccidentalGap, note.headLeft);
+        }
     }
     // A staff pitch on a black key without an accidental digit is written sharp.
     EXPECT_EQ(NoteGlyphs({13, kNoAccidental}), (std::vector<G>{G::Sharp, G::WholeNote}));
@@ -90,7 +104,9 @@ TEST(StaffPicture, ANoteASecondAboveTheLastIsDrawnBesideIt) {
     EXPECT_TRUE(d.displaced);
     EXPECT_EQ(d.left, kDisplacedNoteLeft);
     EXPECT_EQ(d.headLeft, kDisplacedNoteLeft);
-    EXPECT_EQ(d.glyphs, (std::vector<G>{G::WholeNote, G::Sharp}));
+    EXPECT_EQ(d.glyphs, (std::vector<PlacedGlyph>{
+                            {G::WholeNote, kHeadColumnRight},
+                            {G::Sharp, kHeadColumnRight + kWidths.wholeNote + kAccidentalGap}}));
     EXPECT_FALSE(picture.notes[2].displaced);
     // Two notes on one step: the second is drawn beside the first.
     EXPECT_TRUE(Layout({{19, kFlat}, {19, kSharp}}).notes[1].displaced);
@@ -117,11 +133,12 @@ TEST(StaffPicture, NotesOffTheStavesGetLedgerLines) {
 }
 
 TEST(StaffPicture, FindsTheNoteUnderAPoint) {
-    // E and F overlap: F is displaced and drawn last.
+    // The handles of C and E overlap; F stands beside the column.
     StaffPicture picture = Layout({{12, 0}, {16, 0}, {17, 0}});
     EXPECT_EQ(NoteUnder(picture, 650, 1000), 0);
     EXPECT_EQ(NoteUnder(picture, 600, 900), 1);
-    EXPECT_EQ(NoteUnder(picture, 680, 860), 2);   // inside both handles
+    EXPECT_EQ(NoteUnder(picture, 600, 960), 1);  // inside both: the one drawn last
+    EXPECT_EQ(NoteUnder(picture, 750, 860), 2);
     EXPECT_EQ(NoteUnder(picture, 600, 1069), 0);  // the handle's bottom row
     EXPECT_EQ(NoteUnder(picture, 600, 1070), -1);
     EXPECT_EQ(NoteUnder(picture, 300, 1000), -1);  // left of the heads
