@@ -126,6 +126,10 @@ StaffPicture LayoutStaff(const std::vector<StaffNote>& ascending, const StaffGly
     return picture;
 }
 
+int DroppedStaffPitch(int headY, int pressY, int dropY) {
+    return StaffPitchAtHeight(headY + (dropY - pressY) + kStaffSpace / 4);
+}
+
 int NoteUnder(const StaffPicture& picture, int x, int y) {
     for (int k = int(picture.notes.size()) - 1; k >= 0; --k) {
         if (picture.notes[k].handleContains(x, y))

@@ -91,6 +91,11 @@ std::vector<StaffGlyph> NoteGlyphs(const StaffNote& note);
 // `ascending` lowest first, as the window sorts them.
 StaffPicture LayoutStaff(const std::vector<StaffNote>& ascending, const StaffGlyphWidths& widths);
 
+// The staff pitch of a note whose head, at `headY`, is dragged by the
+// pointer from `pressY` to `dropY`: the step nearest to where the head ends
+// up, so that a note picked up and put down where it was stays.
+int DroppedStaffPitch(int headY, int pressY, int dropY);
+
 // The note whose handle holds the point, the one drawn last when handles
 // overlap; -1 for none.
 int NoteUnder(const StaffPicture& picture, int x, int y);

@@ -132,6 +132,20 @@ TEST(StaffPicture, NotesOffTheStavesGetLedgerLines) {
     EXPECT_GT(line.right, kHeadColumnRight);
 }
 
+TEST(StaffPicture, ADraggedNoteLandsOnTheStepNearestItsHead) {
+    int c = HeadHeight(12);
+    for (int grabbed : {c - 50, c, c + 69}) {  // anywhere on the handle
+        EXPECT_EQ(DroppedStaffPitch(c, grabbed, grabbed), 12) << grabbed;
+        EXPECT_EQ(DroppedStaffPitch(c, grabbed, grabbed - 24), 12);
+        EXPECT_EQ(DroppedStaffPitch(c, grabbed, grabbed + 24), 12);
+        EXPECT_EQ(DroppedStaffPitch(c, grabbed, grabbed - 26), 14);  // a step up: D
+        EXPECT_EQ(DroppedStaffPitch(c, grabbed, grabbed + 26), 11);  // a step down: B
+        EXPECT_EQ(DroppedStaffPitch(c, grabbed, grabbed - 200), 19);  // four steps: G
+    }
+    EXPECT_EQ(DroppedStaffPitch(c, c, -5000), 47);  // kept on the staff
+    EXPECT_EQ(DroppedStaffPitch(c, c, 5000), 4);
+}
+
 TEST(StaffPicture, FindsTheNoteUnderAPoint) {
     // The handles of C and E overlap; F stands beside the column.
     StaffPicture picture = Layout({{12, 0}, {16, 0}, {17, 0}});
