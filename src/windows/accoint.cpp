@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kWidthTwips = 7815;
 constexpr int kSliderWidthTwips = 5400;
-constexpr int kNoteLabelLeftTwips = 5730;
 constexpr int kBottomTwips = 455;
 constexpr int kRowsTop = 40;
 constexpr int kRowHeight = 24;
@@ -53,10 +52,9 @@ void Form5::addRow() {
     slider->setRange(0, kFretSliderMaximum);
     slider->setPageStep(1);
     slider->setGeometry(kLeft, top + 3, TwipsToPixels(kSliderWidthTwips), 18);
-    QLabel* fret = NewLabel("Label1", "", "", {slider->geometry().right() + 4, top, 20, 24}, rows);
-    fret->setAlignment(Qt::AlignCenter);
-    QLabel* note =
-        NewLabel("Label3", "", "", {kLeft + TwipsToPixels(kNoteLabelLeftTwips), top, 40, 24}, rows);
+    QLabel* fret = NewLabel("Label1", "", "", {slider->geometry().right() + 6, top, 24, 24}, rows);
+    fret->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* note = NewLabel("Label3", "", "", {fret->geometry().right() + 12, top, 40, 24}, rows);
     for (QObject* control : std::initializer_list<QObject*>{slider, fret, note})
         SetControlIndex(control, s);
     if (s == 0) {

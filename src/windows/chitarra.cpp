@@ -152,7 +152,7 @@ void Form1::followActivationInFrame() {
     connect(child->mdiArea(), &QMdiArea::subWindowActivated, this,
             [this, child](QMdiSubWindow* active) {
                 if (active == child)
-                    showToolbarIfDue();
+                    showToolbar();
                 else if (active)
                     onDeactivated();
             });
@@ -213,10 +213,8 @@ void Form1::changeEvent(QEvent* event) {
 }
 
 void Form1::onActivated() {
-    showToolbarIfDue();
+    showToolbar();
     activationToggle_ = 1 - activationToggle_;
-    if (activationToggle_ == 0)
-        showToolbarOnActivation_ = true;
     if (FinderLink* finder = windows().finder(); finder && activationToggle_ == 1)
         finder->minimise();
     Text4->setFocus();
@@ -226,9 +224,8 @@ void Form1::onActivated() {
     }
 }
 
-void Form1::showToolbarIfDue() {
-    if (!showToolbarOnActivation_)
-        return;
+// Shown from the first activation on: it replaces menus of the menu bar.
+void Form1::showToolbar() {
     if (ToolbarLink* toolbar = windows().loadToolbar(ToolbarOf::MainWindow))
         toolbar->showToolbar();
 }

@@ -146,7 +146,7 @@ private:
 
     void openLogs();
     void followActivationInFrame();
-    void showToolbarIfDue();
+    void showToolbar();
     // A menu item's caption with a value: its own text, TAB, the value.
     void askTransposition();
     void askPlayingSpeed();
@@ -156,7 +156,6 @@ private:
     std::vector<QObject*> controls_;
     MenuTree menus_{this, controls_};
     int activationToggle_ = 0;
-    bool showToolbarOnActivation_ = false;
 };
 
 }  // namespace velmo

@@ -1,6 +1,7 @@
 #include "windows/floating_toolbar.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWindow>
 #include <algorithm>
 
@@ -51,6 +52,8 @@ FloatingToolbar::FloatingToolbar(const WindowContext& context, ToolbarDesign des
       design_(std::move(design)),
       served_(served),
       send_(std::move(send)) {
+    // The toolbar never takes the focus: the window it serves keeps it, and a
+    // command that moves the focus elsewhere (Analizza) keeps that.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setMouseTracking(true);
@@ -64,10 +67,7 @@ FloatingToolbar::FloatingToolbar(const WindowContext& context, ToolbarDesign des
     bar.setColor(QPalette::Window, bar.color(QPalette::Highlight));
     Label1->setPalette(bar);
     Label1->installEventFilter(this);
-    connect(Picture1, &CloseBox::closeRequested, this, [this] {
-        hideToolbar();
-        giveFocusBack();
-    });
+    connect(Picture1, &CloseBox::closeRequested, this, &FloatingToolbar::hideToolbar);
     RegisterToolbarIcons();
     buildButtons();
 }
@@ -133,6 +133,17 @@ void FloatingToolbar::resizeEvent(QResizeEvent* event) {
     }
 }
 
+// The window's own edge, as the platform draws none around a window without a frame.
+void FloatingToolbar::paintEvent(QPaintEvent* event) {
+    ProgramWindow::paintEvent(event);
+    QPainter painter(this);
+    QRect edge = rect().adjusted(0, 0, -1, -1);
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.drawRect(edge);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(edge.topLeft() + QPoint(1, kStripHeight), edge.bottomLeft() + QPoint(1, -1));
+}
+
 void FloatingToolbar::press(int number, Qt::MouseButton mouseButton) {
     if (mouseButton == Qt::LeftButton)
         button(number)->showPressed(true);
@@ -146,12 +157,6 @@ void FloatingToolbar::release(int number, Qt::MouseButton mouseButton) {
     if (mouseButton != Qt::LeftButton)
         return;
     button(number)->showPressed(false);
-    giveFocusBack();
-}
-
-void FloatingToolbar::giveFocusBack() {
-    if (served_)
-        served_->setFocus();
 }
 
 bool FloatingToolbar::onRightEdge(QPoint at) const {
@@ -184,10 +189,8 @@ bool FloatingToolbar::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress:
             if (mouse->button() != Qt::LeftButton)
                 break;
-            if (windowHandle() && windowHandle()->startSystemMove()) {
-                giveFocusBack();
+            if (windowHandle() && windowHandle()->startSystemMove())
                 return true;
-            }
             barGrabbedAt_ = mouse->globalPosition().toPoint() - pos();
             return true;
         case QEvent::MouseMove:
@@ -198,7 +201,6 @@ bool FloatingToolbar::eventFilter(QObject* watched, QEvent* event) {
             if (!barGrabbedAt_)
                 break;
             barGrabbedAt_.reset();
-            giveFocusBack();
             return true;
         default:
             break;

@@ -66,6 +66,7 @@ protected:
     QWidget* served() const { return served_; }
 
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -76,7 +77,6 @@ private:
     void layOut(const ToolbarGrid& grid);
     void press(int number, Qt::MouseButton mouseButton);
     void release(int number, Qt::MouseButton mouseButton);
-    void giveFocusBack();
     bool onRightEdge(QPoint at) const;
 
     ToolbarDesign design_;

@@ -82,13 +82,14 @@ void StaffView::showDragOutline(std::optional<QRect> outline) {
 void StaffView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 1));
+    // Lines one pixel high, on whole pixels; the glyphs are smoothed.
     for (const std::vector<StaffLine>* lines : {&picture_.staffLines, &picture_.ledgerLines}) {
-        for (const StaffLine& line : *lines)
-            painter.drawLine(QPointF(Px(line.left), Px(line.y)),
-                             QPointF(Px(line.right), Px(line.y)));
+        for (const StaffLine& line : *lines) {
+            int y = int(std::lround(Px(line.y)));
+            painter.fillRect(QRectF(Px(line.left), y, Px(line.right - line.left), 1), Qt::black);
+        }
     }
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(font_);
     for (const PlacedClef& clef : picture_.clefs)
         paintClef(painter, clef);
@@ -120,7 +121,8 @@ void StaffView::paintClef(QPainter& painter, const PlacedClef& clef) const {
 void StaffView::paintNote(QPainter& painter, const PlacedStaffNote& note) const {
     QFontMetricsF metrics(font_);
     QRectF head = metrics.tightBoundingRect(GlyphText(StaffGlyph::WholeNote));
-    double baseline = Px(note.headY) - head.center().y();
+    // On a line, the head is centred on its one pixel row.
+    double baseline = Px(note.headY) + 0.5 - head.center().y();
     for (const PlacedGlyph& glyph : note.glyphs) {
         QString text = GlyphText(glyph.glyph);
         painter.drawText(QPointF(Px(glyph.left) - metrics.tightBoundingRect(text).left(), baseline),

@@ -1,5 +1,5 @@
 // The staff window's picture: it paints a staff picture of the core's layout
-// in a music font, black on white like paper, at twice the size its twips
+// in a music font, black on white like paper, about twice the size its twips
 // give so that the notes can be read and picked up.
 #pragma once
 
@@ -16,7 +16,8 @@ class StaffView : public QWidget {
 public:
     explicit StaffView(QWidget* parent);
 
-    static constexpr double kPixelsPerTwip = 2.0 / 15;
+    // A staff space of 14 pixels: every line and step falls on a whole pixel.
+    static constexpr double kPixelsPerTwip = 0.14;
     static QRect ToPixels(int left, int top, int width, int height);
     static QPoint ToTwips(QPoint pixels);
 
