@@ -11,6 +11,7 @@
 #include "windows/accobar.h"
 #include "windows/accoint.h"
 #include "windows/acconote.h"
+#include "windows/accordat.h"
 #include "windows/armonizz.h"
 #include "windows/chiarra2.h"
 #include "windows/chitarra.h"
@@ -19,6 +20,7 @@
 #include "windows/importmi.h"
 #include "windows/mdiform1.h"
 #include "windows/optionsc.h"
+#include "windows/optionss.h"
 #include "windows/select.h"
 #include "windows/sottosca.h"
 #include "windows/soundset.h"
@@ -69,6 +71,8 @@ void Workbench::start() {
     child->move(0, 0);
     mainWindow_->show();
     frame_->mdiArea()->setActiveSubWindow(child);
+    // The splash stays in front of the frame until its pause is over.
+    splash_->raise();
     services_.clock.callAfter(kStartSplashMs, [this] { endSplash(); });
 }
 
@@ -255,9 +259,9 @@ void Workbench::unloadToolbar(ToolbarOf owner) {
         delete accoToolbar_.data();
 }
 
-template <class Dialog>
-std::unique_ptr<Dialog> Workbench::loadDialog() {
-    auto dialog = std::make_unique<Dialog>(services_, state_, frame_);
+template <class Dialog, class... Extra>
+std::unique_ptr<Dialog> Workbench::loadDialog(Extra&... extra) {
+    auto dialog = std::make_unique<Dialog>(services_, state_, frame_, extra...);
     noteLoad(dialog->objectName(), dialog->load());
     CentreOver(dialog.get(), frame_);
     state_.dialogCancelled = false;
@@ -285,6 +289,18 @@ DialogOutcome<ChordOptionsForm> Workbench::runChordOptionsDialog(const ChordOpti
     dialog->fill(form, formula, lastString);
     services_.modal.run(*dialog);
     return {dialog->form(), dialog->cancelled()};
+}
+
+DialogOutcome<ScaleOptionsForm> Workbench::runScaleOptionsDialog(const ScaleOptionsForm& form) {
+    auto dialog = loadDialog<OptionsS>();
+    dialog->fill(form);
+    services_.modal.run(*dialog);
+    return {dialog->form(), dialog->cancelled()};
+}
+
+void Workbench::runTuningsDialog() {
+    auto dialog = loadDialog<Accordature>(midiOutput_);
+    services_.modal.run(*dialog);
 }
 
 std::optional<ResolutionChoice> Workbench::runResolutionDialog(const ResolutionLists& lists,

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "base/text.h"
 #include "cli/command_table.h"
 #include "core/fret_set_name.h"
 #include "core/staff_notes.h"
@@ -23,22 +22,10 @@ std::vector<std::string> Words(const std::vector<std::string>& args) {
     return words;
 }
 
-Instrument InstrumentOfTuning(const std::string& tuning) {
-    Instrument instrument;
-    if (!ApplyTuningText(instrument, Utf8ToLatin1(tuning))) {
-        throw UsageError("not a tuning of 1 to " + std::to_string(kMaxStrings) + " strings: '" +
-                         tuning + "'");
-    }
-    return instrument;
-}
-
 int ParseFret(const std::string& item) {
     if (item == "X" || item == "x")
         return kNotPlayed;
-    long fret = ParseNumber(item, "a fret (0 to 24 or X)");
-    if (fret < 0 || fret > kHighestChosenFret)
-        throw UsageError("not a fret (0 to 24 or X): '" + item + "'");
-    return int(fret);
+    return int(ParseNumber(item, "a fret (or X)", 0, kHighestChosenFret));
 }
 
 // The frets of the list, lowest string first, as the instrument holds them:
@@ -80,7 +67,7 @@ VELMO_CLI_COMMAND({"name-frets", "name-frets FRETS [--tuning TEXT]",
                    [](Invocation& call) {
                        std::string tuning(kStandardTuningText);
                        TakeOption(call.args, "--tuning", tuning);
-                       Instrument instrument = InstrumentOfTuning(tuning);
+                       Instrument instrument = ParseTuning(tuning);
                        FretSetName name =
                            NameFretSet(instrument, FretsOfList(Words(call.args), instrument));
                        PrintLine(call.out, name.formula);
