@@ -138,8 +138,8 @@ TEST(StaffPicture, ADraggedNoteLandsOnTheStepNearestItsHead) {
         EXPECT_EQ(DroppedStaffPitch(c, grabbed, grabbed), 12) << grabbed;
         EXPECT_EQ(DroppedStaffPitch(c, grabbed, grabbed - 24), 12);
         EXPECT_EQ(DroppedStaffPitch(c, grabbed, grabbed + 24), 12);
-        EXPECT_EQ(DroppedStaffPitch(c, grabbed, grabbed - 26), 14);  // a step up: D
-        EXPECT_EQ(DroppedStaffPitch(c, grabbed, grabbed + 26), 11);  // a step down: B
+        EXPECT_EQ(DroppedStaffPitch(c, grabbed, grabbed - 26), 14);   // a step up: D
+        EXPECT_EQ(DroppedStaffPitch(c, grabbed, grabbed + 26), 11);   // a step down: B
         EXPECT_EQ(DroppedStaffPitch(c, grabbed, grabbed - 200), 19);  // four steps: G
     }
     EXPECT_EQ(DroppedStaffPitch(c, c, -5000), 47);  // kept on the staff
