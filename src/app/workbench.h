@@ -49,6 +49,10 @@ public:
     Form2* form2() const;
     Form3* form3() const;
     SoundSettingsWindow* soundSettingsWindow() const;
+    Form5* form5() const;
+    Form6* form6() const;
+    GuitToolbar* guitToolbar() const;
+    AccoToolbar* accoToolbar() const;
     StartUp* splash() const;
     // The import window, loaded on first use; its buttons hide it.
     ImportMidi& loadImportMidi();
@@ -61,6 +65,11 @@ public:
     FinderLink& loadFinder() override;
     TablatureLink& loadTablature() override;
     SoundSettingsLink& loadSoundSettings() override;
+    ToolWindowLink& loadFretboardChord() override;
+    ToolWindowLink& loadStaffChord() override;
+    ToolbarLink* loadToolbar(ToolbarOf owner) override;
+    ToolbarLink* toolbar(ToolbarOf owner) override;
+    void unloadToolbar(ToolbarOf owner) override;
     HarmonizationDialog runHarmonizationDialog(const HarmonizationDialog& fields) override;
     SubscaleDialog runSubscaleDialog(const SubscaleDialog& fields) override;
     DialogOutcome<ChordOptionsForm> runChordOptionsDialog(const ChordOptionsForm& form,
@@ -100,6 +109,10 @@ private:
     QPointer<Form3> finder_;
     QPointer<SoundSettingsWindow> soundSettings_;
     QPointer<ImportMidi> importMidi_;
+    QPointer<Form5> fretboardChord_;
+    QPointer<Form6> staffChord_;
+    QPointer<GuitToolbar> guitToolbar_;
+    QPointer<AccoToolbar> accoToolbar_;
     std::vector<QString> rebuiltSections_;
 };
 

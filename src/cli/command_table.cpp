@@ -10,6 +10,7 @@
 #include "base/settings_file.h"
 #include "base/text.h"
 #include "core/notes.h"
+#include "core/tuning.h"
 
 namespace velmo::cli {
 
@@ -140,6 +141,23 @@ long ParseNumber(const std::string& text, const std::string& what, long min, lon
     if (value < min || value > max)
         throw outOfRange();
     return value;
+}
+
+Instrument ParseTuning(const std::string& text) {
+    int count = TuningStringCount(text);
+    bool groups = count >= 1 && count <= kMaxStrings && text.size() <= std::size_t(3 * count);
+    std::string padded = text + " ";
+    for (int group = 0; groups && group < count; ++group) {
+        char octave = padded[3 * group];
+        groups = octave >= '0' && octave <= '9' &&
+                 PitchFromNoteName(padded.substr(3 * group + 1, 2)) >= 0;
+    }
+    Instrument instrument;
+    if (!groups || !ApplyTuningText(instrument, text)) {
+        throw UsageError("not a tuning of 1 to " + std::to_string(kMaxStrings) +
+                         " strings such as '0E 0A 1D 1G 1B 2E': " + Quoted(text));
+    }
+    return instrument;
 }
 
 std::string ParseFormula(const std::string& text, const std::string& what) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/instrument.h"
+
 #include "core/catalogue.h"
 
 namespace velmo::cli {
@@ -70,6 +72,11 @@ long ParseNumber(const std::string& text, const std::string& what, long min = IN
 // A FORMULA (an interval string) as the analyses take it, in Latin-1: one
 // digit 0..9 per step, 1 to kMaxFormulaLength of them; else a UsageError.
 std::string ParseFormula(const std::string& text, const std::string& what = "FORMULA");
+
+// A tuning text as the tunings window writes it ("0E 0A 1D 1G 1B 2E"): every
+// 3-character group an octave digit and a note cell, for 1 to kMaxStrings
+// strings. The instrument it tunes, or a UsageError.
+Instrument ParseTuning(const std::string& text);
 
 // Answers each word in turn: the arguments, or, for the single argument "-",
 // each line of standard input as it comes (CR LF or LF ended, one line held at

@@ -132,6 +132,8 @@ bool Form3::load() {
                 [this](QMdiSubWindow* active) {
                     if (active && active == child())
                         onActivated();
+                    else if (active)
+                        onDeactivated();
                 });
     }
     placeAtTop(kLoadTopTwips);
@@ -148,7 +150,7 @@ bool Form3::load() {
     showSearchSettings();
     // Without the floating toolbar its menus stand on the menu bar.
     for (const char* name : {"Accor", "GestioneMus", "grafici"})
-        menu(name)->menuAction()->setVisible(true);
+        menu(name)->menuAction()->setVisible(!state().toolbarFlag);
     return rebuilt;
 }
 
@@ -180,6 +182,7 @@ void Form3::layoutControls() {
 
 void Form3::unload() {
     saveArchive();
+    windows().unloadToolbar(ToolbarOf::Finder);
 }
 
 QMdiSubWindow* Form3::child() const {
@@ -231,9 +234,23 @@ bool Form3::searching() const {
 
 void Form3::onActivated() {
     placeAtTop(kActiveTopTwips);
+    QMdiSubWindow* window = child();
+    if (ToolbarLink* toolbar = windows().loadToolbar(ToolbarOf::Finder);
+        toolbar && !(window && window->isMinimized())) {
+        toolbar->showToolbar();
+    }
     bool formula = CanStartSearch(FromQt(Text2->text()));
     Command1->setEnabled(formula);
     menu("Accor")->setEnabled(formula);
+}
+
+void Form3::onDeactivated() {
+    if (ToolbarLink* toolbar = windows().toolbar(ToolbarOf::Finder))
+        toolbar->hideToolbar();
+}
+
+void Form3::sendCommand(int code) {
+    Label3->send(code);
 }
 
 void Form3::RunToolbarCommand(int code) {

@@ -81,6 +81,7 @@ public:
     void activate() override;
     void minimise() override;
     bool searching() const override;
+    void sendCommand(int code) override;
     // Places the window at `topLeft` of the frame's area for good: beside the
     // main window it never needs to move out of its way.
     void placeBeside(QPoint topLeft);
@@ -97,6 +98,7 @@ public:
     void showArchive();
     void showTemporaryArchive();
     void onActivated();
+    void onDeactivated();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -265,6 +265,8 @@ void Form3::connectMenus() {
     on("CalcolaAccordi", [this] { EditSearchOptions(); });
     connectScaleMenus();
     on("DisegnaPosizione", [this] { ShowFretboardMap(); });
+    on("DisegnaAccordi", [this] { windows().loadFretboardChord().showInFront(); });
+    on("DescriviNoteAccordo", [this] { windows().loadStaffChord().showInFront(); });
     // The frame closes once this menu's click is over: closing it unloads this window.
     on("Exit", [this] { windows().frame()->closeSoon(); });
     connect(menu("Finestre"), &QMenu::aboutToShow, this,

@@ -34,6 +34,10 @@ class Form7;                // the chord-resolution dialog (select)
 class SoundSettingsWindow;  // the sound settings (soundset)
 class ImportMidi;           // the MIDI import (importmi)
 class FileDialog;           // the file dialog (filedial)
+class Form5;                // the chord from a fretboard position (accoint)
+class Form6;                // the chord from notes on a staff (acconote)
+class GuitToolbar;          // the main window's floating toolbar (guitbar)
+class AccoToolbar;          // the finder's floating toolbar (accobar)
 
 // What the other windows ask of the frame.
 class FrameLink {
@@ -66,6 +70,12 @@ public:
     virtual void enableMidiCommands(bool enabled) = 0;
     // The sound switch as the settings window shows it.
     virtual void showSoundActive(bool on) = 0;
+    // Runs a command through the command channel, as the toolbar asks for one.
+    virtual void sendCommand(int code) = 0;
+    // The chord of the staff window: its formula and its titles on every
+    // root, the root selected in the tonality list while they are written.
+    virtual void showStaffChord(int root, const std::string& formula,
+                                const std::string& titles) = 0;
 };
 
 // What the other windows ask of the chord-position finder.
@@ -81,6 +91,27 @@ public:
     virtual void minimise() = 0;
     // A search is running.
     virtual bool searching() const = 0;
+    // Runs a command through the command channel, as the toolbar asks for one.
+    virtual void sendCommand(int code) = 0;
+};
+
+// What the other windows ask of a tool window they open.
+class ToolWindowLink {
+public:
+    virtual ~ToolWindowLink() = default;
+    // Shows the window at its normal size, in front and active.
+    virtual void showInFront() = 0;
+};
+
+// The windows that have a floating toolbar.
+enum class ToolbarOf { MainWindow, Finder };
+
+// What a window asks of its floating toolbar.
+class ToolbarLink {
+public:
+    virtual ~ToolbarLink() = default;
+    virtual void showToolbar() = 0;
+    virtual void hideToolbar() = 0;
 };
 
 // What the other windows ask of the tablature window.
@@ -129,6 +160,14 @@ public:
     virtual FinderLink& loadFinder() = 0;
     virtual TablatureLink& loadTablature() = 0;
     virtual SoundSettingsLink& loadSoundSettings() = 0;
+    virtual ToolWindowLink& loadFretboardChord() = 0;
+    virtual ToolWindowLink& loadStaffChord() = 0;
+    // A window's floating toolbar, loaded on first use; null when the
+    // settings file does not say "Yes" to toolbars. The getter never loads.
+    virtual ToolbarLink* loadToolbar(ToolbarOf owner) = 0;
+    virtual ToolbarLink* toolbar(ToolbarOf owner) = 0;
+    // A toolbar goes with the window it serves.
+    virtual void unloadToolbar(ToolbarOf owner) = 0;
 
     // The modal dialogs: each is loaded, filled, shown modally and unloaded
     // for one use. The result holds the fields as the user left them (with

@@ -25,6 +25,10 @@ TEST_F(DeliveredSettingsTest, NoWindowRebuildsItsTranslations) {
     workbench->loadSoundSettings();
     workbench->loadImportMidi();
     workbench->chooseFile({});
+    workbench->loadFretboardChord();
+    workbench->loadStaffChord();
+    workbench->loadToolbar(ToolbarOf::MainWindow);
+    workbench->loadToolbar(ToolbarOf::Finder);
     std::string rebuilt;
     for (const QString& section : workbench->rebuiltSections()) {
         rebuilt += "[" + FromQt(section) + "]\n";

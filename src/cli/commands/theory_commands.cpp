@@ -19,21 +19,6 @@ std::pair<int, std::string> RootAndFormula(const Invocation& call) {
     return {ParseRoot(call.args[0]), ParseFormula(call.args[1])};
 }
 
-// A tuning text whose every 3-character group is an octave digit and a note
-// cell ("0E 0A 1D 1G 1B 2E"), for 1 to kMaxStrings strings.
-bool IsTuningText(const std::string& text) {
-    int count = TuningStringCount(text);
-    if (count < 1 || count > kMaxStrings || text.size() > std::size_t(3 * count))
-        return false;
-    std::string padded = text + " ";
-    for (int group = 0; group < count; ++group) {
-        char octave = padded[3 * group];
-        if (octave < '0' || octave > '9' || PitchFromNoteName(padded.substr(3 * group + 1, 2)) < 0)
-            return false;
-    }
-    return true;
-}
-
 void PrintLines(std::ostream& out, const std::string& text) {
     for (std::size_t start = 0, end; (end = text.find(kLineEnd, start)) != std::string::npos;
          start = end + 2) {
@@ -85,12 +70,7 @@ VELMO_CLI_COMMAND({"fretboard", "fretboard ROOT FORMULA [--tuning TEXT]",
                        std::string tuning(kStandardTuningText);
                        TakeOption(call.args, "--tuning", tuning);
                        auto [root, formula] = RootAndFormula(call);
-                       Instrument instrument;
-                       if (!IsTuningText(tuning) || !ApplyTuningText(instrument, tuning)) {
-                           throw UsageError(
-                               "not a tuning of 1 to " + std::to_string(kMaxStrings) +
-                               " strings such as '0E 0A 1D 1G 1B 2E': " + Quoted(tuning));
-                       }
+                       Instrument instrument = ParseTuning(tuning);
                        PrintLines(call.out,
                                   FretboardText(FretboardNotes(formula, root), instrument));
                        return 0;
