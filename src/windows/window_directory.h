@@ -11,6 +11,8 @@
 #include "core/chord_resolution.h"
 #include "core/harmony_dialogs.h"
 #include "finder/chord_options.h"
+#include "finder/diagram_page.h"
+#include "finder/graphics_options.h"
 #include "platform/prompts.h"
 
 class QMenu;
@@ -31,6 +33,8 @@ class Form7;                // the chord-resolution dialog (select)
 class SoundSettingsWindow;  // the sound settings (soundset)
 class ImportMidi;           // the MIDI import (importmi)
 class FileDialog;           // the file dialog (filedial)
+class Form4;                // the diagram window (graph)
+class OptionsGraph;         // the graphics options dialog (optionsg)
 
 // What the other windows ask of the frame.
 class FrameLink {
@@ -65,6 +69,14 @@ public:
     virtual void showSoundActive(bool on) = 0;
 };
 
+// What the diagram window draws: the entries of the finder's current list,
+// with the finder's drawing settings and TuttoSchermo.
+struct DiagramSource {
+    std::vector<std::string> entries;
+    DiagramSettings settings;
+    bool fullScreen = true;
+};
+
 // What the other windows ask of the chord-position finder.
 class FinderLink {
 public:
@@ -78,6 +90,8 @@ public:
     virtual void minimise() = 0;
     // A search is running.
     virtual bool searching() const = 0;
+    // The positions the diagram window draws.
+    virtual DiagramSource diagramSource() const = 0;
 };
 
 // What the other windows ask of the tablature window.
@@ -145,6 +159,11 @@ public:
     virtual bool runImportMidi() = 0;
     // The file dialog on the request: the chosen file's path, or the empty text.
     virtual std::string chooseFile(const FileRequest& request) = 0;
+    // The graphics options dialog.
+    virtual DialogOutcome<GraphicsOptionsForm> runGraphicsOptionsDialog(
+        const GraphicsOptionsForm& form) = 0;
+    // The diagram window, shown modally over the finder's positions.
+    virtual void runDiagramWindow() = 0;
 
     // The main window's unload: every other window goes.
     virtual void unloadSecondaryWindows() = 0;

@@ -23,6 +23,8 @@ TEST_F(DeliveredSettingsTest, NoWindowRebuildsItsTranslations) {
     workbench->loadSoundSettings();
     workbench->loadImportMidi();
     workbench->chooseFile({});
+    workbench->runGraphicsOptionsDialog({});
+    workbench->runDiagramWindow();
     std::string rebuilt;
     for (const QString& section : workbench->rebuiltSections()) {
         rebuilt += "[" + FromQt(section) + "]\n";
