@@ -8,6 +8,7 @@
 #include "platform/qt_text.h"
 #include "platform/twips.h"
 #include "windows/acco.h"
+#include "windows/accordat.h"
 #include "windows/armonizz.h"
 #include "windows/chiarra2.h"
 #include "windows/chitarra.h"
@@ -17,6 +18,7 @@
 #include "windows/mdiform1.h"
 #include "windows/optionsc.h"
 #include "windows/optionsg.h"
+#include "windows/optionss.h"
 #include "windows/select.h"
 #include "windows/sottosca.h"
 #include "windows/soundset.h"
@@ -183,9 +185,9 @@ SoundSettingsLink& Workbench::loadSoundSettings() {
     return *soundSettings_;
 }
 
-template <class Dialog>
-std::unique_ptr<Dialog> Workbench::loadDialog() {
-    auto dialog = std::make_unique<Dialog>(services_, state_, frame_);
+template <class Dialog, class... Extra>
+std::unique_ptr<Dialog> Workbench::loadDialog(Extra&... extra) {
+    auto dialog = std::make_unique<Dialog>(services_, state_, frame_, extra...);
     noteLoad(dialog->objectName(), dialog->load());
     CentreOver(dialog.get(), frame_);
     state_.dialogCancelled = false;
@@ -213,6 +215,18 @@ DialogOutcome<ChordOptionsForm> Workbench::runChordOptionsDialog(const ChordOpti
     dialog->fill(form, formula, lastString);
     services_.modal.run(*dialog);
     return {dialog->form(), dialog->cancelled()};
+}
+
+DialogOutcome<ScaleOptionsForm> Workbench::runScaleOptionsDialog(const ScaleOptionsForm& form) {
+    auto dialog = loadDialog<OptionsS>();
+    dialog->fill(form);
+    services_.modal.run(*dialog);
+    return {dialog->form(), dialog->cancelled()};
+}
+
+void Workbench::runTuningsDialog() {
+    auto dialog = loadDialog<Accordature>(midiOutput_);
+    services_.modal.run(*dialog);
 }
 
 std::optional<ResolutionChoice> Workbench::runResolutionDialog(const ResolutionLists& lists,

@@ -66,6 +66,8 @@ public:
     DialogOutcome<ChordOptionsForm> runChordOptionsDialog(const ChordOptionsForm& form,
                                                           const std::string& formula,
                                                           int lastString) override;
+    DialogOutcome<ScaleOptionsForm> runScaleOptionsDialog(const ScaleOptionsForm& form) override;
+    void runTuningsDialog() override;
     std::optional<ResolutionChoice> runResolutionDialog(const ResolutionLists& lists, int tonic,
                                                         int scale, int chord) override;
     bool runImportMidi() override;
@@ -85,9 +87,10 @@ private:
     void noteLoad(const QString& section, bool rebuilt);
     void sizeFrameToScreen();
     void endSplash();
-    // Loads a modal dialog over the frame for one use.
-    template <class Dialog>
-    std::unique_ptr<Dialog> loadDialog();
+    // Loads a modal dialog over the frame for one use; `extra` follows the
+    // services, state and frame its constructor takes.
+    template <class Dialog, class... Extra>
+    std::unique_ptr<Dialog> loadDialog(Extra&... extra);
 
     PlatformServices services_;
     SharedState state_;

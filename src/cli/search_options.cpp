@@ -4,38 +4,52 @@
 
 #include "base/text.h"
 #include "cli/command_table.h"
+#include "cli/setting_assignment.h"
+#include "core/instrument.h"
 #include "finder/chord_options.h"
 #include "finder/search_setting_names.h"
 
 namespace velmo::cli {
 namespace {
 
-// "NAME=VALUE": a number for a setting, 1 or 0 for a check mark.
-void ApplySetting(SearchSettings& settings, const std::string& assignment) {
-    std::string text = Utf8ToLatin1(assignment);
-    std::size_t equals = text.find('=');
-    if (equals == std::string::npos)
-        throw UsageError("--set needs NAME=VALUE: '" + assignment + "'");
-    std::string name = text.substr(0, equals);
-    std::string value = text.substr(equals + 1);
-    const NamedSetting* found = FindSearchSetting(name);
-    if (found == nullptr) {
-        throw UsageError("no search setting or check mark named '" + Latin1ToUtf8(name) + "'");
+struct Range {
+    long min, max;
+};
+
+// The values a numeric setting takes here. A span of an octave at most keeps a
+// search in all twelve keys within seconds; counts of strings and of tones
+// cannot pass the instrument's strings and the twelve pitch classes.
+Range RangeOf(const std::string& name) {
+    static const std::pair<const char*, Range> ranges[] = {
+        {"FretSpan", {-1, 11}},
+        {"ExtraSpan", {0, 12}},
+        {"NotesPerString", {1, kMaxStrings}},
+        {"MaxFingers", {0, kMaxStrings}},
+        {"MinPressedStrings", {0, kMaxStrings}},
+        {"MaxPressedStrings", {0, kMaxStrings}},
+        {"MinConsecutiveStrings", {0, kMaxStrings}},
+        {"MinVoicingTones", {0, 12}},
+        {"MaxVoicingTones", {0, 12}},
+        {"VoicingMask", {0, 4095}},
+    };
+    for (const auto& [setting, range] : ranges) {
+        if (name == setting)
+            return range;
     }
+    return {0, 99};
+}
+
+// "NAME=VALUE": a number for a setting, 1 or 0 for a check mark.
+void ApplySetting(SearchSettings& settings, const std::string& argument) {
+    Assignment assignment = SplitAssignment(argument);
+    const NamedSetting* found = FindSearchSetting(assignment.name);
+    if (found == nullptr) {
+        throw UsageError("no search setting or check mark named " +
+                         Quoted(Latin1ToUtf8(assignment.name)));
+    }
+    Range range = RangeOf(assignment.name);
     std::visit(
-        [&](auto member) {
-            using Value = std::remove_reference_t<decltype(settings.*member)>;
-            if constexpr (std::is_same_v<Value, bool>) {
-                if (value != "0" && value != "1") {
-                    throw UsageError("check mark " + Latin1ToUtf8(name) + " takes 1 or 0");
-                }
-                settings.*member = value == "1";
-            } else if constexpr (std::is_same_v<Value, int>) {
-                settings.*member = int(ParseNumber(value, Latin1ToUtf8(name)));
-            } else {
-                settings.*member = value;
-            }
-        },
+        [&](auto member) { AssignValue(settings.*member, assignment, range.min, range.max); },
         found->member);
 }
 

@@ -1,10 +1,9 @@
 #include "finder/chord_picture.h"
 
-#include "core/catalogue.h"
-
 #include <algorithm>
 
 #include "base/text.h"
+#include "core/catalogue.h"
 #include "core/intervals.h"
 #include "core/notes.h"
 #include "finder/finger_numbers.h"
@@ -12,16 +11,17 @@
 #include "finder/position_texts.h"
 
 namespace velmo {
+
+// Times New Roman averages about half an em per character; an em is 20 twips per point.
+double EstimatedTextWidth(const std::string& text, double size, bool) {
+    return double(text.size()) * size * 10;
+}
+
 namespace {
 
 constexpr int kBlack = 0;
 constexpr int kBlue = 1;
 constexpr int kLightRed = 12;
-
-// Times New Roman averages about half an em per character; an em is 20 twips per point.
-double EstimatedWidth(const std::string& text, double size, bool) {
-    return double(text.size()) * size * 10;
-}
 
 struct Frame {
     double W, H, cw, ch, x0, y0, fontSize;
@@ -136,6 +136,8 @@ ChordPicture DrawEntry(const std::string& entry, double width, double height, in
     if (!frets)
         return picture;
     picture.drawn = true;
+    // A typed span can be any number; a fret number stays below kMuted.
+    fretSpan = std::clamp(fretSpan, -1, kMuted - 1);
 
     int last = instrument.lastString;
     std::string rootText;
@@ -181,7 +183,7 @@ ChordPicture DrawEntry(const std::string& entry, double width, double height, in
             chordName += "\\" + NoteName(bassClass);
     }
     chordName = TrimRight(rootText + chordName);
-    TextWidth widthOf = measure ? measure : TextWidth(EstimatedWidth);
+    TextWidth widthOf = measure ? measure : TextWidth(EstimatedTextWidth);
     double titleSize = std::min(6.0, f.fontSize);
     while (titleSize + 1 <= f.fontSize && widthOf(name, titleSize, true) < 7 * f.cw)
         ++titleSize;

@@ -36,6 +36,8 @@ struct ChordPicture {
 
 // Width of a text in twips at a font size, as the window's font metrics give it.
 using TextWidth = std::function<double(const std::string& text, double size, bool bold)>;
+// The width a window's font metrics would give, estimated from the text's length.
+double EstimatedTextWidth(const std::string& text, double size, bool bold);
 
 // The root at the start of an entry's name (its NoteNames cell, or only its
 // letter when a slash follows at once, as in "C\E"), -1 for none; rootText

@@ -260,10 +260,10 @@ std::vector<PictureShape> NeckChart(const std::string& entry, double x0, double 
     std::string name = TrimRight(EntryName(entry));
     int root = EntryRoot(name, rootText);
     int lastString = instrument.lastString;
-    std::vector<ScaleEntryNote> notes =
-        ScaleEntryNotes(EntryRest(entry), lastString).value_or(std::vector<ScaleEntryNote>{});
+    std::vector<PositionNote> notes =
+        ScaleEntryNotes(EntryRest(entry), lastString).value_or(std::vector<PositionNote>{});
     int minFret = 100, maxFret = 0;
-    for (const ScaleEntryNote& note : notes) {
+    for (const PositionNote& note : notes) {
         minFret = std::min(minFret, note.fret);
         maxFret = std::max(maxFret, note.fret);
     }
@@ -285,7 +285,7 @@ std::vector<PictureShape> NeckChart(const std::string& entry, double x0, double 
     double titleSize = TitleSize(metrics, name, 6, 1, 7 * fretW, base);
     shapes.push_back(Text(x0 + fretW, y0 - stringH * 2 / 3, name, titleSize, true, false));
 
-    for (const ScaleEntryNote& note : notes) {
+    for (const PositionNote& note : notes) {
         int column = note.fret - minFret + 1;
         int pitch = instrument.openStringPitch[note.string];
         std::string label = NeckLabel(note.fret, TableIndex(note.fret, pitch, root),

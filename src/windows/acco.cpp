@@ -110,8 +110,8 @@ void Form3::buildControls() {
 void Form3::connectControls() {
     connect(Command1, &QPushButton::clicked, this, &Form3::StartSearch);
     connect(Command2, &QPushButton::clicked, this, &Form3::StopSearch);
-    connect(Text2, &QLineEdit::textChanged, this, [this] {
-        Command1->setEnabled(true);
+    connect(Text2, &QLineEdit::textChanged, this, [this](const QString& formula) {
+        Command1->setEnabled(CanStartSearch(FromQt(formula)));
         FormulaEdited(settings);
     });
     connect(Label3, &CommandLabel::command, this, &Form3::RunToolbarCommand);

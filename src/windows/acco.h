@@ -18,7 +18,11 @@
 #include "finder/chord_search.h"
 #include "finder/graphics_options.h"
 #include "finder/limit_prompts.h"
+#include "finder/scale_picture.h"
+#include "finder/scale_prompts.h"
+#include "finder/scale_settings.h"
 #include "finder/search_settings.h"
+#include "finder/sequence_exercise.h"
 #include "platform/command_label.h"
 #include "windows/chord_picture_view.h"
 #include "windows/menu_tree.h"
@@ -62,6 +66,11 @@ public:
 
     // The search settings and check marks of the menus and the options dialog.
     SearchSettings settings;
+    // The scale search's settings and check marks, and the sequence exercise's.
+    ScaleSettings scaleSettings;
+    ExerciseSettings exercise;
+    // The notes of the last scale search, which the exercise reads.
+    std::vector<PositionNote> PositionNotes;
     // The two lists as the engines see them; the list boxes show them.
     FinderLists lists;
     // The frets of the chord entry last drawn, per string (-1 muted).
@@ -83,6 +92,8 @@ public:
     void StartSearch();
     void StopSearch();
     void EditSearchOptions();
+    void CalcolaScale();
+    void Elaboratab();
     void ShowFretboardMap();
     void drawEntry(const std::string& entry);
     void showArchive();
@@ -129,6 +140,17 @@ private:
     void countersShown(const std::string& counters) override;
     void storedChordStarted(const std::string& formula, const std::string& caption) override;
     void keyFinished(const std::string& counters) override;
+
+    // The scale search, its picture and the exercise (acco_scales.cpp).
+    void connectScaleMenus();
+    void showScaleSettings();
+    void clickScaleValue(ScaleValueItem value);
+    void clickExerciseValue(ExerciseItem value);
+    ScalePicture scalePictureOf(const std::string& entry) const;
+    // A scale picture as the picture box paints it.
+    static ChordPicture Shown(const ScalePicture& picture);
+    void drawScaleEntry(const std::string& entry);
+    void playScalePosition(const ScalePicture& picture, bool copy);
 
     // The lists and archives (acco_archive.cpp).
     void connectListCommands();

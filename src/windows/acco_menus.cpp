@@ -66,20 +66,14 @@ const StyleItem kStyleItems[] = {
     {"DisegnaDiteggiatura", MarkerStyle::DisegnaDiteggiatura},
 };
 
-// Values shown by captions whose settings belong to the scale search, the
-// exercises and the song commands, at the values those take at window load.
+// Values shown by captions whose settings belong to the song commands, at
+// the values those take at window load.
 struct ValueItem {
     const char* name;
     const char* caption;
     int value;
 };
 const ValueItem kLoadValues[] = {
-    {"NumTasi", "NumeroTasti", 5},
-    {"numini", "NumeroTastoInizio", 8},
-    {"TastoMassimo", "TastoMassimo", 11},
-    {"indi", "Indietro", 0},
-    {"IntervalloTraLeNote", "IntervalloTraLeNote", 1},
-    {"QuanteAllaVolta", "QuanteAllaVolta", 3},
     {"VelocitàMus", "VelocitàMus", 0},
     {"TrasponiMusmnu", "Trasposizione", -12},
 };
@@ -270,6 +264,7 @@ void Form3::connectMenus() {
     on("DisegnaGrafici", [this] { DrawDiagrams(); });
     on("NumeroAccordiPerPagina", [this] { askDiagramsPerPage(); });
     on("CalcolaAccordi", [this] { EditSearchOptions(); });
+    connectScaleMenus();
     on("DisegnaPosizione", [this] { ShowFretboardMap(); });
     // The frame closes once this menu's click is over: closing it unloads this window.
     on("Exit", [this] { windows().frame()->closeSoon(); });
@@ -278,7 +273,6 @@ void Form3::connectMenus() {
 }
 
 void Form3::writeValueCaptions() {
-    menus_.setValueCaption("NumNot", settings.NotesPerString);
     for (const ValueItem& value : kLoadValues) {
         // The song transposition's design caption gives way to its own at load.
         if (QString(value.name) == "TrasponiMusmnu") {
@@ -296,7 +290,7 @@ void Form3::showSearchSettings() {
         item(limit.name)->setChecked(settings.*limit.mark);
     for (int i = 0; i < 12; ++i)
         element("Masck", i)->setChecked(settings.VoicingMask & (1 << i));
-    menus_.setValueCaption("NumNot", settings.NotesPerString);
+    showScaleSettings();
 }
 
 void Form3::clickLimitItem(LimitItem limit) {

@@ -13,6 +13,7 @@
 #include "finder/chord_options.h"
 #include "finder/diagram_page.h"
 #include "finder/graphics_options.h"
+#include "finder/scale_options.h"
 #include "platform/prompts.h"
 
 class QMenu;
@@ -27,6 +28,8 @@ class Form1;                // the main window (chitarra)
 class Form2;                // the tablature window (chiarra2)
 class Form3;                // the chord-position finder (acco)
 class OptionsC;             // the chord-options dialog (optionsc)
+class OptionsS;             // the scale-options dialog (optionss)
+class Accordature;          // the tunings window (accordat)
 class Armonizz;             // the harmonization dialog (armonizz)
 class Sottoscale;           // the subscale dialog (sottosca)
 class Form7;                // the chord-resolution dialog (select)
@@ -149,6 +152,10 @@ public:
     virtual DialogOutcome<ChordOptionsForm> runChordOptionsDialog(const ChordOptionsForm& form,
                                                                   const std::string& formula,
                                                                   int lastString) = 0;
+    virtual DialogOutcome<ScaleOptionsForm> runScaleOptionsDialog(const ScaleOptionsForm& form) = 0;
+    // The tunings window, on the shared tunings list and instrument, which it
+    // changes as the user works in it.
+    virtual void runTuningsDialog() = 0;
     // The resolution dialog on the lists, opening on the key, scale and chord
     // given; nothing when it was cancelled.
     virtual std::optional<ResolutionChoice> runResolutionDialog(const ResolutionLists& lists,

@@ -17,6 +17,8 @@ TEST_F(DeliveredSettingsTest, NoWindowRebuildsItsTranslations) {
     workbench->loadTablature();
     workbench->loadFinder();
     workbench->runChordOptionsDialog({}, "043", 5);
+    workbench->runScaleOptionsDialog({});
+    workbench->runTuningsDialog();
     workbench->runHarmonizationDialog({});
     workbench->runSubscaleDialog({});
     workbench->runResolutionDialog({}, 0, 0, 0);

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "cli/command_table.h"
 #include "cli/search_options.h"
+#include "cli/text_output.h"
 #include "core/notes.h"
 #include "finder/chord_search.h"
 #include "finder/finger_numbers.h"
@@ -10,16 +11,6 @@
 
 namespace velmo::cli {
 namespace {
-
-void PrintText(std::ostream& out, const std::string& text) {
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find(kLineEnd, start)) != std::string::npos;
-         start = end + 2) {
-        PrintLine(out, text.substr(start, end - start));
-    }
-    if (start < text.size())
-        PrintLine(out, text.substr(start));
-}
 
 int Positions(Invocation& call) {
     std::vector<std::string>& args = call.args;
@@ -31,7 +22,9 @@ int Positions(Invocation& call) {
     if (args.size() != 2)
         throw UsageError("needs ROOT and FORMULA");
     int root = ParseRoot(args[0]);
-    std::string formula = Utf8ToLatin1(args[1]);
+    std::string formula = ParseFormula(args[1]);
+    if (name.size() > kMaxArgumentLength)
+        throw UsageError("--name is longer than " + std::to_string(kMaxArgumentLength) + " bytes");
     Instrument guitar;
     SearchSettings settings = SearchSettingsFor(options, formula, guitar.lastString);
 
@@ -68,13 +61,13 @@ std::vector<int> ParseFretList(const std::string& list) {
 }
 
 int Fingers(Invocation& call) {
-    for (const std::string& list : ArgumentsOrStdin(call)) {
+    ForEachArgument(call, [&call](const std::string& list) {
         std::vector<int> fingers = FingerNumbers(ParseFretList(list));
         std::string line;
         for (auto finger = fingers.rbegin(); finger != fingers.rend(); ++finger)
             line += (line.empty() ? "" : " ") + (*finger == 0 ? "0" : FingerText(*finger));
         PrintLine(call.out, line);
-    }
+    });
     return 0;
 }
 
@@ -89,7 +82,7 @@ VELMO_CLI_COMMAND({"positions",
                    "positions ROOT FORMULA [--name NAME] [--set NAME=VALUE]... "
                    "[--options-dialog] [--text | --tab]",
                    "the chord positions the finder's Start button lists (or their text "
-                   "diagrams, or tablature)",
+                   "diagrams, or tablature); FretSpan -1..11, ExtraSpan 0..12",
                    Positions});
 
 }  // namespace velmo::cli
