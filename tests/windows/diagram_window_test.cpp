@@ -8,6 +8,7 @@
 #include "platform/control_properties.h"
 #include "windows/graph.h"
 #include "windows/optionsg.h"
+#include "windows/optionss.h"
 
 namespace velmo::testing {
 namespace {
@@ -242,6 +243,18 @@ TEST_F(DiagramWindowTest, NeckChartsOfScaleEntries) {
     finder()->settings.NotesPerString = 3;
     drawDiagrams({}, [&](Form4& window) {
         EXPECT_EQ(window.layout().count, 3) << "every entry has its cell";
+        EXPECT_GT(Pixels(window.Picture1->image(), true), 100);
+    });
+}
+
+TEST_F(DiagramWindowTest, NeckChartsOfAScaleSearch) {
+    analyse("Ionico", "0221222");
+    modal.then([](QWidget& window) { dynamic_cast<OptionsS&>(window).Command4->click(); });
+    finder()->item("CalcolaScale")->trigger();
+    std::size_t found = finder()->lists.List1.size();
+    ASSERT_GT(found, 0u);
+    drawDiagrams({}, [&](Form4& window) {
+        EXPECT_EQ(window.layout().count, int(found)) << "every position on one page";
         EXPECT_GT(Pixels(window.Picture1->image(), true), 100);
     });
 }
