@@ -16,10 +16,12 @@
 #include "windows/chiarra2.h"
 #include "windows/chitarra.h"
 #include "windows/filedial.h"
+#include "windows/graph.h"
 #include "windows/guitbar.h"
 #include "windows/importmi.h"
 #include "windows/mdiform1.h"
 #include "windows/optionsc.h"
+#include "windows/optionsg.h"
 #include "windows/optionss.h"
 #include "windows/select.h"
 #include "windows/sottosca.h"
@@ -341,6 +343,21 @@ std::string Workbench::chooseFile(const FileRequest& request) {
     dialog->proposeName(request.fileName);
     services_.modal.run(*dialog);
     return ChosenPath(variables);
+}
+
+DialogOutcome<GraphicsOptionsForm> Workbench::runGraphicsOptionsDialog(
+    const GraphicsOptionsForm& form) {
+    auto dialog = loadDialog<OptionsGraph>();
+    dialog->fill(form);
+    services_.modal.run(*dialog);
+    return {dialog->form(), dialog->cancelled()};
+}
+
+// Loaded for one showing: it opens at zoom 1 on the first page.
+void Workbench::runDiagramWindow() {
+    Form4 window(context(), frame_);
+    noteLoad(window.objectName(), window.load());
+    services_.modal.run(window);
 }
 
 void Workbench::attachPrompts(DialogPrompts& prompts) {

@@ -81,6 +81,9 @@ public:
                                                         int scale, int chord) override;
     bool runImportMidi() override;
     std::string chooseFile(const FileRequest& request) override;
+    DialogOutcome<GraphicsOptionsForm> runGraphicsOptionsDialog(
+        const GraphicsOptionsForm& form) override;
+    void runDiagramWindow() override;
     void unloadSecondaryWindows() override;
     void showClosingSplash() override;
 

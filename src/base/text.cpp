@@ -1,6 +1,7 @@
 #include "base/text.h"
 
 #include <cctype>
+#include <charconv>
 #include <limits>
 
 namespace velmo {
@@ -22,6 +23,18 @@ long NumericValue(std::string_view text) {
         if (value < kLimit)
             value = value * 10 + (text[i] - '0');
     }
+    return negative ? -value : value;
+}
+
+double RealValue(std::string_view text) {
+    std::size_t i = text.find_first_not_of(" \t");
+    if (i == std::string_view::npos)
+        return 0;
+    bool negative = text[i] == '-';
+    if (text[i] == '-' || text[i] == '+')
+        ++i;
+    double value = 0;
+    std::from_chars(text.data() + i, text.data() + text.size(), value, std::chars_format::fixed);
     return negative ? -value : value;
 }
 

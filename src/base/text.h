@@ -14,6 +14,8 @@ int DigitValue(char c);
 // skipped, an optional sign and the digits that follow are read, the rest is
 // ignored. No digits give 0. The value saturates instead of overflowing.
 long NumericValue(std::string_view text);
+// The same for a number that may have a decimal part after a "." ("1.5").
+double RealValue(std::string_view text);
 
 std::string TrimRight(std::string_view text);  // removes trailing blanks
 std::string TrimLeft(std::string_view text);   // removes leading blanks

@@ -303,6 +303,12 @@ std::vector<PictureShape> NeckChart(const std::string& entry, double x0, double 
     return shapes;
 }
 
+bool HasDiagrams(const std::vector<std::string>& entries, const DiagramSettings& settings) {
+    bool neckCharts = settings.NotesPerString != 1;
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const std::string& entry) { return IsScaleEntry(entry) == neckCharts; });
+}
+
 PageLayout DrawDiagramPage(const std::vector<std::string>& entries, int page,
                            const DiagramSettings& settings, const Instrument& instrument,
                            double width, double height, const TextMetrics& metrics,

@@ -57,6 +57,11 @@ std::vector<PictureShape> NeckChart(const std::string& entry, double x0, double 
                                     const PageLayout& layout, const DiagramSettings& settings,
                                     const Instrument& instrument, const TextMetrics& metrics);
 
+// Whether any entry is drawn as NotesPerString asks (chord diagrams of chord
+// entries, neck charts of scale entries), and what to say when none is.
+bool HasDiagrams(const std::vector<std::string>& entries, const DiagramSettings& settings);
+inline constexpr const char* kNoPositionsMessage = "Nessuna posizione da disegnare!";
+
 using DiagramSink = std::function<void(const std::vector<PictureShape>& diagram)>;
 
 // Draws page `page` of the entries on a page of width x height: each diagram

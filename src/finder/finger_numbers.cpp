@@ -52,11 +52,13 @@ Holds HoldsOf(const std::vector<Note>& notes, const std::vector<int>& finger) {
 }
 
 // A barre lies across every string between its ends: each of them must be
-// fretted higher by another finger, since an open or muted one would sound
-// the barre's fret.
+// fretted higher by another finger, since an open string under it would sound
+// the barre's fret. A muted string may lie under it when the string below it
+// is fretted higher: that finger damps it.
 bool BarreLiesFlat(const FingerHold& hold, const std::vector<int>& frets) {
     for (int s = hold.trebleString + 1; s < hold.bassString; ++s) {
-        if (frets[s] != hold.fret && frets[s] <= hold.fret)
+        bool damped = frets[s] < 0 && frets[s + 1] > hold.fret;
+        if (frets[s] != hold.fret && frets[s] <= hold.fret && !damped)
             return false;
     }
     return true;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "core/intervals.h"
+#include "finder/finger_numbers.h"
 
 namespace velmo {
 
@@ -19,15 +21,23 @@ std::vector<std::string> TextDiagram(const std::string& caption, const Fingering
                                      const Instrument& instrument, const SearchSettings& settings) {
     std::vector<std::string> lines;
     lines.push_back(std::to_string(settings.Apert ? minFret - 1 : minFret) + " " + caption);
+    std::vector<int> shown(std::size_t(instrument.stringCount()));
+    for (int s = 0; s <= instrument.lastString; ++s) {
+        bool open = enumerated[s] == 0 || enumerated[s] < minFret;
+        shown[std::size_t(s)] = IsMuted(working[s]) ? -1 : open ? 0 : enumerated[s];
+    }
+    std::vector<int> fingers = settings.DisegnaDiteggiatura ? FingerNumbers(shown) : shown;
     for (int s = 0; s <= instrument.lastString; ++s) {
         int fret = enumerated[s];
-        bool open = fret == 0 || fret < minFret;
+        bool open = shown[std::size_t(s)] == 0;
         std::string line = open ? "" : Left(kFretRuler, (fret - minFret) * 2 + 2);
         bool muted = IsMuted(working[s]);
         if (settings.pallini) {
             line += muted ? "><" : "o|";
         } else if (muted) {
             line = "x ";
+        } else if (settings.DisegnaDiteggiatura) {
+            line += open ? std::string("o ") : PadRight(FingerText(fingers[std::size_t(s)]), 2);
         } else {
             line += DegreeName(fret + instrument.openStringPitch[s] - key);
         }

@@ -36,6 +36,7 @@ const std::vector<NamedSetting>& NamedSearchSettings() {
         {"NumMaxCordeDaPremere", &S::NumMaxCordeDaPremere},
         {"NumMacCorPremCons", &S::NumMacCorPremCons},
         {"pallini", &S::pallini},
+        {"DisegnaDiteggiatura", &S::DisegnaDiteggiatura},
     };
     return table;
 }

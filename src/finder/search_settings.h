@@ -46,6 +46,9 @@ struct SearchSettings {
     bool NumMaxCordeDaPremere = false;
     bool NumMacCorPremCons = false;
     bool pallini = false;  // dots instead of degree names in the text diagrams
+    // Finger numbers instead of degree names in the text diagrams (the label
+    // style DisegnaDiteggiatura of the pictures).
+    bool DisegnaDiteggiatura = false;
 
     // Frets 0..FretLimit() - 1 are enumerated on every string.
     int FretLimit() const { return 12 + FretSpan; }

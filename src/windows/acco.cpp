@@ -117,7 +117,7 @@ void Form3::connectControls() {
     connect(Label3, &CommandLabel::command, this, &Form3::RunToolbarCommand);
     connect(Picture2, &ChordPictureView::doubleClicked, this, &Form3::showText1);
     for (QWidget* watched :
-         std::initializer_list<QWidget*>{Text1->viewport(), Text2, accordodo, Command3}) {
+         std::initializer_list<QWidget*>{Text1->viewport(), Text2, accordodo, Command3, Picture2}) {
         watched->installEventFilter(this);
     }
 }
@@ -325,6 +325,10 @@ bool Form3::mousePressed(QObject* watched, const QMouseEvent& mouse) {
         showTemporaryArchive();
         text1Wide_ = false;
         layoutControls();
+        return true;
+    }
+    if (watched == Picture2 && right) {
+        EditGraphicsOptions();
         return true;
     }
     if (watched == accordodo && mouse.button() == Qt::LeftButton)

@@ -16,6 +16,7 @@
 #include "finder/chord_archive.h"
 #include "finder/chord_picture.h"
 #include "finder/chord_search.h"
+#include "finder/graphics_options.h"
 #include "finder/limit_prompts.h"
 #include "finder/scale_picture.h"
 #include "finder/scale_prompts.h"
@@ -82,6 +83,7 @@ public:
     void minimise() override;
     bool searching() const override;
     void sendCommand(int code) override;
+    DiagramSource diagramSource() const override;
     // Places the window at `topLeft` of the frame's area for good: beside the
     // main window it never needs to move out of its way.
     void placeBeside(QPoint topLeft);
@@ -99,6 +101,11 @@ public:
     void showTemporaryArchive();
     void onActivated();
     void onDeactivated();
+    // The graphics options, then the diagram window (DisegnaGrafici).
+    void DrawDiagrams();
+    // The graphics options alone, taken whichever button closes them (the
+    // right button on Picture2).
+    void EditGraphicsOptions();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -123,7 +130,7 @@ private:
     void writeValueCaptions();
     void showSearchSettings();
     void clickLimitItem(LimitItem limit);
-    void chooseMarkerStyle(QAction* chosen);
+    void setMarkerStyle(MarkerStyle chosen);
     MarkerStyle markerStyle() const;
 
     // The search (acco_search.cpp).
@@ -168,6 +175,9 @@ private:
 
     // The position display (acco_display.cpp).
     void showText1();
+    GraphicsChoice graphicsChoice() const;
+    void applyGraphicsChoice(const GraphicsChoice& choice);
+    void askDiagramsPerPage();
     ChordPicture pictureOf(const std::string& entry) const;
     void playPosition(const ChordPicture& picture, bool copy);
 
@@ -181,6 +191,8 @@ private:
     // The archive named by the current archive path could not be read: it is
     // never replaced by the (then partial) archive list.
     bool archiveUnread_ = false;
+    // Diagrams per page of the diagram window (PerPage).
+    int diagramsPerPage_ = 417;
     bool playRequested_ = false;
     bool copyRequested_ = false;
     bool besideMainWindow_ = false;

@@ -48,6 +48,50 @@ void Form3::playPosition(const ChordPicture& picture, bool copy) {
         QGuiApplication::clipboard()->setText(ToQt(song));
 }
 
+GraphicsChoice Form3::graphicsChoice() const {
+    return {item("TuttoSchermo")->isChecked(), diagramsPerPage_, markerStyle()};
+}
+
+void Form3::applyGraphicsChoice(const GraphicsChoice& choice) {
+    item("TuttoSchermo")->setChecked(choice.TuttoSchermo);
+    diagramsPerPage_ = choice.PerPage;
+    setMarkerStyle(choice.style);
+}
+
+void Form3::askDiagramsPerPage() {
+    std::string answer =
+        services().prompts.input("Numero di posizioni per pagina", "NumeroAccordiPerPagina",
+                                 std::to_string(diagramsPerPage_));
+    if (!answer.empty())
+        diagramsPerPage_ = SettingValue(answer);
+}
+
+DiagramSource Form3::diagramSource() const {
+    return {lists.currentList(),
+            {diagramsPerPage_, settings.FretSpan, settings.NotesPerString, markerStyle()},
+            item("TuttoSchermo")->isChecked()};
+}
+
+void Form3::DrawDiagrams() {
+    state().drawAll = true;
+    DialogOutcome<GraphicsOptionsForm> outcome =
+        windows().runGraphicsOptionsDialog(FillGraphicsOptions(graphicsChoice()));
+    if (outcome.cancelled)
+        return;
+    applyGraphicsChoice(ReadGraphicsOptions(outcome.fields));
+    if (!HasDiagrams(diagramSource().entries, diagramSource().settings)) {
+        services().prompts.message(kNoPositionsMessage);
+        return;
+    }
+    windows().runDiagramWindow();
+}
+
+void Form3::EditGraphicsOptions() {
+    DialogOutcome<GraphicsOptionsForm> outcome =
+        windows().runGraphicsOptionsDialog(FillGraphicsOptions(graphicsChoice()));
+    applyGraphicsChoice(ReadGraphicsOptions(outcome.fields));
+}
+
 void Form3::ShowFretboardMap() {
     std::optional<FretboardMap> map =
         velmo::ShowFretboardMap(mainWindow().selectedKey(), mainWindow().objectFormula(),

@@ -63,6 +63,7 @@ const StyleItem kStyleItems[] = {
     {"DisegnaNumeroTasti", MarkerStyle::DisegnaNumeroTasti},
     {"DisegnaNote", MarkerStyle::DisegnaNote},
     {"DisegnaPallini", MarkerStyle::DisegnaPallini},
+    {"DisegnaDiteggiatura", MarkerStyle::DisegnaDiteggiatura},
 };
 
 // Values shown by captions whose settings belong to the song commands, at
@@ -231,7 +232,7 @@ void Form3::buildFunctionMenus() {
     m.addCheck(look, "DisegnaNumeroTasti", "DisegnaNumeroTasti");
     m.addCheck(look, "DisegnaNote", "DisegnaNote");
     m.addCheck(look, "DisegnaPallini", "Disegna&Pallini");
-    m.addCheck(look, "DisegnaDiteggiatura", "DisegnaDiteggiatura")->setEnabled(false);
+    m.addCheck(look, "DisegnaDiteggiatura", "DisegnaDiteggiatura");
     m.addCheck(look, "DisegnaGradi", "DisegnaGradi", true);
 }
 
@@ -258,10 +259,10 @@ void Form3::connectMenus() {
         ApplyValoriDefault(settings);
         showSearchSettings();
     });
-    for (const StyleItem& style : kStyleItems) {
-        QAction* chosen = item(style.name);
-        on(style.name, [this, chosen] { chooseMarkerStyle(chosen); });
-    }
+    for (const StyleItem& style : kStyleItems)
+        on(style.name, [this, chosen = style.style] { setMarkerStyle(chosen); });
+    on("DisegnaGrafici", [this] { DrawDiagrams(); });
+    on("NumeroAccordiPerPagina", [this] { askDiagramsPerPage(); });
     on("CalcolaAccordi", [this] { EditSearchOptions(); });
     connectScaleMenus();
     on("DisegnaPosizione", [this] { ShowFretboardMap(); });
@@ -305,10 +306,12 @@ void Form3::clickLimitItem(LimitItem limit) {
     showSearchSettings();
 }
 
-void Form3::chooseMarkerStyle(QAction* chosen) {
+// Choosing a label style turns the others off; the finger style also writes
+// finger numbers in the text diagrams.
+void Form3::setMarkerStyle(MarkerStyle chosen) {
     for (const StyleItem& style : kStyleItems)
-        item(style.name)->setChecked(item(style.name) == chosen);
-    item("DisegnaDiteggiatura")->setChecked(false);
+        item(style.name)->setChecked(style.style == chosen);
+    settings.DisegnaDiteggiatura = chosen == MarkerStyle::DisegnaDiteggiatura;
 }
 
 MarkerStyle Form3::markerStyle() const {

@@ -53,6 +53,9 @@ struct SharedState {
     HarmonySettings harmony;
     // 0 while the scales are shown in the catalogue list, 1 the chords (CatalogueMode).
     int catalogueMode = 0;
+    // "tutti": a drawing of the positions was asked for (DrawAll); the
+    // diagram window draws nothing until it is.
+    bool drawAll = false;
     Logs logs;
 };
 

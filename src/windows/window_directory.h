@@ -11,6 +11,8 @@
 #include "core/chord_resolution.h"
 #include "core/harmony_dialogs.h"
 #include "finder/chord_options.h"
+#include "finder/diagram_page.h"
+#include "finder/graphics_options.h"
 #include "finder/scale_options.h"
 #include "platform/prompts.h"
 
@@ -38,6 +40,8 @@ class Form5;                // the chord from a fretboard position (accoint)
 class Form6;                // the chord from notes on a staff (acconote)
 class GuitToolbar;          // the main window's floating toolbar (guitbar)
 class AccoToolbar;          // the finder's floating toolbar (accobar)
+class Form4;                // the diagram window (graph)
+class OptionsGraph;         // the graphics options dialog (optionsg)
 
 // What the other windows ask of the frame.
 class FrameLink {
@@ -78,6 +82,14 @@ public:
                                 const std::string& titles) = 0;
 };
 
+// What the diagram window draws: the entries of the finder's current list,
+// with the finder's drawing settings and TuttoSchermo.
+struct DiagramSource {
+    std::vector<std::string> entries;
+    DiagramSettings settings;
+    bool fullScreen = true;
+};
+
 // What the other windows ask of the chord-position finder.
 class FinderLink {
 public:
@@ -93,6 +105,8 @@ public:
     virtual bool searching() const = 0;
     // Runs a command through the command channel, as the toolbar asks for one.
     virtual void sendCommand(int code) = 0;
+    // The positions the diagram window draws.
+    virtual DiagramSource diagramSource() const = 0;
 };
 
 // What the other windows ask of a tool window they open.
@@ -191,6 +205,11 @@ public:
     virtual bool runImportMidi() = 0;
     // The file dialog on the request: the chosen file's path, or the empty text.
     virtual std::string chooseFile(const FileRequest& request) = 0;
+    // The graphics options dialog.
+    virtual DialogOutcome<GraphicsOptionsForm> runGraphicsOptionsDialog(
+        const GraphicsOptionsForm& form) = 0;
+    // The diagram window, shown modally over the finder's positions.
+    virtual void runDiagramWindow() = 0;
 
     // The main window's unload: every other window goes.
     virtual void unloadSecondaryWindows() = 0;

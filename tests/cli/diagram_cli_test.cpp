@@ -83,6 +83,7 @@ TEST(DiagramCli, BadInput) {
     const Case cases[] = {
         {"diagrams C 0434 --options-dialog", 2},  // no --out
         {"diagrams C 0434 --style boxes --out " + out, 2},
+        {"diagrams C 0434 --out " + (folder / "x.txt").string(), 2},
         {"diagrams C 0434 --per-page 0 --out " + out, 2},
         {"diagrams C --out " + out, 2},
         {"diagrams --archive " + (folder / "none.ads").string() + " --out " + out, 2},

@@ -66,6 +66,7 @@ TEST(FingerNumbers, PositionsWhoseFingeringIsNotTheFretNumbers) {
         {"X X 3 2 1 1", "0 0 3 2 1 1"},  // small F: the index lies across two strings
         {"X 5 7 7 6 5", "0 1 3 4 2 1"},  // D m, A shape
         {"X X 7 9 10 9", "0 0 1 2 4 3"},
+        {"8 7 9 X 8 7", "2 1 4 0 3 1"},  // the finger on the D string damps the G under the barre
     };
     for (const Case& c : cases)
         EXPECT_EQ(Fingers(c.frets), c.fingers) << c.frets;

@@ -23,6 +23,18 @@ TEST(TextDiagram, DotsAndMutedStrings) {
                                         " |-|-|T -|-|", " |-|-|5 -|-|", " |T -|-|-|-|"}));
 }
 
+TEST(TextDiagram, FingerNumbers) {
+    Instrument guitar;
+    SearchSettings settings;
+    settings.DisegnaDiteggiatura = true;
+    Fingering g{3, 0, 0, 0, 2, 3};
+    EXPECT_EQ(TextDiagram("G ", g, g, 0, 7, guitar, settings),
+              (std::vector<std::string>{"0 G ", " |-|-|-|3 ", "o -|-|-|-|", "o -|-|-|-|",
+                                        "o -|-|-|-|", " |-|-|1 -|", " |-|-|-|2 "}));
+    settings.pallini = true;
+    EXPECT_EQ(TextDiagram("G ", g, g, 0, 7, guitar, settings)[1], " |-|-|-|o|") << "dots first";
+}
+
 TEST(Tablature, ColumnsAndBlocksOfTwentyOne) {
     VectorLogSink log;
     TablatureColumns tab;

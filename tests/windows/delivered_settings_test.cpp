@@ -29,6 +29,8 @@ TEST_F(DeliveredSettingsTest, NoWindowRebuildsItsTranslations) {
     workbench->loadStaffChord();
     workbench->loadToolbar(ToolbarOf::MainWindow);
     workbench->loadToolbar(ToolbarOf::Finder);
+    workbench->runGraphicsOptionsDialog({});
+    workbench->runDiagramWindow();
     std::string rebuilt;
     for (const QString& section : workbench->rebuiltSections()) {
         rebuilt += "[" + FromQt(section) + "]\n";

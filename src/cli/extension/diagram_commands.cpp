@@ -129,6 +129,9 @@ int Diagrams(Invocation& call) {
         settings.style = ParseStyle(style);
     if (!TakeOption(args, "--out", out))
         throw UsageError("needs --out FILE");
+    std::string extension = ToLowerAscii(std::filesystem::path(out).extension().string());
+    if (extension != ".pdf" && extension != ".svg" && extension != ".png" && extension != ".bmp")
+        throw UsageError("--out needs a name ending in .pdf, .svg, .png or .bmp: '" + out + "'");
 
     // ROOT and FORMULA may be left out when an archive is drawn instead.
     if (args.size() != 2 && !(fromArchive && args.empty()))

@@ -1,0 +1,39 @@
+// The graphics options dialog: the drawing options of the diagram window,
+// a mirror of the finder's menu CaratteristicheGrafico. Its caller fills it,
+// runs it modally and reads it back.
+#pragma once
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+
+#include "finder/graphics_options.h"
+#include "windows/modal_dialog.h"
+
+namespace velmo {
+
+class OptionsGraph : public ModalDialog {
+    Q_OBJECT
+public:
+    OptionsGraph(PlatformServices& services, SharedState& state, QWidget* frame);
+
+    std::vector<QObject*> controls() const override;
+    bool load();
+
+    void fill(const GraphicsOptionsForm& form);
+    // The dialog as the user left it.
+    GraphicsOptionsForm form() const;
+
+    QCheckBox* Check1;
+    QLabel* Label1;
+    QLineEdit* Text1;
+    QGroupBox* Frame1;
+    std::array<QRadioButton*, 5> Option1{};  // in the order of kOptionStyles
+    QPushButton *Command1, *Command3;
+};
+
+}  // namespace velmo
