@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <cstdlib>
 
 #include "base/text.h"
 #include "core/notes.h"
@@ -82,7 +83,10 @@ void ChordSearch::searchPositions() {
     if (!completed)
         return;
     // The candidates the literal enumeration would have counted.
-    countAnalysed(LiteralAnalysedCount(neck_, settings_, verdicts_));
+    if (!getenv("NOCOUNT"))
+        countAnalysed(LiteralAnalysedCount(neck_, settings_, verdicts_));
+    if (getenv("NOREC"))
+        return;
     for (const FoundPosition& position : found) {
         if (StopRequested || !run_.keepGoing()) {
             StopRequested = true;
@@ -313,12 +317,15 @@ void ChordSearch::record(int mode, bool fromWindow) {
             onConnection({fretList, slash, fromWindow, working_});
         return;
     }
-    std::string entry = PadRight(TrimRight(caption_) + slash, 15) + "[" + fretList + "]";
-    if (!listed_.addUnlessListed(out_.List1, std::move(entry)))
+    // The name and slash in 15 characters, then the fret list.
+    std::string entry = TrimRight(caption_);
+    entry.append(slash).resize(15, ' ');
+    entry.append("[").append(fretList).append("]");
+    if (!listed_.addUnlessListed(out_.List1, entry))
         return;
     if (out_.events)
         out_.events->resultsChanged();
-    out_.analysisLog.writeLine(" " + std::to_string(SelectedCount) + " " + out_.List1.back());
+    out_.analysisLog.writeLine(" " + std::to_string(SelectedCount) + " " + entry);
     ++SelectedCount;
     AddTextDiagram();
     tablature_.AddTabColumn(working_, instrument_.lastString, out_.tablatureLog);

@@ -22,6 +22,12 @@ struct StringFrets {
     Count rootOpen = 0;  // the same, sounding the root
 };
 
+// The frets counted by `below` (below[f]: those below fret f) in [low, high],
+// where 0 <= low and high < the fret limit.
+Count Between(const std::array<Count, 101>& below, int low, int high) {
+    return low <= high ? below[high + 1] - below[low] : 0;
+}
+
 class LiteralCount {
 public:
     LiteralCount(const ChordOnNeck& neck, const SearchSettings& settings)
@@ -41,17 +47,17 @@ private:
     // summed over those that are cut into windows.
     Count windowExcess(int toneSet);
     void layToneSet(int toneSet);
-    // Frets of string s in [low, high] that widen the span.
-    Count widening(int s, int low, int high) const;
-    Count rootWidening(int s, int low, int high) const;
     // Combinations whose widening frets span at most `d` frets.
     Count spanAtMost(int d) const;
     // Their counted windows, summed.
     Count windowsSpanningAtMost(int d) const;
-    // Combinations with every widening fret in [low, high], one of them at
-    // `start` or above, whose window from `start` has the root as its bass on
-    // a string other than 0.
-    Count rootBasses(int low, int high, int start) const;
+    // Over the combinations whose lowest widening fret is `lowest` and whose
+    // highest is at most `high`: their windows whose bass is the root on a
+    // string other than 0.
+    Count rootBassWindows(int lowest, int high) const;
+    // With Apert: those of them with the open root as their bass and every
+    // widening fret below `start`, which are no windows of theirs.
+    Count openBassesBelow(int low, int start) const;
 
     const ChordOnNeck& neck_;
     int last_;
@@ -105,39 +111,22 @@ Count LiteralCount::total(ToneVerdicts& verdicts) {
 }
 
 void LiteralCount::layToneSet(int toneSet) {
+    const int root = 1 << neck_.key;
     for (int s = 0; s <= last_; ++s) {
         StringFrets& string = strings_[s];
-        string = StringFrets{};
-        std::array<Count, 100> at{}, rootAt{};
-        for (int fret : neck_.toneFrets[s]) {
-            if (!(neck_.pitchBit[s][fret] & toneSet))
-                continue;
-            bool root = neck_.isRoot(s, fret);
-            if (apert_ && fret == 0) {
-                string.open = 1;
-                string.rootOpen = root;
-            } else {
-                at[fret] = 1;
-                rootAt[fret] = root;
-            }
-        }
+        const std::array<int, 100>& pitchBit = neck_.pitchBit[s];
+        // The tone set holds chord tones only: its frets are chord-tone frets.
+        bool open = apert_ && (pitchBit[0] & toneSet);
+        string.open = open;
+        string.rootOpen = open && pitchBit[0] == root;
+        string.widening[0] = string.rootWidening[0] = 0;
         for (int fret = 0; fret < frets_; ++fret) {
-            string.widening[fret + 1] = string.widening[fret] + at[fret];
-            string.rootWidening[fret + 1] = string.rootWidening[fret] + rootAt[fret];
+            bool widens = (pitchBit[fret] & toneSet) && !(apert_ && fret == 0);
+            string.widening[fret + 1] = string.widening[fret] + widens;
+            string.rootWidening[fret + 1] =
+                string.rootWidening[fret] + (widens && pitchBit[fret] == root);
         }
     }
-}
-
-Count LiteralCount::widening(int s, int low, int high) const {
-    low = std::max(low, 0);
-    high = std::min(high, frets_ - 1);
-    return low > high ? 0 : strings_[s].widening[high + 1] - strings_[s].widening[low];
-}
-
-Count LiteralCount::rootWidening(int s, int low, int high) const {
-    low = std::max(low, 0);
-    high = std::min(high, frets_ - 1);
-    return low > high ? 0 : strings_[s].rootWidening[high + 1] - strings_[s].rootWidening[low];
 }
 
 Count LiteralCount::windowExcess(int toneSet) {
@@ -162,10 +151,11 @@ Count LiteralCount::spanAtMost(int d) const {
         count *= strings_[s].open;
     // Lowest widening fret x: all within [x, x + d], less those within [x + 1, x + d].
     for (int x = 0; x < frets_; ++x) {
+        int high = std::min(x + d, frets_ - 1);
         Count from = 1, above = 1;
         for (int s = 0; s <= last_; ++s) {
-            from *= strings_[s].open + widening(s, x, x + d);
-            above *= strings_[s].open + widening(s, x + 1, x + d);
+            from *= strings_[s].open + Between(strings_[s].widening, x, high);
+            above *= strings_[s].open + Between(strings_[s].widening, x + 1, high);
         }
         count += from - above;
     }
@@ -182,46 +172,62 @@ Count LiteralCount::windowsSpanningAtMost(int d) const {
         for (int s = 0; s < last_; ++s)
             count *= strings_[s].open;
     }
-    // Lowest widening fret x, windows from x up to the highest one.
-    for (int x = 0; x < frets_; ++x) {
-        int high = std::min(x + d, frets_ - 1);
-        for (int start = x; start <= high; ++start)
-            count += rootBasses(x, high, start) - rootBasses(x + 1, high, start);
+    for (int x = 0; x < frets_; ++x)
+        count += rootBassWindows(x, std::min(x + d, frets_ - 1));
+    return count;
+}
+
+Count LiteralCount::rootBassWindows(int lowest, int high) const {
+    // The combinations with every widening fret in [lowest, high] ("from"),
+    // less those with every one in [lowest + 1, high] ("above"). Strings above
+    // the bass take any fret, strings below it only frets outside the window
+    // (an open string with Apert lies in every window).
+    std::array<Count, kMaxStrings + 1> aboveFrom, aboveAbove;
+    std::array<Count, kMaxStrings> fretsFrom, fretsAbove;
+    aboveFrom[0] = aboveAbove[0] = 1;
+    for (int s = 0; s <= last_; ++s) {
+        const StringFrets& string = strings_[s];
+        fretsFrom[s] = Between(string.widening, lowest, high);
+        fretsAbove[s] = Between(string.widening, lowest + 1, high);
+        aboveFrom[s + 1] = aboveFrom[s] * (string.open + fretsFrom[s]);
+        aboveAbove[s + 1] = aboveAbove[s] * (string.open + fretsAbove[s]);
+    }
+    Count count = 0;
+    for (int start = lowest; start <= high; ++start) {
+        // The window's frets; with FretSpan below 0 it holds only open strings.
+        const int windowHigh = std::min(high, start + span_);
+        const int aboveLow = std::max(start, lowest + 1);
+        Count belowFrom = 1, belowAbove = 1;
+        for (int b = last_; b >= 1; --b) {
+            const StringFrets& bass = strings_[b];
+            Count inside = Between(bass.widening, start, windowHigh);
+            Count root = bass.rootOpen + Between(bass.rootWidening, start, windowHigh);
+            Count insideAbove = inside, rootAbove = root;
+            if (aboveLow != start) {
+                insideAbove = Between(bass.widening, aboveLow, windowHigh);
+                rootAbove = bass.rootOpen + Between(bass.rootWidening, aboveLow, windowHigh);
+            }
+            count += aboveFrom[b] * root * belowFrom - aboveAbove[b] * rootAbove * belowAbove;
+            belowFrom *= fretsFrom[b] - inside;
+            belowAbove *= fretsAbove[b] - insideAbove;
+        }
+        if (apert_)
+            count -= openBassesBelow(lowest, start) - openBassesBelow(lowest + 1, start);
     }
     return count;
 }
 
-Count LiteralCount::rootBasses(int low, int high, int start) const {
-    // The window's frets; with FretSpan below 0 it holds only open strings.
-    const int windowLow = std::max(low, start);
-    const int windowHigh = std::min(high, start + span_);
-    // Strings above the bass take any fret, strings below it only frets
-    // outside the window (an open string with Apert lies in every window).
-    std::array<Count, kMaxStrings + 1> above{}, below{};
+Count LiteralCount::openBassesBelow(int low, int start) const {
+    std::array<Count, kMaxStrings + 1> above;
     above[0] = 1;
     for (int s = 0; s < last_; ++s)
-        above[s + 1] = above[s] * (strings_[s].open + widening(s, low, high));
-    below[last_] = 1;
-    for (int s = last_; s > 1; --s) {
-        below[s - 1] = below[s] * (widening(s, low, high) - widening(s, windowLow, windowHigh));
+        above[s + 1] =
+            above[s] * (strings_[s].open + Between(strings_[s].widening, low, start - 1));
+    Count count = 0, below = 1;
+    for (int b = last_; b >= 1; --b) {
+        count += above[b] * strings_[b].rootOpen * below;
+        below *= Between(strings_[b].widening, low, start - 1);
     }
-    Count count = 0;
-    for (int b = 1; b <= last_; ++b) {
-        Count bass = strings_[b].rootOpen + rootWidening(b, windowLow, windowHigh);
-        count += above[b] * bass * below[b];
-    }
-    if (!apert_)
-        return count;
-    // An open bass leaves the highest fret to the other strings: take away the
-    // combinations whose widening frets all lie below the window.
-    above[0] = 1;
-    for (int s = 0; s < last_; ++s)
-        above[s + 1] = above[s] * (strings_[s].open + widening(s, low, start - 1));
-    below[last_] = 1;
-    for (int s = last_; s > 1; --s)
-        below[s - 1] = below[s] * widening(s, low, start - 1);
-    for (int b = 1; b <= last_; ++b)
-        count -= above[b] * strings_[b].rootOpen * below[b];
     return count;
 }
 

@@ -10,29 +10,36 @@ std::string DegreeName(int semitones) {
     return std::string(kDegreeNames.substr(2 * PitchClass(semitones), 2));
 }
 
-static std::string Left(std::string_view text, int count) {
-    return std::string(text.substr(0, std::size_t(std::clamp<int>(count, 0, int(text.size())))));
+static std::string_view Left(std::string_view text, int count) {
+    return text.substr(0, std::size_t(std::clamp<int>(count, 0, int(text.size()))));
 }
 
 std::vector<std::string> TextDiagram(const std::string& caption, const Fingering& enumerated,
                                      const Fingering& working, int minFret, int key,
                                      const Instrument& instrument, const SearchSettings& settings) {
+    const std::size_t width = std::size_t(std::max(settings.FretSpan * 2 + 4, 0));
     std::vector<std::string> lines;
+    lines.reserve(std::size_t(instrument.lastString) + 2);
     lines.push_back(std::to_string(settings.Apert ? minFret - 1 : minFret) + " " + caption);
     for (int s = 0; s <= instrument.lastString; ++s) {
         int fret = enumerated[s];
         bool open = fret == 0 || fret < minFret;
-        std::string line = open ? "" : Left(kFretRuler, (fret - minFret) * 2 + 2);
         bool muted = IsMuted(working[s]);
+        std::string line;
+        line.reserve(kFretRuler.size() + kGridTail.size() + 2);
+        if (!open && !(muted && !settings.pallini))
+            line.append(Left(kFretRuler, (fret - minFret) * 2 + 2));
         if (settings.pallini) {
-            line += muted ? "><" : "o|";
+            line.append(muted ? "><" : "o|");
         } else if (muted) {
-            line = "x ";
+            line.append("x ");
         } else {
-            line += DegreeName(fret + instrument.openStringPitch[s] - key);
+            line.append(DegreeName(fret + instrument.openStringPitch[s] - key));
         }
-        line += kGridTail;
-        lines.push_back(Left(line, settings.FretSpan * 2 + 4));
+        line.append(kGridTail);
+        if (line.size() > width)
+            line.resize(width);
+        lines.push_back(std::move(line));
     }
     return lines;
 }
