@@ -4,20 +4,21 @@
 
 namespace velmo {
 
-ChordOnNeck LayChordOnNeck(const Instrument& instrument, const SearchChord& chord, int fretLimit) {
-    ChordOnNeck neck;
-    neck.lastString = instrument.lastString;
-    neck.key = chord.SearchKey;
-    neck.pitchMask = chord.ChordPitchMask();
-    neck.fretLimit = std::clamp(fretLimit, 0, 100);
-    for (int s = 0; s <= instrument.lastString; ++s) {
+void ChordOnNeck::lay(const Instrument& instrument, const SearchChord& chord, int limit) {
+    lastString = instrument.lastString;
+    key = chord.SearchKey;
+    pitchMask = chord.ChordPitchMask();
+    fretLimit = std::clamp(limit, 0, 100);
+    for (int s = 0; s <= lastString; ++s) {
+        toneFrets[s].clear();
+        int pitchClass = instrument.openStringPitch[s] % 12;
         for (int fret = 0; fret < 100; ++fret) {
-            neck.pitchBit[s][fret] = 1 << ((instrument.openStringPitch[s] + fret) % 12);
-            if (fret < neck.fretLimit && (neck.pitchMask & neck.pitchBit[s][fret]))
-                neck.toneFrets[s].push_back(fret);
+            pitchBit[s][fret] = 1 << pitchClass;
+            if (fret < fretLimit && (pitchMask & pitchBit[s][fret]))
+                toneFrets[s].push_back(fret);
+            pitchClass = pitchClass == 11 ? 0 : pitchClass + 1;
         }
     }
-    return neck;
 }
 
 }  // namespace velmo

@@ -22,10 +22,11 @@ struct ChordOnNeck {
     std::array<std::vector<int>, kMaxStrings> toneFrets;
 
     bool isRoot(int s, int fret) const { return pitchBit[s][fret] == 1 << key; }
-};
 
-// `fretLimit` is the settings' FretLimit; frets from 100 up are never
-// enumerated, because they would read as muted strings.
-ChordOnNeck LayChordOnNeck(const Instrument& instrument, const SearchChord& chord, int fretLimit);
+    // Lays the chord of a key on the instrument's neck. `fretLimit` is the
+    // settings' FretLimit; frets from 100 up are never enumerated, because
+    // they would read as muted strings.
+    void lay(const Instrument& instrument, const SearchChord& chord, int fretLimit);
+};
 
 }  // namespace velmo

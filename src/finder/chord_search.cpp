@@ -27,7 +27,7 @@ std::string ChordSearch::counters() const {
 
 void ChordSearch::setChord(const SearchChord& chord) {
     chord_ = chord;
-    neck_ = LayChordOnNeck(instrument_, chord, settings_.FretLimit());
+    neck_.lay(instrument_, chord, settings_.FretLimit());
     verdicts_ = ToneVerdicts(settings_, chord.SearchKey, chord.ChordPitchMask());
     diagramHeading_.reset();
 }
@@ -321,11 +321,11 @@ void ChordSearch::record(int mode, bool fromWindow) {
     std::string entry = TrimRight(caption_);
     entry.append(slash).resize(15, ' ');
     entry.append("[").append(fretList).append("]");
-    if (!listed_.addUnlessListed(out_.List1, entry))
+    if (!listed_.addUnlessListed(out_.List1, std::move(entry)))
         return;
+    out_.analysisLog.writeLine(" " + std::to_string(SelectedCount) + " " + out_.List1.back());
     if (out_.events)
         out_.events->resultsChanged();
-    out_.analysisLog.writeLine(" " + std::to_string(SelectedCount) + " " + entry);
     ++SelectedCount;
     AddTextDiagram();
     tablature_.AddTabColumn(working_, instrument_.lastString, out_.tablatureLog);
@@ -339,8 +339,9 @@ void ChordSearch::AddTextDiagram() {
         diagramHeading_ = name + NoteNamesText(chord_.SearchKey, formula_);
     }
     out_.analysisLog.writeLine(*diagramHeading_);
-    for (const std::string& line : TextDiagram(caption_, Fingering_, working_, MinFret,
-                                               chord_.SearchKey, instrument_, settings_)) {
+    WriteTextDiagram(diagram_, caption_, Fingering_, working_, MinFret, chord_.SearchKey,
+                     instrument_, settings_);
+    for (const std::string& line : diagram_) {
         out_.Text1.append(line).append(kLineEnd);
         out_.analysisLog.writeLine(line);
     }

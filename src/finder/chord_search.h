@@ -172,6 +172,7 @@ private:
     // The line that heads every text diagram of the chord, worked out at its
     // first diagram (the namer may take its time).
     std::optional<std::string> diagramHeading_;
+    std::vector<std::string> diagram_;  // the lines of the last text diagram
 
     static constexpr int kCandidatesPerPoll = 16;
     static constexpr int kMaxFret = 99;

@@ -30,17 +30,18 @@ void EntryPrefixIndex::follow(const PositionList& list) {
         last_ = list.back();
 }
 
-bool EntryPrefixIndex::addUnlessListed(PositionList& list, const std::string& entry) {
+bool EntryPrefixIndex::addUnlessListed(PositionList& list, std::string entry) {
     std::string lowered = ToLowerAscii(entry);
     auto at = lowered_.lower_bound(lowered);
     if (at != lowered_.end() && at->compare(0, lowered.size(), lowered) == 0)
         return false;
     lowered_.insert(at, std::move(lowered));
-    bool followed = follows(list) && list.size() == followed_;
-    list.push_back(entry);
+    // An entry changed in place meanwhile is seen when the list is next followed.
+    bool followed = !stale_ && list.size() == followed_;
+    list.push_back(std::move(entry));
     if (followed) {
         followed_ = list.size();
-        last_ = entry;
+        last_ = list.back();
     } else {
         stale_ = true;
     }

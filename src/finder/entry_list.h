@@ -24,7 +24,7 @@ public:
     // Brings the index up to `list`, indexing only the entries added since.
     void follow(const PositionList& list);
     // Appends `entry` to `list` unless an entry of the list begins with it.
-    bool addUnlessListed(PositionList& list, const std::string& entry);
+    bool addUnlessListed(PositionList& list, std::string entry);
 
 private:
     bool follows(const PositionList& list) const;

@@ -51,12 +51,12 @@ private:
     Count spanAtMost(int d) const;
     // Their counted windows, summed.
     Count windowsSpanningAtMost(int d) const;
-    // Over the combinations whose lowest widening fret is `lowest` and whose
-    // highest is at most `high`: their windows whose bass is the root on a
-    // string other than 0.
-    Count rootBassWindows(int lowest, int high) const;
-    // With Apert: those of them with the open root as their bass and every
-    // widening fret below `start`, which are no windows of theirs.
+    // Over the combinations with every widening fret in [low, high], one of
+    // them at the window's start or above: the windows from each start
+    // between `first` and `last` whose bass is the root on a string other than 0.
+    Count windowsFrom(int low, int high, int first, int last) const;
+    // With Apert: the combinations with every widening fret in [low,
+    // start - 1] and the open root as the bass of the window from `start`.
     Count openBassesBelow(int low, int start) const;
 
     const ChordOnNeck& neck_;
@@ -149,13 +149,17 @@ Count LiteralCount::spanAtMost(int d) const {
     Count count = 1;
     for (int s = 0; s <= last_; ++s)
         count *= strings_[s].open;
-    // Lowest widening fret x: all within [x, x + d], less those within [x + 1, x + d].
-    for (int x = 0; x < frets_; ++x) {
+    // Lowest widening fret x: all within [x, x + d], less those within
+    // [x + 1, x + d]. From the first x whose range reaches the fret limit the
+    // terms cancel in pairs.
+    const int clipped = std::max(0, frets_ - 1 - d);
+    for (int x = 0; x <= std::min(clipped, frets_ - 1); ++x) {
         int high = std::min(x + d, frets_ - 1);
         Count from = 1, above = 1;
         for (int s = 0; s <= last_; ++s) {
             from *= strings_[s].open + Between(strings_[s].widening, x, high);
-            above *= strings_[s].open + Between(strings_[s].widening, x + 1, high);
+            above *=
+                strings_[s].open + (x == clipped ? 0 : Between(strings_[s].widening, x + 1, high));
         }
         count += from - above;
     }
@@ -172,52 +176,55 @@ Count LiteralCount::windowsSpanningAtMost(int d) const {
         for (int s = 0; s < last_; ++s)
             count *= strings_[s].open;
     }
-    for (int x = 0; x < frets_; ++x)
-        count += rootBassWindows(x, std::min(x + d, frets_ - 1));
+    // Lowest widening fret x: the windows of the combinations within
+    // [x, x + d] less those of the combinations within [x + 1, x + d], both
+    // from x. From the first x whose range reaches the fret limit, the
+    // combinations within [x + 1, ...] are those of x + 1 but for their window at x.
+    const int clipped = std::max(0, frets_ - 1 - d);
+    for (int x = 0; x < std::min(clipped, frets_); ++x) {
+        int high = x + d;
+        count += windowsFrom(x, high, x, high) - windowsFrom(x + 1, high, x, high);
+    }
+    if (clipped < frets_) {
+        count += windowsFrom(clipped, frets_ - 1, clipped, frets_ - 1);
+        for (int x = clipped; x < frets_; ++x)
+            count -= windowsFrom(x + 1, frets_ - 1, x, x);
+    }
     return count;
 }
 
-Count LiteralCount::rootBassWindows(int lowest, int high) const {
-    // The combinations with every widening fret in [lowest, high] ("from"),
-    // less those with every one in [lowest + 1, high] ("above"). Strings above
-    // the bass take any fret, strings below it only frets outside the window
-    // (an open string with Apert lies in every window).
-    std::array<Count, kMaxStrings + 1> aboveFrom, aboveAbove;
-    std::array<Count, kMaxStrings> fretsFrom, fretsAbove;
-    aboveFrom[0] = aboveAbove[0] = 1;
+Count LiteralCount::windowsFrom(int low, int high, int first, int last) const {
+    // Strings above the bass take any fret, strings below it only frets
+    // outside the window (an open string with Apert lies in every window).
+    std::array<Count, kMaxStrings + 1> above;
+    std::array<Count, kMaxStrings> frets;
+    above[0] = 1;
     for (int s = 0; s <= last_; ++s) {
-        const StringFrets& string = strings_[s];
-        fretsFrom[s] = Between(string.widening, lowest, high);
-        fretsAbove[s] = Between(string.widening, lowest + 1, high);
-        aboveFrom[s + 1] = aboveFrom[s] * (string.open + fretsFrom[s]);
-        aboveAbove[s + 1] = aboveAbove[s] * (string.open + fretsAbove[s]);
+        frets[s] = Between(strings_[s].widening, low, high);
+        above[s + 1] = above[s] * (strings_[s].open + frets[s]);
     }
     Count count = 0;
-    for (int start = lowest; start <= high; ++start) {
+    for (int start = first; start <= last; ++start) {
         // The window's frets; with FretSpan below 0 it holds only open strings.
+        const int windowLow = std::max(start, low);
         const int windowHigh = std::min(high, start + span_);
-        const int aboveLow = std::max(start, lowest + 1);
-        Count belowFrom = 1, belowAbove = 1;
+        Count below = 1;
         for (int b = last_; b >= 1; --b) {
             const StringFrets& bass = strings_[b];
-            Count inside = Between(bass.widening, start, windowHigh);
-            Count root = bass.rootOpen + Between(bass.rootWidening, start, windowHigh);
-            Count insideAbove = inside, rootAbove = root;
-            if (aboveLow != start) {
-                insideAbove = Between(bass.widening, aboveLow, windowHigh);
-                rootAbove = bass.rootOpen + Between(bass.rootWidening, aboveLow, windowHigh);
-            }
-            count += aboveFrom[b] * root * belowFrom - aboveAbove[b] * rootAbove * belowAbove;
-            belowFrom *= fretsFrom[b] - inside;
-            belowAbove *= fretsAbove[b] - insideAbove;
+            Count root = bass.rootOpen + Between(bass.rootWidening, windowLow, windowHigh);
+            if (root != 0)
+                count += above[b] * root * below;
+            below *= frets[b] - Between(bass.widening, windowLow, windowHigh);
         }
         if (apert_)
-            count -= openBassesBelow(lowest, start) - openBassesBelow(lowest + 1, start);
+            count -= openBassesBelow(low, start);
     }
     return count;
 }
 
 Count LiteralCount::openBassesBelow(int low, int start) const {
+    // An open bass leaves the highest fret to the other strings: these are
+    // the combinations whose widening frets all lie below the window.
     std::array<Count, kMaxStrings + 1> above;
     above[0] = 1;
     for (int s = 0; s < last_; ++s)

@@ -96,18 +96,36 @@ bool PositionEnumeration::keepGoing() {
 }
 
 void PositionEnumeration::place(int s, const Placed& placed) {
-    const std::vector<int>& frets = neck_.toneFrets[s];
+    const SearchSettings& o = settings_;
     if (placed.window) {
         if (!keepGoing())
             return;
         placeMuted(s, placed);
     }
-    for (std::size_t i = 0; i < frets.size(); ++i) {
+    if (o.FiltraCorde && !o.stringAllowed(s))
+        return;
+    const std::vector<int>& frets = neck_.toneFrets[s];
+    auto first = frets.begin(), end = frets.end();
+    if (o.Apert && first != end && *first == 0) {
+        // An open string with Apert never widens the span.
+        if (!keepGoing())
+            return;
+        placeFret(s, 0, placed);
+        ++first;
+    }
+    if (o.FretSpan < 0)
+        return;  // no window holds a fretted string
+    if (placed.high >= 0) {
+        // Every sounding fret that widens the span lies in one window.
+        first = std::lower_bound(first, end, placed.high - o.FretSpan);
+        end = std::upper_bound(first, end, placed.low + o.FretSpan);
+    }
+    for (auto fret = first; fret != end; ++fret) {
         if (!keepGoing())
             return;
         if (s == last_)
-            run_.reportProgress(double(i) / double(frets.size()));
-        placeFret(s, frets[i], placed);
+            run_.reportProgress(double(fret - first) / double(end - first));
+        placeFret(s, *fret, placed);
     }
 }
 
@@ -128,15 +146,10 @@ void PositionEnumeration::placeMuted(int s, const Placed& placed) {
 
 void PositionEnumeration::placeFret(int s, int fret, const Placed& placed) {
     const SearchSettings& o = settings_;
-    if (o.FiltraCorde && !o.stringAllowed(s))
-        return;
     Placed next = placed;
     if (!(o.Apert && fret == 0)) {
-        // Every sounding fret that widens the span lies in one window.
         next.low = std::min(placed.low, fret);
         next.high = std::max(placed.high, fret);
-        if (next.high - next.low > o.FretSpan)
-            return;
     }
     if (placed.pressed == 0) {
         // The bass: a whole combination's is the root on the lowest string; a

@@ -17,16 +17,26 @@ static std::string_view Left(std::string_view text, int count) {
 std::vector<std::string> TextDiagram(const std::string& caption, const Fingering& enumerated,
                                      const Fingering& working, int minFret, int key,
                                      const Instrument& instrument, const SearchSettings& settings) {
-    const std::size_t width = std::size_t(std::max(settings.FretSpan * 2 + 4, 0));
     std::vector<std::string> lines;
-    lines.reserve(std::size_t(instrument.lastString) + 2);
-    lines.push_back(std::to_string(settings.Apert ? minFret - 1 : minFret) + " " + caption);
+    WriteTextDiagram(lines, caption, enumerated, working, minFret, key, instrument, settings);
+    return lines;
+}
+
+void WriteTextDiagram(std::vector<std::string>& lines, const std::string& caption,
+                      const Fingering& enumerated, const Fingering& working, int minFret, int key,
+                      const Instrument& instrument, const SearchSettings& settings) {
+    const std::size_t width = std::size_t(std::max(settings.FretSpan * 2 + 4, 0));
+    lines.resize(std::size_t(instrument.lastString) + 2);
+    lines[0]
+        .assign(std::to_string(settings.Apert ? minFret - 1 : minFret))
+        .append(" ")
+        .append(caption);
     for (int s = 0; s <= instrument.lastString; ++s) {
         int fret = enumerated[s];
         bool open = fret == 0 || fret < minFret;
         bool muted = IsMuted(working[s]);
-        std::string line;
-        line.reserve(kFretRuler.size() + kGridTail.size() + 2);
+        std::string& line = lines[std::size_t(s) + 1];
+        line.clear();
         if (!open && !(muted && !settings.pallini))
             line.append(Left(kFretRuler, (fret - minFret) * 2 + 2));
         if (settings.pallini) {
@@ -39,9 +49,7 @@ std::vector<std::string> TextDiagram(const std::string& caption, const Fingering
         line.append(kGridTail);
         if (line.size() > width)
             line.resize(width);
-        lines.push_back(std::move(line));
     }
-    return lines;
 }
 
 static std::string TabCell(int value) {
