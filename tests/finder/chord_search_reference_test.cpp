@@ -5,11 +5,16 @@
 
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "base/settings_file.h"
+#include "base/text.h"
+#include "core/tuning.h"
 #include "finder/chord_options.h"
 #include "finder/chord_search.h"
 #include "finder/reference_chord_search.h"
+#include "finder/search_setting_names.h"
 
 namespace velmo::testing {
 namespace {
@@ -27,8 +32,8 @@ struct Outcome {
 };
 
 template <typename Search>
-Outcome Run(const Instrument& instrument, const SearchSettings& settings,
-            const std::string& formula, const PositionList& listed) {
+Outcome SearchWith(const Instrument& instrument, const SearchSettings& settings,
+                   const std::string& formula, const PositionList& listed) {
     Outcome outcome{listed, "", {}, {}, {}};
     VectorLogSink analysis, tablature;
     KeysFinished events;
@@ -56,8 +61,8 @@ std::string FirstDifference(const std::vector<std::string>& a, const std::vector
 void ExpectSameAsReference(const std::string& what, const Instrument& instrument,
                            const SearchSettings& settings, const std::string& formula,
                            const PositionList& listed = {}) {
-    Outcome expected = Run<ReferenceChordSearch>(instrument, settings, formula, listed);
-    Outcome actual = Run<ChordSearch>(instrument, settings, formula, listed);
+    Outcome expected = SearchWith<ReferenceChordSearch>(instrument, settings, formula, listed);
+    Outcome actual = SearchWith<ChordSearch>(instrument, settings, formula, listed);
     SCOPED_TRACE(what + ", formula " + formula);
     EXPECT_EQ(actual.counters, expected.counters);
     EXPECT_TRUE(actual.list1 == expected.list1) << FirstDifference(actual.list1, expected.list1);
@@ -68,73 +73,246 @@ void ExpectSameAsReference(const std::string& what, const Instrument& instrument
         << FirstDifference(actual.tablatureLog, expected.tablatureLog);
 }
 
-// Triads, sevenths, extended and altered chords, a power chord, a single
-// tone, and chords with steps of ten or eleven semitones.
+// Triads, a power chord, a single tone, sevenths, sixths and suspended
+// chords, chords with steps of ten or eleven semitones, and chords whose
+// optional tones depend on others (a fourth with and without the minor third,
+// an augmented fifth with and without the major seventh).
 const std::vector<std::string> kFormulas = {
-    "043",  "034",  "033",  "044",   "052",    "07",    "0",    "0434", "0433", "0343", "0334",
-    "0333", "0424", "0253", "04333", "043341", "02235", "0432", "0,",   "0a",   "0b2",  "0122112",
+    "043",  "034",  "033",  "044",  "052", "07",  "0",     "0434", "0433",  "0343", "0334",
+    "0333", "0424", "0253", "0432", "0a",  "0b2", "03223", "0325", "04221", "0532",
 };
+// Chords of five to seven tones: their literal enumeration takes longer.
+const std::vector<std::string> kRichFormulas = {"04333", "043341", "02235", "0122112", "032321"};
 
 using Setting = std::function<void(SearchSettings&)>;
 
 struct SettingsCase {
-    const char* name;
+    std::string name;
     Setting set;
 };
 
-const std::vector<SettingsCase> kSettings = {
-    {"defaults", [](SearchSettings&) {}},
-    {"three voicing tones", [](SearchSettings& s) { s.MinVoicingTones = 3; }},
-    {"two voicing tones", [](SearchSettings& s) { s.MinVoicingTones = 2; }},
-    {"Rivolti",
-     [](SearchSettings& s) {
-         s.Rivolti = true;
-         s.MinVoicingTones = 3;
-     }},
-    {"Plettrabili",
-     [](SearchSettings& s) {
-         s.PlettrabiliFunky = true;
-         s.MinVoicingTones = 3;
-     }},
-    {"Pizzicati",
-     [](SearchSettings& s) {
-         s.Pizzicati = true;
-         s.MinVoicingTones = 3;
-     }},
-    {"Drop2", [](SearchSettings& s) { s.DropDue = true; }},
-    {"Apert",
-     [](SearchSettings& s) {
-         s.Apert = true;
-         s.MinVoicingTones = 3;
-     }},
-    {"filter",
-     [](SearchSettings& s) {
-         s.FiltraCorde = true;
-         s.StringFilter = "011110";
-         s.MinVoicingTones = 3;
-     }},
-    {"max pressed",
-     [](SearchSettings& s) {
-         s.NumMaxCordeDaPremere = true;
-         s.MaxPressedStrings = 4;
-         s.MinVoicingTones = 3;
-     }},
-    {"ToniPerVoicing",
-     [](SearchSettings& s) {
-         s.ToniPerVoicing = true;
-         s.VoicingMask = 0x411;
-     }},
-};
-
-TEST(ChordSearchReference, SameListsTextsAndCountersAsTheLiteralEnumeration) {
-    Instrument guitar;
-    for (const SettingsCase& c : kSettings) {
+// Searches every formula in all twelve keys under each case, from settings
+// that find positions for triads.
+void ExpectSameUnder(const std::vector<SettingsCase>& cases,
+                     const std::vector<std::string>& formulas = kFormulas,
+                     const Instrument& instrument = Instrument{}) {
+    for (const SettingsCase& c : cases) {
         SearchSettings settings;
         settings.InTutteLeTonalita = true;
+        settings.MinVoicingTones = 3;
         c.set(settings);
-        for (const std::string& formula : kFormulas)
-            ExpectSameAsReference(c.name, guitar, settings, formula);
+        for (const std::string& formula : formulas)
+            ExpectSameAsReference(c.name, instrument, settings, formula);
     }
+}
+
+TEST(ChordSearchReference, EveryCheckMarkOnAndOff) {
+    std::vector<SettingsCase> cases;
+    for (const NamedSetting& named : NamedSearchSettings()) {
+        auto* mark = std::get_if<bool SearchSettings::*>(&named.member);
+        if (mark == nullptr)
+            continue;
+        // Each mark flipped from the defaults, and from a busier set of marks.
+        cases.push_back(
+            {Latin1ToUtf8(named.name), [=](SearchSettings& s) { s.*(*mark) = !(s.*(*mark)); }});
+        cases.push_back({Latin1ToUtf8(named.name) + " with Rivolti, Apert, Plettrabili",
+                         [=](SearchSettings& s) {
+                             s.Rivolti = s.Apert = s.PlettrabiliFunky = true;
+                             s.*(*mark) = !(s.*(*mark));
+                         }});
+    }
+    cases.push_back(
+        {"the defaults' four voicing tones", [](SearchSettings& s) { s.MinVoicingTones = 4; }});
+    ExpectSameUnder(cases);
+}
+
+TEST(ChordSearchReference, FretSpansAndExtraction) {
+    std::vector<SettingsCase> cases;
+    for (int span : {-1, 0, 1, 2, 4, 5, 9}) {
+        for (int extra : {-1, 0, 1, 3, 10}) {
+            for (bool apert : {false, true}) {
+                std::string name = "FretSpan " + std::to_string(span) + ", ExtraSpan " +
+                                   std::to_string(extra) + (apert ? ", Apert" : "");
+                cases.push_back({name, [=](SearchSettings& s) {
+                                     s.FretSpan = span;
+                                     s.ExtraSpan = extra;
+                                     s.Apert = apert;
+                                     s.Rivolti = span % 2 == 0;
+                                 }});
+            }
+        }
+    }
+    ExpectSameUnder(cases, {"043", "0434", "07", "0333"});
+}
+
+TEST(ChordSearchReference, LimitsVoicingsAndMasks) {
+    const std::vector<SettingsCase> cases{
+        {"one or two voicing tones",
+         [](SearchSettings& s) {
+             s.MinVoicingTones = 1;
+             s.MaxVoicingTones = 2;
+         }},
+        {"two voicing tones", [](SearchSettings& s) { s.MinVoicingTones = 2; }},
+        {"no more than three tones", [](SearchSettings& s) { s.MaxVoicingTones = 3; }},
+        {"two fingers", [](SearchSettings& s) { s.MaxFingers = 2; }},
+        {"three fingers, inversions",
+         [](SearchSettings& s) {
+             s.MaxFingers = 3;
+             s.Rivolti = true;
+         }},
+        {"two to three strings",
+         [](SearchSettings& s) {
+             s.MinPressedStrings = 2;
+             s.NumMaxCordeDaPremere = true;
+             s.MaxPressedStrings = 3;
+             s.MinVoicingTones = 2;
+         }},
+        {"five strings at least", [](SearchSettings& s) { s.MinPressedStrings = 5; }},
+        {"any number of strings, inversions",
+         [](SearchSettings& s) {
+             s.NumMinCorde = false;
+             s.MinVoicingTones = 1;
+             s.Rivolti = true;
+         }},
+        {"three adjacent strings",
+         [](SearchSettings& s) {
+             s.NumMacCorPremCons = true;
+             s.MinConsecutiveStrings = 3;
+             s.MinPressedStrings = 3;
+         }},
+        {"five adjacent strings, no gaps",
+         [](SearchSettings& s) {
+             s.NumMacCorPremCons = true;
+             s.MinConsecutiveStrings = 5;
+             s.Spezzati = false;
+         }},
+        {"mask of the seventh",
+         [](SearchSettings& s) {
+             s.MascheraAttiva = true;
+             s.VoicingMask = 1 << 10;
+         }},
+        {"mask of root and fifth, no optional tones",
+         [](SearchSettings& s) {
+             s.MascheraAttiva = true;
+             s.VoicingMask = 0x81;
+             s.EscludiAutomaticamenteLaV = false;
+         }},
+        {"voicing tones root, third, seventh",
+         [](SearchSettings& s) {
+             s.ToniPerVoicing = true;
+             s.VoicingMask = 0x411;
+             s.Rivolti = true;
+         }},
+        {"drop 2 inversions",
+         [](SearchSettings& s) {
+             s.DropDue = true;
+             s.Rivolti = true;
+             s.MinVoicingTones = 4;
+         }},
+        {"bass and three strings",
+         [](SearchSettings& s) {
+             s.Pizzicati = true;
+             s.Rivolti = true;
+         }},
+        {"dots in the diagrams",
+         [](SearchSettings& s) {
+             s.pallini = true;
+             s.Rivolti = true;
+             s.Apert = true;
+         }},
+    };
+    ExpectSameUnder(cases);
+}
+
+TEST(ChordSearchReference, StringFilters) {
+    std::vector<SettingsCase> cases;
+    for (const char* filter :
+         {"011111", "111110", "101101", "000111", "110011", "0", "1111111111"}) {
+        cases.push_back({std::string("filter ") + filter, [=](SearchSettings& s) {
+                             s.FiltraCorde = true;
+                             s.StringFilter = filter;
+                             s.Rivolti = filter[1] == '0';
+                         }});
+    }
+    cases.push_back(
+        {"filter set but not on", [](SearchSettings& s) { s.StringFilter = "000000"; }});
+    ExpectSameUnder(cases);
+}
+
+TEST(ChordSearchReference, OtherTunings) {
+    const std::vector<const char*> tunings{
+        "0D 0A 1D 1G 1B 2E",
+        "0D 0A 1D 1G 1A 2D",
+        "0C 0G 1C 1G 2C 2E",
+        "0B 1E 1A 2D 2G 2B 3E",
+        "0D 0G 0B 1D 1G 1B 2D",
+        "0E 0A 1D 1G",
+        "2G 2C 2E 2A",
+        "1G 2C",
+        "1A",
+    };
+    const std::vector<SettingsCase> cases{
+        {"three voicing tones", [](SearchSettings&) {}},
+        {"inversions, open strings", [](SearchSettings& s) { s.Rivolti = s.Apert = true; }},
+        {"two strings at least",
+         [](SearchSettings& s) {
+             s.MinPressedStrings = 2;
+             s.MinVoicingTones = 2;
+         }},
+    };
+    for (const char* tuning : tunings) {
+        Instrument instrument;
+        ASSERT_TRUE(ApplyTuningText(instrument, tuning)) << tuning;
+        SCOPED_TRACE(tuning);
+        ExpectSameUnder(cases, {"043", "0434", "07", "0333", "052"}, instrument);
+    }
+}
+
+TEST(ChordSearchReference, RichChords) {
+    ExpectSameUnder({{"three voicing tones", [](SearchSettings&) {}},
+                     {"inversions, strummable",
+                      [](SearchSettings& s) { s.Rivolti = s.PlettrabiliFunky = true; }}},
+                    kRichFormulas);
+}
+
+// The settings the options dialog proposes for every chord of the catalogue,
+// with and without inversions, into a results list that holds entries already.
+TEST(ChordSearchReference, CatalogueAfterTheOptionsDialog) {
+    const std::string ini = VELMO_SOURCE_DIR "/data/VelmoGtr.INI";
+    std::vector<std::string> formulas;
+    for (int i = 0;; ++i) {
+        std::string entry = ReadIni("Chords", std::to_string(i), ini);
+        if (entry.empty())
+            break;
+        formulas.push_back(Trim(Mid(entry, 16)));
+    }
+    ASSERT_GT(formulas.size(), 50u);
+    Instrument guitar;
+    for (bool rivolti : {false, true}) {
+        for (const std::string& formula : formulas) {
+            SearchSettings settings = OptionsDialogProposal(SearchSettings{}, formula, 5);
+            settings.InTutteLeTonalita = true;
+            settings.Rivolti = rivolti;
+            ExpectSameAsReference(rivolti ? "Rivolti" : "proposal", guitar, settings, formula);
+        }
+    }
+}
+
+TEST(ChordSearchReference, EntriesListedBeforeAreNotListedAgain) {
+    Instrument guitar;
+    SearchSettings settings;
+    settings.MinVoicingTones = 3;
+    settings.Rivolti = true;
+    settings.PulisciListaAccordi = false;
+    Outcome first = SearchWith<ReferenceChordSearch>(guitar, settings, "043", {});
+    ASSERT_GT(first.list1.size(), 10u);
+    // Entries as the user left them: some edited, one in other letters, others
+    // that begin like a position the search finds.
+    PositionList listed{first.list1[3], ToLowerAscii(first.list1[5]), first.list1[7] + " edited",
+                        "D  test        [X", "unrelated entry"};
+    ExpectSameAsReference("listed before", guitar, settings, "043", listed);
+    settings.InTutteLeTonalita = true;
+    ExpectSameAsReference("listed before, all keys", guitar, settings, "043", listed);
 }
 
 }  // namespace
