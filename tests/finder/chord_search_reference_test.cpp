@@ -3,6 +3,7 @@
 // many chords, keys, tunings and settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <variant>
@@ -313,6 +314,100 @@ TEST(ChordSearchReference, EntriesListedBeforeAreNotListedAgain) {
     ExpectSameAsReference("listed before", guitar, settings, "043", listed);
     settings.InTutteLeTonalita = true;
     ExpectSameAsReference("listed before, all keys", guitar, settings, "043", listed);
+}
+
+// The chord connection judges positions one by one in mode 1. Laid out over
+// every combination of chord-tone frets in the literal enumeration's order, it
+// accepts exactly what the search lists, and counts as it counts.
+TEST(ChordSearchReference, ConnectionModeJudgesAsTheSearchLists) {
+    Instrument guitar;
+    const std::vector<SettingsCase> cases{
+        {"three voicing tones", [](SearchSettings& s) { s.MinVoicingTones = 3; }},
+        {"inversions, open strings, strummable",
+         [](SearchSettings& s) {
+             s.MinVoicingTones = 3;
+             s.Rivolti = s.Apert = s.PlettrabiliFunky = true;
+         }},
+        {"four voicing tones, no gaps", [](SearchSettings& s) { s.Spezzati = false; }},
+    };
+    for (const SettingsCase& c : cases) {
+        for (const std::string formula : {"043", "0434"}) {
+            SCOPED_TRACE(c.name + ", formula " + formula);
+            SearchSettings settings;
+            c.set(settings);
+            Outcome listed = SearchWith<ReferenceChordSearch>(guitar, settings, formula, {});
+
+            PositionList list1;
+            std::string text1;
+            NullLogSink log;
+            UnboundedRun run;
+            ChordSearch search(guitar, settings, {list1, text1, log, log, nullptr, {}}, run);
+            search.setChord(BuildSearchChord(2, formula));
+            search.setCaption("D  test");
+            PositionList accepted;
+            search.onConnection = [&](const RecordedPosition& p) {
+                std::string entry = PadRight("D  test" + p.slash, 15) + "[" + p.fretList + "]";
+                if (std::find(accepted.begin(), accepted.end(), entry) == accepted.end())
+                    accepted.push_back(entry);
+            };
+            const int mask = search.chord().ChordPitchMask();
+            std::function<void(int)> lay = [&](int s) {
+                for (int fret = 0; fret < settings.FretLimit(); ++fret) {
+                    if (!(mask & (1 << (guitar.openStringPitch[s] + fret) % 12)))
+                        continue;
+                    search.fingering()[s] = fret;
+                    if (s < guitar.lastString)
+                        lay(s + 1);
+                    else
+                        search.EvaluatePosition(1);
+                }
+            };
+            lay(0);
+            EXPECT_EQ(accepted, listed.list1) << FirstDifference(accepted, listed.list1);
+            EXPECT_EQ(
+                std::to_string(listed.list1.size()) + "/" + std::to_string(search.analysedCount()),
+                listed.counters.at(0));
+            EXPECT_TRUE(list1.empty()) << "mode 1 lists nothing";
+        }
+    }
+}
+
+// Positions the connection lays with muted strings: a muted string keeps the
+// fret of the voice last placed on it, which counts towards the span.
+TEST(ChordSearchReference, ConnectionModeWithMutedStrings) {
+    struct Case {
+        Fingering position;
+        bool found;
+        const char* fretList;
+    };
+    const Case cases[] = {
+        {{0, 1, 0, 2, 3, 103}, true, "X 3 2 0 1 0"},
+        {{0, 1, 0, 2, 3, 110}, false, ""},  // the muted fret makes it too wide
+        {{3, 5, 5, 5, 3, 103}, true, "X 3 5 5 5 3"},
+        {{0, 1, 0, 100, 3, 103}, true, "X 3 X 0 1 0"},
+        {{0, 1, 100, 2, 3, 103}, false, ""},  // two tones only
+    };
+    Instrument guitar;
+    SearchSettings settings;
+    settings.MinVoicingTones = 3;
+    PositionList list1;
+    std::string text1;
+    NullLogSink log;
+    UnboundedRun run;
+    ChordSearch search(guitar, settings, {list1, text1, log, log, nullptr, {}}, run);
+    search.setChord(BuildSearchChord(0, "043"));
+    search.setCaption("C ");
+    for (const Case& c : cases) {
+        std::vector<std::string> recorded;
+        search.onConnection = [&](const RecordedPosition& p) { recorded.push_back(p.fretList); };
+        search.fingering() = c.position;
+        search.EvaluatePosition(1);
+        EXPECT_EQ(search.connectionFound(), c.found) << c.fretList;
+        if (c.found) {
+            ASSERT_FALSE(recorded.empty());
+            EXPECT_EQ(recorded.front(), c.fretList);
+        }
+    }
 }
 
 }  // namespace
