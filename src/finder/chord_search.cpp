@@ -167,11 +167,10 @@ void ChordSearch::judgeCandidate(int mode, int played, bool anyMuted) {
     if (verdicts_.verdict(played) > 0)
         return;
     int span = MaxFret - MinFret;
-    int fretSpan = settings_.FretSpan;
-    if (span > 2 * fretSpan + 2)
+    if (span > 2L * settings_.FretSpan + 2)
         return;
-    if (span > fretSpan || anyMuted) {
-        if (!settings_.estratti || span > fretSpan + settings_.ExtraSpan)
+    if (span > settings_.FretSpan || anyMuted) {
+        if (!settings_.estratti || span > settings_.WidestCut())
             return;
         int base = MinFret;
         --AnalysedCount;  // the windows are counted instead

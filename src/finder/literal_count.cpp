@@ -8,26 +8,25 @@
 namespace velmo {
 namespace {
 
-// Counts wrap modulo 2^64, which keeps the sums with negative terms exact
-// whenever the count itself fits: it does for every instrument of up to 14 strings.
-using Count = std::uint64_t;
-
 // The frets of one string whose notes belong to a set of tones.
 struct StringFrets {
     // widening[f]: how many of them below fret f widen the span; rootWidening
     // those that sound the root.
-    std::array<Count, 101> widening{};
-    std::array<Count, 101> rootWidening{};
-    Count open = 0;      // the open string, when Apert keeps it from widening the span
-    Count rootOpen = 0;  // the same, sounding the root
+    std::array<int, 101> widening;
+    std::array<int, 101> rootWidening;
+    int open;      // the open string, when Apert keeps it from widening the span
+    int rootOpen;  // the same, sounding the root
 };
 
 // The frets counted by `below` (below[f]: those below fret f) in [low, high],
 // where 0 <= low and high < the fret limit.
-Count Between(const std::array<Count, 101>& below, int low, int high) {
+int Between(const std::array<int, 101>& below, int low, int high) {
     return low <= high ? below[high + 1] - below[low] : 0;
 }
 
+// Counts wrap modulo the width of Count, which keeps the sums with negative
+// terms exact whenever the count itself fits.
+template <typename Count>
 class LiteralCount {
 public:
     LiteralCount(const ChordOnNeck& neck, const SearchSettings& settings)
@@ -35,7 +34,7 @@ public:
           last_(neck.lastString),
           frets_(neck.fretLimit),
           span_(settings.FretSpan),
-          widest_(std::min(2 * settings.FretSpan + 2, settings.FretSpan + settings.ExtraSpan)),
+          widest_(settings.WidestCut()),
           apert_(settings.Apert),
           rivolti_(settings.Rivolti),
           windowed_(settings.estratti && widest_ > span_) {}
@@ -70,7 +69,8 @@ private:
     std::array<StringFrets, kMaxStrings> strings_;
 };
 
-Count LiteralCount::total(ToneVerdicts& verdicts) {
+template <typename Count>
+Count LiteralCount<Count>::total(ToneVerdicts& verdicts) {
     Count combinations = 1;
     for (int s = 0; s <= last_; ++s)
         combinations *= neck_.toneFrets[s].size();
@@ -110,7 +110,8 @@ Count LiteralCount::total(ToneVerdicts& verdicts) {
     return count;
 }
 
-void LiteralCount::layToneSet(int toneSet) {
+template <typename Count>
+void LiteralCount<Count>::layToneSet(int toneSet) {
     const int root = 1 << neck_.key;
     for (int s = 0; s <= last_; ++s) {
         StringFrets& string = strings_[s];
@@ -129,12 +130,14 @@ void LiteralCount::layToneSet(int toneSet) {
     }
 }
 
-Count LiteralCount::windowExcess(int toneSet) {
+template <typename Count>
+Count LiteralCount<Count>::windowExcess(int toneSet) {
     layToneSet(toneSet);
     Count cut = spanAtMost(widest_) - spanAtMost(span_);
     Count windows = 0;
     if (rivolti_) {
-        for (int d = std::max(span_ + 1, 0); d <= widest_; ++d)
+        // No combination spans more frets than the neck has.
+        for (int d = std::max(span_ + 1, 0); d <= std::min(widest_, frets_); ++d)
             windows += Count(d + 1) * (spanAtMost(d) - spanAtMost(d - 1));
     } else {
         windows = windowsSpanningAtMost(widest_) - windowsSpanningAtMost(span_);
@@ -142,39 +145,43 @@ Count LiteralCount::windowExcess(int toneSet) {
     return windows - cut;
 }
 
-Count LiteralCount::spanAtMost(int d) const {
+template <typename Count>
+Count LiteralCount<Count>::spanAtMost(int d) const {
     if (d < 0)
         return 0;
     // No widening fret at all: every string open (span 0).
     Count count = 1;
     for (int s = 0; s <= last_; ++s)
-        count *= strings_[s].open;
+        count *= Count(strings_[s].open);
     // Lowest widening fret x: all within [x, x + d], less those within
     // [x + 1, x + d]. From the first x whose range reaches the fret limit the
     // terms cancel in pairs.
-    const int clipped = std::max(0, frets_ - 1 - d);
+    const int clipped = std::max(0, frets_ - 1 - std::min(d, frets_));
     for (int x = 0; x <= std::min(clipped, frets_ - 1); ++x) {
-        int high = std::min(x + d, frets_ - 1);
+        int high = std::min(x + std::min(d, frets_), frets_ - 1);
         Count from = 1, above = 1;
         for (int s = 0; s <= last_; ++s) {
-            from *= strings_[s].open + Between(strings_[s].widening, x, high);
+            const StringFrets& string = strings_[s];
+            from *= Count(string.open + Between(string.widening, x, high));
             above *=
-                strings_[s].open + (x == clipped ? 0 : Between(strings_[s].widening, x + 1, high));
+                Count(string.open + (x == clipped ? 0 : Between(string.widening, x + 1, high)));
         }
         count += from - above;
     }
     return count;
 }
 
-Count LiteralCount::windowsSpanningAtMost(int d) const {
+template <typename Count>
+Count LiteralCount<Count>::windowsSpanningAtMost(int d) const {
     if (d < 0)
         return 0;
+    d = std::min(d, frets_);
     // Every string open: one window, its bass the lowest string.
     Count count = 0;
     if (last_ >= 1) {
-        count = strings_[last_].rootOpen;
+        count = Count(strings_[last_].rootOpen);
         for (int s = 0; s < last_; ++s)
-            count *= strings_[s].open;
+            count *= Count(strings_[s].open);
     }
     // Lowest widening fret x: the windows of the combinations within
     // [x, x + d] less those of the combinations within [x + 1, x + d], both
@@ -193,28 +200,31 @@ Count LiteralCount::windowsSpanningAtMost(int d) const {
     return count;
 }
 
-Count LiteralCount::windowsFrom(int low, int high, int first, int last) const {
+template <typename Count>
+Count LiteralCount<Count>::windowsFrom(int low, int high, int first, int last) const {
     // Strings above the bass take any fret, strings below it only frets
     // outside the window (an open string with Apert lies in every window).
     std::array<Count, kMaxStrings + 1> above;
-    std::array<Count, kMaxStrings> frets;
+    std::array<int, kMaxStrings> frets;
     above[0] = 1;
     for (int s = 0; s <= last_; ++s) {
         frets[s] = Between(strings_[s].widening, low, high);
-        above[s + 1] = above[s] * (strings_[s].open + frets[s]);
+        if (strings_[s].open + frets[s] == 0)
+            return 0;  // a string without a fret: no combination
+        above[s + 1] = above[s] * Count(strings_[s].open + frets[s]);
     }
     Count count = 0;
     for (int start = first; start <= last; ++start) {
         // The window's frets; with FretSpan below 0 it holds only open strings.
         const int windowLow = std::max(start, low);
-        const int windowHigh = std::min(high, start + span_);
+        const int windowHigh = int(std::min<long>(high, long(start) + span_));
         Count below = 1;
         for (int b = last_; b >= 1; --b) {
             const StringFrets& bass = strings_[b];
-            Count root = bass.rootOpen + Between(bass.rootWidening, windowLow, windowHigh);
+            int root = bass.rootOpen + Between(bass.rootWidening, windowLow, windowHigh);
             if (root != 0)
-                count += above[b] * root * below;
-            below *= frets[b] - Between(bass.widening, windowLow, windowHigh);
+                count += above[b] * Count(root) * below;
+            below *= Count(frets[b] - Between(bass.widening, windowLow, windowHigh));
         }
         if (apert_)
             count -= openBassesBelow(low, start);
@@ -222,28 +232,44 @@ Count LiteralCount::windowsFrom(int low, int high, int first, int last) const {
     return count;
 }
 
-Count LiteralCount::openBassesBelow(int low, int start) const {
+template <typename Count>
+Count LiteralCount<Count>::openBassesBelow(int low, int start) const {
     // An open bass leaves the highest fret to the other strings: these are
     // the combinations whose widening frets all lie below the window.
     std::array<Count, kMaxStrings + 1> above;
     above[0] = 1;
-    for (int s = 0; s < last_; ++s)
-        above[s + 1] =
-            above[s] * (strings_[s].open + Between(strings_[s].widening, low, start - 1));
+    for (int s = 0; s < last_; ++s) {
+        const StringFrets& string = strings_[s];
+        above[s + 1] = above[s] * Count(string.open + Between(string.widening, low, start - 1));
+    }
     Count count = 0, below = 1;
     for (int b = last_; b >= 1; --b) {
-        count += above[b] * strings_[b].rootOpen * below;
-        below *= Between(strings_[b].widening, low, start - 1);
+        count += above[b] * Count(strings_[b].rootOpen) * below;
+        below *= Count(Between(strings_[b].widening, low, start - 1));
     }
     return count;
+}
+
+// A combination counts at most as many windows as its span has frets plus
+// one; while that many stay below 2^63, 64-bit counts are exact.
+bool FitsIn64Bits(const ChordOnNeck& neck, const SearchSettings& settings) {
+    long double bound = std::clamp(settings.WidestCut(), 0, neck.fretLimit) + 1;
+    for (int s = 0; s <= neck.lastString; ++s)
+        bound *= neck.toneFrets[s].size();
+    return bound < 0x1p63L;
 }
 
 }  // namespace
 
 long LiteralAnalysedCount(const ChordOnNeck& neck, const SearchSettings& settings,
                           ToneVerdicts& verdicts) {
-    Count count = LiteralCount(neck, settings).total(verdicts);
-    return long(std::min(count, Count(INT_MAX)));
+    if (FitsIn64Bits(neck, settings)) {
+        std::uint64_t count = LiteralCount<std::uint64_t>(neck, settings).total(verdicts);
+        return long(std::min(count, std::uint64_t(INT_MAX)));
+    }
+    // Up to 14 strings of 100 frets each.
+    unsigned __int128 count = LiteralCount<unsigned __int128>(neck, settings).total(verdicts);
+    return long(std::min(count, static_cast<unsigned __int128>(INT_MAX)));
 }
 
 }  // namespace velmo

@@ -35,9 +35,7 @@ PositionEnumeration::PositionEnumeration(const Instrument& instrument,
       verdicts_(verdicts),
       run_(run),
       last_(neck.lastString),
-      windows_(settings.estratti &&
-               std::min(2 * settings.FretSpan + 2, settings.FretSpan + settings.ExtraSpan) >
-                   settings.FretSpan) {}
+      windows_(settings.estratti && settings.WidestCut() > settings.FretSpan) {}
 
 bool PositionEnumeration::run(std::vector<FoundPosition>& found, bool& stopRequested) {
     stopRequested_ = &stopRequested;
@@ -117,8 +115,8 @@ void PositionEnumeration::place(int s, const Placed& placed) {
         return;  // no window holds a fretted string
     if (placed.high >= 0) {
         // Every sounding fret that widens the span lies in one window.
-        first = std::lower_bound(first, end, placed.high - o.FretSpan);
-        end = std::upper_bound(first, end, placed.low + o.FretSpan);
+        first = std::lower_bound(first, end, long(placed.high) - o.FretSpan);
+        end = std::upper_bound(first, end, long(placed.low) + o.FretSpan);
     }
     for (auto fret = first; fret != end; ++fret) {
         if (!keepGoing())

@@ -27,7 +27,7 @@ ReferenceChordSearch::FretRange ReferenceChordSearch::FretRange::with(int fret, 
 }
 
 void ReferenceChordSearch::enumerateFrets(int s, int played, FretRange range) {
-    const int widest = 2 * settings_.FretSpan + 2;
+    const long widest = 2L * settings_.FretSpan + 2;
     for (int fret : neck_.toneFrets[s]) {
         if (StopRequested)
             break;

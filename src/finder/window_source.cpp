@@ -18,7 +18,7 @@ public:
           settings_(settings),
           verdicts_(verdicts),
           span_(settings.FretSpan),
-          widest_(std::min(2 * settings.FretSpan + 2, settings.FretSpan + settings.ExtraSpan)),
+          widest_(settings.WidestCut()),
           found_{position, 0} {}
 
     std::optional<WindowSource> run();
@@ -56,6 +56,8 @@ std::optional<WindowSource> SourceSearch::run() {
     // The window holds every sounding string that widens the span.
     int first = 0, lastStart = neck_.fretLimit - 1;
     if (high >= 0) {
+        if (span_ < 0)
+            return std::nullopt;  // no window holds a fretted string
         first = std::max(first, high - span_);
         lastStart = std::min(lastStart, low);
     }

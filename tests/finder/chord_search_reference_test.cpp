@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <string>
 #include <variant>
@@ -14,6 +15,7 @@
 #include "core/tuning.h"
 #include "finder/chord_options.h"
 #include "finder/chord_search.h"
+#include "finder/literal_count.h"
 #include "finder/reference_chord_search.h"
 #include "finder/search_setting_names.h"
 
@@ -408,6 +410,39 @@ TEST(ChordSearchReference, ConnectionModeWithMutedStrings) {
             EXPECT_EQ(recorded.front(), c.fretList);
         }
     }
+}
+
+// Settings at their limits: spans that leave no window, a neck of 42 frets,
+// and an extraction limit at the largest number.
+TEST(ChordSearchReference, SettingsAtTheirLimits) {
+    const std::vector<SettingsCase> cases{
+        {"FretSpan -5", [](SearchSettings& s) { s.FretSpan = -5; }},
+        {"FretSpan -20", [](SearchSettings& s) { s.FretSpan = -20; }},
+        {"FretSpan 30, ExtraSpan at the largest number",
+         [](SearchSettings& s) {
+             s.FretSpan = 30;
+             s.ExtraSpan = INT_MAX;
+             s.InTutteLeTonalita = false;
+         }},
+        {"ExtraSpan at the smallest number", [](SearchSettings& s) { s.ExtraSpan = INT_MIN; }},
+    };
+    ExpectSameUnder(cases, {"043", "07"});
+}
+
+// The counter holds at the largest 32-bit number when the literal enumeration
+// would count more: fourteen strings, each with a hundred frets.
+TEST(ChordSearchReference, CountsBeyondThirtyTwoBitsAreHeld) {
+    Instrument instrument;
+    instrument.lastString = kMaxStrings - 1;
+    for (int s = 0; s < kMaxStrings; ++s)
+        instrument.openStringPitch[s] = (5 * s) % 12;
+    SearchSettings settings;
+    settings.FretSpan = 88;
+    ChordOnNeck neck;
+    SearchChord chord = BuildSearchChord(0, "043");
+    neck.lay(instrument, chord, settings.FretLimit());
+    ToneVerdicts verdicts(settings, 0, chord.ChordPitchMask());
+    EXPECT_EQ(LiteralAnalysedCount(neck, settings, verdicts), INT_MAX);
 }
 
 }  // namespace
