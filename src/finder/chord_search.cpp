@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
-#include <cstdlib>
 
 #include "base/text.h"
 #include "core/notes.h"
@@ -75,19 +74,16 @@ void ChordSearch::startKey(int /*key*/) {
 void ChordSearch::searchPositions() {
     if (StopRequested)
         return;
-    std::vector<FoundPosition> found;
+    found_.clear();
     PositionEnumeration enumeration(instrument_, settings_, chord_, neck_, verdicts_, run_);
-    bool completed = enumeration.run(found, StopRequested);
+    bool completed = enumeration.run(found_, StopRequested);
     statistics_.built += enumeration.built();
     statistics_.judged += enumeration.judged();
     if (!completed)
         return;
     // The candidates the literal enumeration would have counted.
-    if (!getenv("NOCOUNT"))
-        countAnalysed(LiteralAnalysedCount(neck_, settings_, verdicts_));
-    if (getenv("NOREC"))
-        return;
-    for (const FoundPosition& position : found) {
+    countAnalysed(LiteralAnalysedCount(neck_, settings_, verdicts_));
+    for (const FoundPosition& position : found_) {
         if (StopRequested || !run_.keepGoing()) {
             StopRequested = true;
             break;

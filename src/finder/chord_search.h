@@ -22,6 +22,7 @@
 #include "finder/chord_on_neck.h"
 #include "finder/entry_list.h"
 #include "finder/fingering.h"
+#include "finder/position_enumeration.h"
 #include "finder/position_texts.h"
 #include "finder/search_chord.h"
 #include "finder/search_settings.h"
@@ -173,6 +174,7 @@ private:
     // first diagram (the namer may take its time).
     std::optional<std::string> diagramHeading_;
     std::vector<std::string> diagram_;  // the lines of the last text diagram
+    std::vector<FoundPosition> found_;  // the current key's positions to record
 
     static constexpr int kCandidatesPerPoll = 16;
     static constexpr int kMaxFret = 99;

@@ -52,16 +52,20 @@ void WriteTextDiagram(std::vector<std::string>& lines, const std::string& captio
     }
 }
 
-static std::string TabCell(int value) {
-    if (IsMuted(value))
-        return "--x";
-    return (value < 10 ? "--" : "-") + std::to_string(value);
+// The 3-character column of a string: "--x" muted, else the fret after dashes.
+static void AppendTabCell(std::string& line, int value) {
+    if (IsMuted(value)) {
+        line += "--x";
+        return;
+    }
+    line += value < 10 ? "--" : "-";
+    line += std::to_string(value);
 }
 
 void TablatureColumns::AddTabColumn(const Fingering& working, int lastString,
                                     LogSink& tablatureLog) {
     for (int s = 0; s <= lastString; ++s)
-        lines_[s] += TabCell(working[s]);
+        AppendTabCell(lines_[s], working[s]);
     if (lines_[std::min(1, lastString)].size() > 60) {
         Flush(lastString, tablatureLog);
         tablatureLog.writeLine("");
