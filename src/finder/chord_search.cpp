@@ -48,7 +48,7 @@ void ChordSearch::StartSearch(const std::string& caption, std::string_view formu
         setChord(BuildSearchChord(key, formula_));
         out_.Text1.clear();
         if (settings_.NotesPerString == 1) {
-            startKey(key);
+            startKey();
         } else if (scalePositionSearch) {
             scalePositionSearch(key, caption_);
         }
@@ -57,7 +57,7 @@ void ChordSearch::StartSearch(const std::string& caption, std::string_view formu
     }
 }
 
-void ChordSearch::startKey(int /*key*/) {
+void ChordSearch::startKey() {
     if (settings_.PulisciListaAccordi && !settings_.InTutteLeTonalita)
         out_.List1.clear();
     listed_.follow(out_.List1);

@@ -10,7 +10,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -149,7 +148,8 @@ protected:
     Fingering Fingering_{};
 
 private:
-    void startKey(int key);
+    // The chord search of the current key, with its logs and counters.
+    void startKey();
     void judgeWindows(int base, int span, int mode);
     // Judges a counted window sounding the strings of `inside` whose tones pass.
     void judgeWindow(int inside, int mode);

@@ -158,7 +158,6 @@ void PositionEnumeration::placeFret(int s, int fret, const Placed& placed) {
     }
     if (placed.gap && !o.Spezzati)
         next.window = false;
-    next.sounding |= 1 << s;
     next.played |= neck_.pitchBit[s][fret];
     ++next.pressed;
     ++next.run;

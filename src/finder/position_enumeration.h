@@ -47,10 +47,9 @@ public:
 private:
     // What the strings placed so far (from the lowest up) hold.
     struct Placed {
-        int sounding = 0;         // bit s: string s sounds
-        int played = 0;           // the pitch classes sounding
-        int low = 99, high = -1;  // the sounding frets that widen the span
-        int pressed = 0;
+        int played = 0;            // the pitch classes sounding
+        int low = 99, high = -1;   // the sounding frets that widen the span
+        int pressed = 0;           // sounding strings
         int run = 0, longest = 0;  // adjacent sounding strings
         bool muted = false;
         bool gap = false;     // a string muted above a sounding one
