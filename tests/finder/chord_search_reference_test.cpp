@@ -76,13 +76,13 @@ void ExpectSameAsReference(const std::string& what, const Instrument& instrument
         << FirstDifference(actual.tablatureLog, expected.tablatureLog);
 }
 
-// Triads, a power chord, a single tone, sevenths, sixths and suspended
-// chords, chords with steps of ten or eleven semitones, and chords whose
-// optional tones depend on others (a fourth with and without the minor third,
-// an augmented fifth with and without the major seventh).
+// Triads, a power chord, a single tone, no tone at all, sevenths, sixths and
+// suspended chords, chords without their root, and chords whose optional tones
+// depend on others (a fourth with and without the minor third, an augmented
+// fifth with and without the major seventh).
 const std::vector<std::string> kFormulas = {
-    "043",  "034",  "033",  "044",  "052", "07",  "0",     "0434", "0433",  "0343", "0334",
-    "0333", "0424", "0253", "0432", "0a",  "0b2", "03223", "0325", "04221", "0532",
+    "043",  "034",  "033",  "044",  "052",  "07", "0",  "",      "0434", "0433",  "0343",
+    "0334", "0333", "0424", "0253", "0432", "91", "38", "03223", "0325", "04221", "0532",
 };
 // Chords of five to seven tones: their literal enumeration takes longer.
 const std::vector<std::string> kRichFormulas = {"04333", "043341", "02235", "0122112", "032321"};
