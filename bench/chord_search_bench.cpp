@@ -1,7 +1,9 @@
 // The chord search over the whole chord catalogue in all twelve keys, with the
-// settings the options dialog proposes for each chord when confirmed with OK.
-// Reports the candidates judged per second; the goal is the whole catalogue in
-// under one second on one core.
+// settings the options dialog proposes for each chord when confirmed with OK,
+// by the search and by the literal enumeration it is held against, in one run.
+// Reports per run the candidates each built and judged, the positions listed
+// and AnalysedCount summed over the keys (the same for both); the goal is the
+// search at least ten times faster than the literal enumeration.
 #include <benchmark/benchmark.h>
 
 #include <initializer_list>
@@ -13,6 +15,7 @@
 #include "core/intervals.h"
 #include "finder/chord_options.h"
 #include "finder/chord_search.h"
+#include "finder/reference_chord_search.h"
 
 namespace velmo {
 namespace {
@@ -115,16 +118,18 @@ std::vector<std::string> CatalogueFormulas() {
 
 struct CountingEvents : SearchEvents {
     void keyFinished(const std::string& counters) override {
-        judged += std::stol(counters.substr(counters.find('/') + 1));
+        analysed += std::stol(counters.substr(counters.find('/') + 1));
     }
-    long judged = 0;
+    long analysed = 0;
 };
 
+template <typename Search>
 void BM_CatalogueInAllKeys(benchmark::State& state) {
     const std::vector<std::string> formulas = CatalogueFormulas();
     Instrument guitar;
-    long judged = 0;
-    long found = 0;
+    SearchStatistics work;
+    long analysed = 0;
+    long listed = 0;
     for (auto _ : state) {
         CountingEvents events;
         NullLogSink log;
@@ -134,18 +139,27 @@ void BM_CatalogueInAllKeys(benchmark::State& state) {
             settings.InTutteLeTonalita = true;
             PositionList list1;
             std::string text1;
-            ChordSearch search(guitar, settings, {list1, text1, log, log, &events, {}}, run);
+            Search search(guitar, settings, {list1, text1, log, log, &events, {}}, run);
             search.StartSearch("C ", formula, 0);
-            found += long(list1.size());
+            listed += long(list1.size());
+            work.built += search.statistics().built;
+            work.judged += search.statistics().judged;
         }
-        judged += events.judged;
+        analysed += events.analysed;
     }
+    auto perRun = [](long total) {
+        return benchmark::Counter(double(total), benchmark::Counter::kAvgIterations);
+    };
     state.counters["chords"] = double(formulas.size());
-    state.counters["judged/s"] = benchmark::Counter(double(judged), benchmark::Counter::kIsRate);
-    state.counters["found/run"] =
-        benchmark::Counter(double(found), benchmark::Counter::kAvgIterations);
+    state.counters["built"] = perRun(work.built);
+    state.counters["judged"] = perRun(work.judged);
+    state.counters["listed"] = perRun(listed);
+    state.counters["analysed"] = perRun(analysed);
 }
-BENCHMARK(BM_CatalogueInAllKeys)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatalogueInAllKeys<ChordSearch>)->Name("Search")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatalogueInAllKeys<ReferenceChordSearch>)
+    ->Name("LiteralEnumeration")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmo

@@ -6,28 +6,29 @@
 
 #include "base/text.h"
 #include "core/notes.h"
+#include "finder/literal_count.h"
+#include "finder/position_enumeration.h"
 #include "finder/position_rules.h"
 
 namespace velmo {
 
 ChordSearch::ChordSearch(const Instrument& instrument, const SearchSettings& settings,
                          SearchOutputs outputs, RunControl& run)
-    : instrument_(instrument), settings_(settings), out_(std::move(outputs)), run_(run) {}
+    : instrument_(instrument),
+      settings_(settings),
+      run_(run),
+      out_(std::move(outputs)),
+      verdicts_(settings, 0, 0) {}
 
 std::string ChordSearch::counters() const {
     return std::to_string(SelectedCount) + "/" + std::to_string(AnalysedCount);
 }
 
-constexpr std::int8_t kUnknownVerdict = 127;
-
 void ChordSearch::setChord(const SearchChord& chord) {
     chord_ = chord;
-    chordPitchMask_ = chord.ChordPitchMask();
-    for (int s = 0; s <= instrument_.lastString; ++s) {
-        for (int fret = 0; fret < 100; ++fret)
-            pitchBit_[s][fret] = 1 << pitchClassAt(s, fret);
-    }
-    verdicts_.fill(kUnknownVerdict);
+    neck_.lay(instrument_, chord, settings_.FretLimit());
+    verdicts_ = ToneVerdicts(settings_, chord.SearchKey, chord.ChordPitchMask());
+    diagramHeading_.reset();
 }
 
 void ChordSearch::StartSearch(const std::string& caption, std::string_view formula, int firstKey) {
@@ -47,32 +48,7 @@ void ChordSearch::StartSearch(const std::string& caption, std::string_view formu
         setChord(BuildSearchChord(key, formula_));
         out_.Text1.clear();
         if (settings_.NotesPerString == 1) {
-            if (settings_.PulisciListaAccordi && !settings_.InTutteLeTonalita)
-                out_.List1.clear();
-            listed_.rebuild(out_.List1);
-            if (out_.events)
-                out_.events->resultsChanged();
-            // Frets from 100 up would read as muted strings.
-            int fretLimit = std::min(settings_.FretLimit(), 100);
-            for (int s = 0; s <= instrument_.lastString; ++s) {
-                toneFrets_[s].clear();
-                for (int fret = 0; fret < fretLimit; ++fret) {
-                    if (chordPitchMask_ & pitchBit_[s][fret])
-                        toneFrets_[s].push_back(fret);
-                }
-            }
-            fretLimit_ = fretLimit;
-            long completions = 1;
-            for (int s = instrument_.lastString; s >= 0; --s) {
-                completions_[s] = completions;
-                completions = std::min(completions * long(toneFrets_[s].size()), long(INT_MAX));
-            }
-            out_.tablatureLog.writeLine(caption_ + ":");
-            EnumerateFrets(0);
-            tablature_.Flush(instrument_.lastString, out_.tablatureLog);
-            run_.reportProgress(1.0);
-            if (out_.events)
-                out_.events->keyFinished(counters());
+            startKey();
         } else if (scalePositionSearch) {
             scalePositionSearch(key, caption_);
         }
@@ -81,41 +57,50 @@ void ChordSearch::StartSearch(const std::string& caption, std::string_view formu
     }
 }
 
-void ChordSearch::EnumerateFrets(int s) {
-    enumerateFrets(s, 0, FretRange{});
+void ChordSearch::startKey() {
+    if (settings_.PulisciListaAccordi && !settings_.InTutteLeTonalita)
+        out_.List1.clear();
+    listed_.follow(out_.List1);
+    if (out_.events)
+        out_.events->resultsChanged();
+    out_.tablatureLog.writeLine(caption_ + ":");
+    searchPositions();
+    tablature_.Flush(instrument_.lastString, out_.tablatureLog);
+    run_.reportProgress(1.0);
+    if (out_.events)
+        out_.events->keyFinished(counters());
 }
 
-// The frets that widen a position's span: every fret, or with Apert the
-// fretted ones only (open strings then never widen it).
-ChordSearch::FretRange ChordSearch::FretRange::with(int fret, bool apert) const {
-    if (apert && fret == 0)
-        return *this;
-    return {std::min(low, fret), std::max(high, fret)};
-}
-
-void ChordSearch::enumerateFrets(int s, int played, FretRange range) {
-    const int widest = 2 * settings_.FretSpan + 2;
-    for (int fret : toneFrets_[s]) {
-        if (StopRequested)
+void ChordSearch::searchPositions() {
+    if (StopRequested)
+        return;
+    found_.clear();
+    PositionEnumeration enumeration(instrument_, settings_, chord_, neck_, verdicts_, run_);
+    bool completed = enumeration.run(found_, StopRequested);
+    statistics_.built += enumeration.built();
+    statistics_.judged += enumeration.judged();
+    if (!completed)
+        return;
+    // The candidates the literal enumeration would have counted.
+    countAnalysed(LiteralAnalysedCount(neck_, settings_, verdicts_));
+    for (const FoundPosition& position : found_) {
+        if (StopRequested || !run_.keepGoing()) {
+            StopRequested = true;
             break;
-        Fingering_[s] = fret;
-        FretRange widened = range.with(fret, settings_.Apert);
-        if (widened.span() > widest) {
-            // Every position completing this one is too wide: count them as judged.
-            countAnalysed(completions_[s]);
-        } else if (s < instrument_.lastString) {
-            enumerateFrets(s + 1, played | pitchBit_[s][fret], widened);
-        } else {
-            // The span as MeasureSpan gives it: the range of the frets that widen it.
-            MinFret = widened.high < widened.low ? 0 : widened.low;
-            MaxFret = widened.high < widened.low ? 0 : widened.high;
-            judgeCandidate(0, played | pitchBit_[s][fret], false);
         }
-        if (s == 1) {
-            reportEnumerationProgress();
-            if (!run_.keepGoing())
-                StopRequested = true;
-        }
+        Fingering_ = position.enumerated;
+        working_ = position.working;
+        MinFret = position.minFret;
+        record(0, position.fromWindow);
+    }
+}
+
+void ChordSearch::pollRun() {
+    // Asking every few candidates keeps the window answering within microseconds.
+    if (++sinceLastPoll_ == kCandidatesPerPoll) {
+        sinceLastPoll_ = 0;
+        if (!run_.keepGoing())
+            StopRequested = true;
     }
 }
 
@@ -128,66 +113,21 @@ void ChordSearch::countAnalysed(long count) {
     }
 }
 
-void ChordSearch::reportEnumerationProgress() {
-    int first = Fingering_[0];
-    int next = first + 1;
-    // The step just taken on string 1.
-    double second = Fingering_[1] + 1;
-    while (next < first + 12 && !(chordPitchMask_ & (1 << pitchClassAt(0, next))))
-        ++next;
-    double limit = fretLimit_;
-    int percent = int(first * 100 / limit) + int((second / limit) * 100 * (next - first) / limit);
-    if (percent > 100)
-        percent = 99;
-    run_.reportProgress(percent / 100.0);
-}
-
 int ChordSearch::playedPitchClasses() const {
     int played = 0;
     for (int s = 0; s <= instrument_.lastString; ++s) {
         if (Sounds(working_[s]))
-            played |= pitchBit_[s][working_[s]];
+            played |= neck_.pitchBit[s][working_[s]];
     }
     return played;
 }
 
-bool ChordSearch::covers(int played, int required, int& count) const {
-    count = std::popcount(unsigned(played));
-    int key = chord_.SearchKey;
-    int covered = played;
-    if (settings_.MascheraAttiva)
-        covered |= RotateUp(settings_.VoicingMask, key) & required;
-    if (settings_.EscludiAutomaticamenteLaV) {
-        covered |= RotateUp(WithOptionalTones(RotateDown(covered, key)), key);
-    }
-    return (required & ~covered) == 0;
-}
-
 bool ChordSearch::TonesCovered(int required, int& count) {
-    return covers(playedPitchClasses(), required, count);
-}
-
-int ChordSearch::verdictFor(int played) const {
-    if (settings_.ToniPerVoicing) {
-        return RotateDown(played, chord_.SearchKey) == settings_.VoicingMask ? 0 : -3;
-    }
-    int count = 0;
-    bool covered = covers(played, chordPitchMask_, count);
-    if (settings_.MinVoicingTones <= count && count <= settings_.MaxVoicingTones) {
-        return covered ? 0 : 3;
-    }
-    return covered ? -3 : 3;
-}
-
-int ChordSearch::cachedVerdict(int played) {
-    std::int8_t& verdict = verdicts_[played];
-    if (verdict == kUnknownVerdict)
-        verdict = std::int8_t(verdictFor(played));
-    return verdict;
+    return verdicts_.covers(playedPitchClasses(), required, count);
 }
 
 int ChordSearch::CheckTones() {
-    return cachedVerdict(playedPitchClasses());
+    return verdicts_.verdict(playedPitchClasses());
 }
 
 int ChordSearch::MeasureSpan() {
@@ -218,21 +158,15 @@ void ChordSearch::EvaluatePosition(int mode) {
 
 void ChordSearch::judgeCandidate(int mode, int played, bool anyMuted) {
     ConnectionFound = false;
-    // Asking every few candidates keeps the window answering within microseconds.
-    if (++sinceLastPoll_ == kCandidatesPerPoll) {
-        sinceLastPoll_ = 0;
-        if (!run_.keepGoing())
-            StopRequested = true;
-    }
+    pollRun();
     countAnalysed(1);
-    if (cachedVerdict(played) > 0)
+    if (verdicts_.verdict(played) > 0)
         return;
     int span = MaxFret - MinFret;
-    int fretSpan = settings_.FretSpan;
-    if (span > 2 * fretSpan + 2)
+    if (span > 2L * settings_.FretSpan + 2)
         return;
-    if (span > fretSpan || anyMuted) {
-        if (!settings_.estratti || span > fretSpan + settings_.ExtraSpan)
+    if (span > settings_.FretSpan || anyMuted) {
+        if (!settings_.estratti || span > settings_.WidestCut())
             return;
         int base = MinFret;
         --AnalysedCount;  // the windows are counted instead
@@ -268,7 +202,7 @@ void ChordSearch::judgeWindows(int base, int span, int mode) {
         int value = Fingering_[s];
         if (IsMuted(value))
             continue;
-        bits[s] = pitchBit_[s][value];
+        bits[s] = neck_.pitchBit[s][value];
         int distance = value - base;
         if (settings_.Apert && value == 0) {
             always |= 1 << s;
@@ -294,8 +228,7 @@ void ChordSearch::judgeWindows(int base, int span, int mode) {
         // Without Rivolti a window is skipped, uncounted, when nothing sounds
         // but string 0 or its bass is not the root.
         int bass = std::bit_width(unsigned(inside)) - 1;
-        previousCounted = settings_.Rivolti || (inside > 1 && pitchBit_[bass][Fingering_[bass]] ==
-                                                                  1 << chord_.SearchKey);
+        previousCounted = settings_.Rivolti || (inside > 1 && neck_.isRoot(bass, Fingering_[bass]));
         if (!previousCounted)
             continue;
         ++AnalysedCount;
@@ -303,32 +236,15 @@ void ChordSearch::judgeWindows(int base, int span, int mode) {
         for (int strings = inside; strings; strings &= strings - 1) {
             played |= bits[std::countr_zero(unsigned(strings))];
         }
-        if (inside != 0 && cachedVerdict(played) == 0)
+        if (inside != 0 && verdicts_.verdict(played) == 0)
             judgeWindow(inside, mode);
     }
 }
 
-namespace {
-
-// The longest run of adjacent strings in a set of strings.
-int LongestRun(int strings) {
-    int length = 0;
-    for (; strings; strings &= strings << 1)
-        ++length;
-    return length;
-}
-
-// Whether muted strings lie between sounding ones.
-bool IsBroken(int strings) {
-    int shifted = strings >> std::countr_zero(unsigned(strings));
-    return (shifted & (shifted + 1)) != 0;
-}
-
-}  // namespace
-
 void ChordSearch::judgeWindow(int inside, int mode) {
     const SearchSettings& o = settings_;
     int last = instrument_.lastString;
+    ++statistics_.judged;
     // The rules that read only which strings sound come first: they are cheap.
     int pressed = std::popcount(unsigned(inside));
     if (o.NumMacCorPremCons && LongestRun(inside) < o.MinConsecutiveStrings)
@@ -357,6 +273,7 @@ void ChordSearch::judgeWindow(int inside, int mode) {
 void ChordSearch::judgeFullPosition(int mode) {
     const SearchSettings& o = settings_;
     int last = instrument_.lastString;
+    ++statistics_.judged;
     // A full position is never an inversion, whatever Rivolti says.
     if (pitchClassAt(last, Fingering_[last]) != chord_.SearchKey)
         return;
@@ -395,14 +312,15 @@ void ChordSearch::record(int mode, bool fromWindow) {
             onConnection({fretList, slash, fromWindow, working_});
         return;
     }
-    std::string entry = PadRight(TrimRight(caption_) + slash, 15) + "[" + fretList + "]";
-    if (listed_.holdsEntryStartingWith(entry))
+    // The name and slash in 15 characters, then the fret list.
+    std::string entry = TrimRight(caption_);
+    entry.append(slash).resize(15, ' ');
+    entry.append("[").append(fretList).append("]");
+    if (!listed_.addUnlessListed(out_.List1, std::move(entry)))
         return;
-    out_.List1.push_back(entry);
-    listed_.add(entry);
+    out_.analysisLog.writeLine(" " + std::to_string(SelectedCount) + " " + out_.List1.back());
     if (out_.events)
         out_.events->resultsChanged();
-    out_.analysisLog.writeLine(" " + std::to_string(SelectedCount) + " " + entry);
     ++SelectedCount;
     AddTextDiagram();
     tablature_.AddTabColumn(working_, instrument_.lastString, out_.tablatureLog);
@@ -411,11 +329,15 @@ void ChordSearch::record(int mode, bool fromWindow) {
 void ChordSearch::AddTextDiagram() {
     if (out_.events)
         out_.events->countersShown(counters());
-    std::string name = out_.namer ? out_.namer(formula_) : "";
-    out_.analysisLog.writeLine(name + NoteNamesText(chord_.SearchKey, formula_));
-    for (const std::string& line : TextDiagram(caption_, Fingering_, working_, MinFret,
-                                               chord_.SearchKey, instrument_, settings_)) {
-        out_.Text1 += line + kLineEnd;
+    if (!diagramHeading_) {
+        std::string name = out_.namer ? out_.namer(formula_) : "";
+        diagramHeading_ = name + NoteNamesText(chord_.SearchKey, formula_);
+    }
+    out_.analysisLog.writeLine(*diagramHeading_);
+    WriteTextDiagram(diagram_, caption_, Fingering_, working_, MinFret, chord_.SearchKey,
+                     instrument_, settings_);
+    for (const std::string& line : diagram_) {
+        out_.Text1.append(line).append(kLineEnd);
         out_.analysisLog.writeLine(line);
     }
     out_.Text1 += kLineEnd;

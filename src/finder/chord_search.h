@@ -1,23 +1,31 @@
-// The chord position search: every combination of frets whose notes are chord
-// tones is judged against the playability rules of the search settings, and
-// each accepted position is recorded in the results list (List1), as a text
+// The chord position search: the positions whose notes are chord tones are
+// judged against the playability rules of the search settings, and each
+// accepted position is recorded in the results list (List1), as a text
 // diagram (Text1 and the analysis log) and as a tablature column.
+//
+// What it lists is defined by the literal enumeration of every combination of
+// chord-tone frets, each cut into fret windows when too wide; the search
+// builds only the positions that can pass the rules and lists them in that
+// enumeration's order (ReferenceChordSearch keeps the literal enumeration).
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/run_control.h"
 #include "core/instrument.h"
+#include "finder/chord_on_neck.h"
 #include "finder/entry_list.h"
 #include "finder/fingering.h"
+#include "finder/position_enumeration.h"
 #include "finder/position_texts.h"
 #include "finder/search_chord.h"
 #include "finder/search_settings.h"
+#include "finder/tone_verdicts.h"
 
 namespace velmo {
 
@@ -58,10 +66,19 @@ struct RecordedPosition {
     Fingering position;    // the position as judged
 };
 
+// How much work a search did, summed over its keys: complete candidates its
+// enumeration built, and candidates (or fret windows of them) the playability
+// rules were applied to.
+struct SearchStatistics {
+    long built = 0;
+    long judged = 0;
+};
+
 class ChordSearch {
 public:
     ChordSearch(const Instrument& instrument, const SearchSettings& settings, SearchOutputs outputs,
                 RunControl& run);
+    virtual ~ChordSearch() = default;
 
     // The Start button: searches `formula` (the finder's formula text) titled
     // `caption` (root cell + name) from the key `firstKey`, in all twelve keys
@@ -97,6 +114,7 @@ public:
     int minFret() const { return MinFret; }
     int maxFret() const { return MaxFret; }
     SearchOutputs& outputs() { return out_; }
+    const SearchStatistics& statistics() const { return statistics_; }
 
     // Set while a stored chord list is searched: the scale search then keeps
     // List1 and the chord connection keeps Text1.
@@ -105,18 +123,33 @@ public:
     // "selected/analysed" as the labels show it.
     std::string counters() const;
 
-private:
-    void EnumerateFrets(int s);
-    struct FretRange {
-        int low = 99, high = 0;
-        FretRange with(int fret, bool apert) const;
-        int span() const { return high < low ? 0 : high - low; }
-    };
-    void enumerateFrets(int s, int played, FretRange range);
-    // Judges the fingering from its sounding set and the span MeasureSpan gives.
+protected:
+    // Finds and records the positions of the chord set for the current key.
+    virtual void searchPositions();
+
+    // Judges the enumerated fingering from its sounding set, with MinFret and
+    // MaxFret as MeasureSpan gives them.
     void judgeCandidate(int mode, int played, bool anyMuted);
+    // Adds `count` candidates to AnalysedCount, showing the counters at every
+    // thousand.
     void countAnalysed(long count);
-    void reportEnumerationProgress();
+    // Asks the run control every few candidates; a stop ends the search.
+    void pollRun();
+
+    const Instrument& instrument_;
+    const SearchSettings& settings_;
+    RunControl& run_;
+    ChordOnNeck neck_;
+    SearchStatistics statistics_;
+    bool StopRequested = false;
+    int AnalysedCount = 0;
+    int MinFret = 0;
+    int MaxFret = 0;
+    Fingering Fingering_{};
+
+private:
+    // The chord search of the current key, with its logs and counters.
+    void startKey();
     void judgeWindows(int base, int span, int mode);
     // Judges a counted window sounding the strings of `inside` whose tones pass.
     void judgeWindow(int inside, int mode);
@@ -125,47 +158,31 @@ private:
     void AddTextDiagram();
     int pitchClassAt(int s, int fret) const { return (instrument_.openStringPitch[s] + fret) % 12; }
     int playedPitchClasses() const;
-    bool covers(int played, int required, int& count) const;
-    int verdictFor(int played) const;
-    int cachedVerdict(int played);
     bool passesStringFilter() const;
 
-    const Instrument& instrument_;
-    const SearchSettings& settings_;
     SearchOutputs out_;
-    RunControl& run_;
     TablatureColumns tablature_;
-    // List1's entries as the search found them; entries the window edits or
+    // List1's entries for the duplicate test; entries the window adds or
     // deletes meanwhile are seen at the next key.
     EntryPrefixIndex listed_;
 
     SearchChord chord_;
-    int chordPitchMask_ = 0;
-    // Per string and fret: the bit of the pitch class sounding there.
-    std::array<std::array<int, 100>, kMaxStrings> pitchBit_{};
-    // Per string: the frets below the fret limit whose notes are chord tones.
-    std::array<std::vector<int>, kMaxStrings> toneFrets_;
-    // Per string: how many positions complete one placed down to that string.
-    std::array<long, kMaxStrings> completions_{};
-    // CheckTones by set of sounding pitch classes, filled as sets occur; the
-    // verdicts follow the settings as they are when the chord is set.
-    std::array<std::int8_t, 4096> verdicts_{};
+    ToneVerdicts verdicts_;
     std::string caption_;
     std::string formula_;
-    int fretLimit_ = 0;
+    // The line that heads every text diagram of the chord, worked out at its
+    // first diagram (the namer may take its time).
+    std::optional<std::string> diagramHeading_;
+    std::vector<std::string> diagram_;  // the lines of the last text diagram
+    std::vector<FoundPosition> found_;  // the current key's positions to record
 
     static constexpr int kCandidatesPerPoll = 16;
     static constexpr int kMaxFret = 99;
     int nextCountersShown_ = 1000;
     int sinceLastPoll_ = 0;
 
-    bool StopRequested = false;
     bool ConnectionFound = false;
-    int AnalysedCount = 0;
     int SelectedCount = 0;
-    int MinFret = 0;
-    int MaxFret = 0;
-    Fingering Fingering_{};
     Fingering working_{};
 };
 

@@ -13,20 +13,39 @@ bool HoldsEntryStartingWith(const PositionList& list, std::string_view text) {
     });
 }
 
-void EntryPrefixIndex::rebuild(const PositionList& list) {
-    lowered_.clear();
-    for (const std::string& entry : list)
-        add(entry);
+bool EntryPrefixIndex::follows(const PositionList& list) const {
+    return !stale_ && list.size() >= followed_ && (followed_ == 0 || list[followed_ - 1] == last_);
 }
 
-void EntryPrefixIndex::add(std::string_view entry) {
-    lowered_.insert(ToLowerAscii(entry));
+void EntryPrefixIndex::follow(const PositionList& list) {
+    if (!follows(list)) {
+        lowered_.clear();
+        followed_ = 0;
+        stale_ = false;
+    }
+    for (std::size_t i = followed_; i < list.size(); ++i)
+        lowered_.insert(ToLowerAscii(list[i]));
+    followed_ = list.size();
+    if (!list.empty())
+        last_ = list.back();
 }
 
-bool EntryPrefixIndex::holdsEntryStartingWith(std::string_view text) const {
-    std::string lowered = ToLowerAscii(text);
+bool EntryPrefixIndex::addUnlessListed(PositionList& list, std::string entry) {
+    std::string lowered = ToLowerAscii(entry);
     auto at = lowered_.lower_bound(lowered);
-    return at != lowered_.end() && at->compare(0, lowered.size(), lowered) == 0;
+    if (at != lowered_.end() && at->compare(0, lowered.size(), lowered) == 0)
+        return false;
+    lowered_.insert(at, std::move(lowered));
+    // An entry changed in place meanwhile is seen when the list is next followed.
+    bool followed = !stale_ && list.size() == followed_;
+    list.push_back(std::move(entry));
+    if (followed) {
+        followed_ = list.size();
+        last_ = list.back();
+    } else {
+        stale_ = true;
+    }
+    return true;
 }
 
 }  // namespace velmo

@@ -15,16 +15,24 @@ using PositionList = std::vector<std::string>;
 // letter case ignored. Both lists use it to keep an entry from being added twice.
 bool HoldsEntryStartingWith(const PositionList& list, std::string_view text);
 
-// The same prefix search over a list that only grows, in logarithmic time:
-// the chord search lists thousands of entries and tests each one found.
+// The same prefix search over a list that mostly grows, in logarithmic time:
+// the chord search lists thousands of entries and tests each one found. The
+// index follows the list as entries are added through it; a list that was
+// emptied, shortened or added to elsewhere is indexed anew when followed.
 class EntryPrefixIndex {
 public:
-    void rebuild(const PositionList& list);
-    void add(std::string_view entry);
-    bool holdsEntryStartingWith(std::string_view text) const;
+    // Brings the index up to `list`, indexing only the entries added since.
+    void follow(const PositionList& list);
+    // Appends `entry` to `list` unless an entry of the list begins with it.
+    bool addUnlessListed(PositionList& list, std::string entry);
 
 private:
+    bool follows(const PositionList& list) const;
+
     std::set<std::string> lowered_;
+    std::size_t followed_ = 0;  // the entries of the list indexed, from its start
+    std::string last_;          // the last of them
+    bool stale_ = false;        // the list changed elsewhere since it was followed
 };
 
 }  // namespace velmo

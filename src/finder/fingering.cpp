@@ -7,10 +7,14 @@ namespace velmo {
 
 std::string FretList(const Fingering& position, int lastString) {
     std::string list;
+    list.reserve(std::size_t(3 * (lastString + 1)));
     for (int s = lastString; s >= 0; --s) {
         if (!list.empty())
             list += ' ';
-        list += IsMuted(position[s]) ? std::string("X") : std::to_string(position[s]);
+        if (IsMuted(position[s]))
+            list += 'X';
+        else
+            list += std::to_string(position[s]);
     }
     return list;
 }

@@ -1,6 +1,7 @@
 #include "finder/position_rules.h"
 
 #include <array>
+#include <bit>
 
 namespace velmo {
 namespace {
@@ -23,6 +24,20 @@ int LowerNeighbour(const Fingering& working, int s, int lastString) {
 }
 
 }  // namespace
+
+int LongestRun(int strings) {
+    int length = 0;
+    for (; strings; strings &= strings << 1)
+        ++length;
+    return length;
+}
+
+bool IsBroken(int strings) {
+    if (strings == 0)
+        return false;
+    int shifted = strings >> std::countr_zero(unsigned(strings));
+    return (shifted & (shifted + 1)) != 0;
+}
 
 int RotateUp(int mask, int semitones) {
     int k = PitchClass(semitones);

@@ -26,6 +26,11 @@ bool IsStrummable(const Fingering& working, int lastString);
 // Whether the position is a bass plus exactly three adjacent higher strings.
 bool IsOnePlusThree(const Fingering& working, int lastString);
 
+// Sets of strings as bits (bit s for string s): the longest run of adjacent
+// strings, and whether gaps lie between the strings of the set.
+int LongestRun(int strings);
+bool IsBroken(int strings);
+
 // Rotations between pitch-class sets and root-relative masks.
 int RotateUp(int mask, int semitones);
 int RotateDown(int mask, int semitones);

@@ -28,6 +28,11 @@ std::string DegreeName(int semitones);
 std::vector<std::string> TextDiagram(const std::string& caption, const Fingering& enumerated,
                                      const Fingering& working, int minFret, int key,
                                      const Instrument& instrument, const SearchSettings& settings);
+// The same lines written over `lines`, whose strings keep their room from one
+// diagram to the next.
+void WriteTextDiagram(std::vector<std::string>& lines, const std::string& caption,
+                      const Fingering& enumerated, const Fingering& working, int minFret, int key,
+                      const Instrument& instrument, const SearchSettings& settings);
 
 // The pending tablature lines, one per string, and their flush to the tablature log.
 class TablatureColumns {

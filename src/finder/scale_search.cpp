@@ -72,7 +72,7 @@ bool ScaleSearch::ScalePositionSearch(const SearchChord& chord, const std::strin
         if (out_.events)
             out_.events->resultsChanged();
     }
-    listed_.rebuild(out_.List1);
+    listed_.follow(out_.List1);
     std::vector<std::string> diagram;  // the text diagrams' lines
     std::size_t first = 0;             // where the current position's notes begin
     // Windows starting past the last fret an entry can write hold no note.
@@ -98,9 +98,7 @@ bool ScaleSearch::ScalePositionSearch(const SearchChord& chord, const std::strin
             show(kCannotPlaceNotes);
             return false;
         }
-        if (!listed_.holdsEntryStartingWith(scan.entry)) {
-            out_.List1.push_back(scan.entry);
-            listed_.add(scan.entry);
+        if (listed_.addUnlessListed(out_.List1, scan.entry)) {
             if (out_.events)
                 out_.events->resultsChanged();
             addDiagram(scan, diagram);

@@ -3,6 +3,8 @@
 // and the chord-options dialog use, so a window maps its controls one to one.
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <string_view>
 
@@ -51,7 +53,14 @@ struct SearchSettings {
     bool DisegnaDiteggiatura = false;
 
     // Frets 0..FretLimit() - 1 are enumerated on every string.
-    int FretLimit() const { return 12 + FretSpan; }
+    int FretLimit() const { return int(std::min(12L + FretSpan, long(INT_MAX))); }
+    // The widest position estratti cuts into fret windows: wider than
+    // 2 * FretSpan + 2 frets is dropped before windowing, and so is wider
+    // than FretSpan + ExtraSpan.
+    int WidestCut() const {
+        return int(std::clamp(std::min(2L * FretSpan + 2, long(FretSpan) + ExtraSpan),
+                              long(INT_MIN), long(INT_MAX)));
+    }
     // Whether string s may sound under the string filter (missing characters allow it).
     bool stringAllowed(int s) const {
         return s >= int(StringFilter.size()) || StringFilter[s] != '0';
