@@ -1,53 +1,13 @@
-#include <variant>
-
 #include "base/text.h"
 #include "cli/command_table.h"
+#include "cli/print_text.h"
+#include "cli/setting_assignment.h"
 #include "core/notes.h"
 #include "finder/chord_options.h"
 #include "finder/chord_search.h"
-#include "finder/search_setting_names.h"
 
 namespace velmo::cli {
 namespace {
-
-// "NAME=VALUE": a number for a setting, 1 or 0 for a check mark.
-void ApplySetting(SearchSettings& settings, const std::string& assignment) {
-    std::string text = Utf8ToLatin1(assignment);
-    std::size_t equals = text.find('=');
-    if (equals == std::string::npos)
-        throw UsageError("--set needs NAME=VALUE: '" + assignment + "'");
-    std::string name = text.substr(0, equals);
-    std::string value = text.substr(equals + 1);
-    const NamedSetting* found = FindSearchSetting(name);
-    if (found == nullptr) {
-        throw UsageError("no search setting or check mark named '" + Latin1ToUtf8(name) + "'");
-    }
-    std::visit(
-        [&](auto member) {
-            using Value = std::remove_reference_t<decltype(settings.*member)>;
-            if constexpr (std::is_same_v<Value, bool>) {
-                if (value != "0" && value != "1") {
-                    throw UsageError("check mark " + Latin1ToUtf8(name) + " takes 1 or 0");
-                }
-                settings.*member = value == "1";
-            } else if constexpr (std::is_same_v<Value, int>) {
-                settings.*member = int(ParseNumber(value, Latin1ToUtf8(name)));
-            } else {
-                settings.*member = value;
-            }
-        },
-        found->member);
-}
-
-void PrintText(std::ostream& out, const std::string& text) {
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find(kLineEnd, start)) != std::string::npos;
-         start = end + 2) {
-        PrintLine(out, text.substr(start, end - start));
-    }
-    if (start < text.size())
-        PrintLine(out, text.substr(start));
-}
 
 int Positions(Invocation& call) {
     std::vector<std::string>& args = call.args;
@@ -57,10 +17,7 @@ int Positions(Invocation& call) {
     bool tab = TakeFlag(args, "--tab");
     std::string name;
     TakeOption(args, "--name", name);
-    std::vector<std::string> assignments;
-    for (std::string assignment; TakeOption(args, "--set", assignment);) {
-        assignments.push_back(assignment);
-    }
+    std::vector<std::string> assignments = TakeAssignments(args);
     if (args.size() != 2)
         throw UsageError("needs ROOT and FORMULA");
     int root = ParseRoot(args[0]);

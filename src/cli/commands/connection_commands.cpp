@@ -1,0 +1,216 @@
+// The chord connection, the chord-melody progressions and the smoothest path
+// from a terminal.
+#include <iostream>
+
+#include "base/file_io.h"
+#include "base/text.h"
+#include "cli/command_table.h"
+#include "cli/print_text.h"
+#include "cli/setting_assignment.h"
+#include "core/chord_symbol.h"
+#include "core/notes.h"
+#include "finder/chord_connection.h"
+#include "finder/chord_options.h"
+#include "finder/chord_positions.h"
+#include "finder/progressions.h"
+#include "finder/smoothest_path.h"
+
+namespace velmo::cli {
+namespace {
+
+// The search settings a chord is searched under: the finder's defaults, or
+// what the options dialog proposes for the chord, changed by every --set.
+struct SettingsRecipe {
+    bool optionsDialog = false;
+    std::vector<std::string> assignments;
+    std::vector<CommandSetting> own;
+
+    static SettingsRecipe Take(std::vector<std::string>& args) {
+        SettingsRecipe recipe;
+        recipe.optionsDialog = TakeFlag(args, "--options-dialog");
+        recipe.assignments = TakeAssignments(args);
+        return recipe;
+    }
+    SearchSettings forFormula(std::string_view formula, const Instrument& instrument) const {
+        SearchSettings settings;
+        if (optionsDialog)
+            settings = OptionsDialogProposal(settings, formula, instrument.lastString);
+        for (const std::string& assignment : assignments)
+            ApplySetting(settings, assignment, own);
+        return settings;
+    }
+};
+
+// Well-formed input that finds no answer: one line on standard error, status 1.
+int Failure(const std::string& message) {
+    std::cerr << Latin1ToUtf8(message) << "\n";
+    return 1;
+}
+
+// Everything Text1 receives, in order.
+struct ReceivedText : ConnectionEvents, ProgressionEvents {
+    void text1Appended(const std::string& text) override { received += text; }
+    void text1Replaced(const std::string& text) override { received += text; }
+    void message(const std::string& text) override { messages.push_back(text); }
+    std::string received;
+    std::vector<std::string> messages;
+};
+
+int Connect(Invocation& call) {
+    std::vector<std::string>& args = call.args;
+    SettingsRecipe recipe = SettingsRecipe::Take(args);
+    ConnectionSettings connection;
+    recipe.own = {{"MaxVoiceMove", &connection.MaxVoiceMove},
+                  {"AccordoColl", &connection.AccordoColl},
+                  {"TabAccordoColl", &connection.TabAccordoColl}};
+    if (args.size() != 3)
+        throw UsageError("needs ENTRY, ROOT and FORMULA");
+    Instrument guitar;
+    std::string entry = Utf8ToLatin1(args[0]);
+    if (!ReadSourcePosition(entry, guitar))
+        throw UsageError("not a chord position entry: '" + args[0] + "'");
+    int root = ParseRoot(args[1]);
+    std::string formula = Utf8ToLatin1(args[2]);
+    SearchSettings settings = recipe.forFormula(formula, guitar);
+
+    std::string text1;
+    NullLogSink tablatureLog;
+    ReceivedText received;
+    UnboundedRun run;
+    ChordConnection engine(guitar, settings, connection, {text1, tablatureLog, &received}, run);
+    engine.ConnectChords(entry, {entry}, NoteName(root), formula, root);
+    PrintText(call.out, received.received);
+    return 0;
+}
+
+// The positions the chord search finds for every chord item that gives a
+// value; an item without one cannot be searched.
+PositionList SearchedPositions(const std::string& chords, const SettingsRecipe& recipe,
+                               const Instrument& guitar) {
+    PositionList positions;
+    UnboundedRun run;
+    std::string_view items = chords;
+    while (true) {
+        std::size_t comma = items.find(',');
+        std::string_view item = items.substr(0, comma);
+        ProgressionChord chord = ParseProgressionChord(item);
+        if (chord.mask == 0) {
+            throw UsageError("the chord '" + Latin1ToUtf8(std::string(item)) +
+                             "' has no value to search: give --positions FILE");
+        }
+        std::string formula = IntervalsFromMask(chord.mask);
+        int key = chord.root >= 0 ? chord.root : 0;
+        FoundPositions found =
+            ChordPositions(guitar, recipe.forFormula(formula, guitar),
+                           NoteName(key) + ChordSuffix(formula), formula, key, chord.root < 0, run);
+        for (const std::string& entry : found.entries) {
+            if (!HoldsEntryStartingWith(positions, entry))
+                positions.push_back(entry);
+        }
+        if (comma == std::string_view::npos)
+            return positions;
+        items.remove_prefix(comma + 1);
+    }
+}
+
+PositionList FilePositions(const std::string& path) {
+    FileRead file = ReadWholeFile(path);
+    if (!file.ok())
+        throw UsageError("cannot read the positions file '" + path + "'");
+    return SplitLines(file.bytes);
+}
+
+int Progression(Invocation& call) {
+    std::vector<std::string>& args = call.args;
+    std::string melody, chords, positionsFile;
+    if (!TakeOption(args, "--melody", melody) || !TakeOption(args, "--chords", chords))
+        throw UsageError("needs --melody TEXT and --chords TEXT");
+    bool fromFile = TakeOption(args, "--positions", positionsFile);
+    auto scale = std::find(args.begin(), args.end(), "--scale");
+    if (scale == args.end() || args.end() - scale < 3)
+        throw UsageError("needs --scale ROOT FORMULA");
+    int scaleRoot = ParseRoot(*(scale + 1));
+    std::string scaleFormula = Utf8ToLatin1(*(scale + 2));
+    args.erase(scale, scale + 3);
+    SettingsRecipe recipe = SettingsRecipe::Take(args);
+    ProgressionSettings progression;
+    recipe.own = {{"AllowedOutOfScale", &progression.AllowedOutOfScale},
+                  {"MelodyMapping", &progression.MelodyMapping}};
+    if (!args.empty())
+        throw UsageError("unexpected '" + args[0] + "'");
+    Instrument guitar;
+    SearchSettings settings = recipe.forFormula("", guitar);
+
+    ProgressionForm form;
+    form.Text1 = Utf8ToLatin1(melody);
+    form.Text2 = Utf8ToLatin1(chords);
+    if (form.Text1.empty() || form.Text2.empty())
+        throw UsageError("the melody and the chords must not be empty");
+    PrepareProgressionForm(form, progression.MelodyMapping, settings.StringFilter,
+                           guitar.lastString);
+    form.Text4 = std::to_string(progression.AllowedOutOfScale);
+    form.scale = SetProgressionScale(scaleFormula, scaleRoot);
+    PositionList positions =
+        fromFile ? FilePositions(positionsFile) : SearchedPositions(form.Text2, recipe, guitar);
+
+    std::string text1;
+    ReceivedText received;
+    UnboundedRun run;
+    ProgressionSearch search(guitar, positions, {text1, &received}, run);
+    search.BeginProgressions();
+    search.BuildProgressions(form, settings, progression);
+    PrintText(call.out, received.received);
+    if (!received.messages.empty())
+        return Failure(received.messages.front());
+    return 0;
+}
+
+int Path(Invocation& call) {
+    std::vector<std::string>& args = call.args;
+    bool tab = TakeFlag(args, "--tab");
+    SettingsRecipe recipe = SettingsRecipe::Take(args);
+    PathSettings path;
+    recipe.own = {{"FattoreSpostamentoMano", &path.FattoreSpostamentoMano}};
+    if (args.empty())
+        throw UsageError("needs the chords of the progression");
+    std::string progression;
+    for (const std::string& chord : args)
+        progression += Utf8ToLatin1(chord) + " ";
+    Instrument guitar;
+    recipe.forFormula("", guitar);  // a wrong --set is told before any search
+    UnboundedRun run;
+    PathReport report = PercorsoMinimo(
+        progression, guitar,
+        [&](std::string_view formula) { return recipe.forFormula(formula, guitar); }, path, run);
+    if (!report.message.empty())
+        return Failure(report.message);
+    for (const std::string& line : report.lines)
+        PrintLine(call.out, line);
+    PrintLine(call.out, report.totalLine);
+    if (tab) {
+        PrintLine(call.out, "");
+        PrintText(call.out, report.tablature);
+    }
+    return 0;
+}
+
+}  // namespace
+
+VELMO_CLI_COMMAND({"connect", "connect ENTRY ROOT FORMULA [--set NAME=VALUE]... [--options-dialog]",
+                   "the positions of the chord ROOT FORMULA reached from the position ENTRY "
+                   "by small voice moves, with their movement (the chord connection)",
+                   Connect});
+
+VELMO_CLI_COMMAND({"progression",
+                   "progression --melody TEXT --chords TEXT --scale ROOT FORMULA "
+                   "[--positions FILE] [--set NAME=VALUE]... [--options-dialog]",
+                   "every chord-melody progression over the positions of FILE (or those the "
+                   "chord search finds for the chords)",
+                   Progression});
+
+VELMO_CLI_COMMAND({"path", "path CHORD... [--set NAME=VALUE]... [--options-dialog] [--tab]",
+                   "the smoothest path through a progression of chord symbols: one position "
+                   "per chord with its step's movement, then the total",
+                   Path});
+
+}  // namespace velmo::cli
