@@ -8,13 +8,11 @@
 #include "finder/entry_frets.h"
 #include "finder/search_chord.h"
 #include "finder/stored_chords.h"
+#include "finder/voice_moves.h"
 
 namespace velmo {
 
 namespace {
-
-// Frets from 100 up would read as muted strings: no position holds them.
-constexpr int kHighestFret = 99;
 
 // Complete voicings between two questions to the run control.
 constexpr int kVoicingsPerPoll = 64;
@@ -135,82 +133,39 @@ void ChordConnection::connectInKey(const SourcePosition& source, const std::stri
     SearchChord target = BuildSearchChord(key, formula);
     search_->setChord(target);
     search_->setCaption(keyCaption);
-    targetMask_ = target.ChordPitchMask();
     source_ = &source;
-    // Pitches outside what some string can hold are never placed.
-    lowestPitch_ = instrument_.openPitch(0);
-    highestPitch_ = lowestPitch_;
-    for (int s = 0; s <= instrument_.lastString; ++s) {
-        lowestPitch_ = std::min(lowestPitch_, instrument_.openPitch(s));
-        highestPitch_ = std::max(highestPitch_, instrument_.openPitch(s) + kHighestFret);
-    }
-    TargetPitches.assign(source.SourcePitches.size(), 0);
-    voiceStrings_.assign(source.SourcePitches.size(), 0);
-    moveVoice(0);
+    EnumerateVoiceMoves(source.SourcePitches, target.ChordPitchMask(), settings_.MaxVoiceMove,
+                        instrument_, [&](const std::vector<int>& pitches) {
+                            TargetPitches = pitches;
+                            VoiceMovement = 0;
+                            for (std::size_t v = 0; v < pitches.size(); ++v)
+                                VoiceMovement += std::abs(pitches[v] - source.SourcePitches[v]);
+                            PlaceVoicing();
+                            if (++sincePoll_ == kVoicingsPerPoll) {
+                                sincePoll_ = 0;
+                                pollStop();
+                            }
+                            return !stopRequested();
+                        });
     source_ = nullptr;
 }
 
-// The odometer: voice v takes, in ascending order, every chord tone from
-// MaxVoiceMove below its source pitch to one less above it, always above the
-// voice below it; the last voice turns fastest.
-void ChordConnection::moveVoice(int v) {
-    const std::vector<int>& from = source_->SourcePitches;
-    int move = settings_.MaxVoiceMove;
-    int low = std::max(from[v] - move, lowestPitch_);
-    if (v > 0)
-        low = std::max(low, TargetPitches[v - 1] + 1);
-    int high = std::min(from[v] + move - 1, highestPitch_);
-    for (int t = low; t <= high; ++t) {
-        if (stopRequested())
-            return;
-        if (!(targetMask_ & (1 << PitchClass(t))))
-            continue;
-        TargetPitches[v] = t;
-        if (v + 1 < int(from.size())) {
-            moveVoice(v + 1);
-            continue;
-        }
-        VoiceMovement = 0;
-        for (std::size_t i = 0; i < from.size(); ++i)
-            VoiceMovement += std::abs(TargetPitches[i] - from[i]);
-        PlaceVoicing();
-        if (++sincePoll_ == kVoicingsPerPoll) {
-            sincePoll_ = 0;
-            pollStop();
-        }
-    }
-}
-
-// Every layout of the ascending target pitches on strings: voice 0 from the
-// lowest string, each further voice on a higher string than the one before.
+// Lays TargetPitches on the strings in every way and judges each layout.
 void ChordConnection::PlaceVoicing() {
-    placeVoice(0, instrument_.lastString);
-}
-
-void ChordConnection::placeVoice(int v, int firstString) {
-    for (int s = firstString; s >= 0 && !stopRequested(); --s) {
-        int fret = TargetPitches[v] - instrument_.openPitch(s);
-        if (fret < 0)
-            return;  // below this string: the voice before moves on
-        if (fret > kHighestFret)
-            continue;
-        voiceStrings_[v] = s;
-        if (v + 1 < int(TargetPitches.size())) {
-            placeVoice(v + 1, s - 1);
-        } else {
-            judgeLayout();
-        }
-    }
+    LayVoicing(TargetPitches, instrument_, [this](const std::vector<int>& strings) {
+        judgeLayout(strings);
+        return !stopRequested();
+    });
 }
 
 // The layout as a fingering: the voices' frets, every other string muted on
 // the fret of the last voice placed, so that it never widens the span.
-void ChordConnection::judgeLayout() {
+void ChordConnection::judgeLayout(const std::vector<int>& strings) {
     Fingering& fingering = search_->fingering();
     int last = int(TargetPitches.size()) - 1;
-    fingering.fill(kMuted + TargetPitches[last] - instrument_.openPitch(voiceStrings_[last]));
+    fingering.fill(kMuted + TargetPitches[last] - instrument_.openPitch(strings[last]));
     for (int v = 0; v <= last; ++v) {
-        int s = voiceStrings_[v];
+        int s = strings[v];
         fingering[s] = TargetPitches[v] - instrument_.openPitch(s);
     }
     search_->EvaluatePosition(1);

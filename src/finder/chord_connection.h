@@ -92,10 +92,8 @@ private:
                       std::string_view formula, int key);
     void connectInKey(const SourcePosition& source, const std::string& entry,
                       const std::string& caption, std::string_view formula, int key);
-    void moveVoice(int v);
     void PlaceVoicing();
-    void placeVoice(int v, int firstString);
-    void judgeLayout();
+    void judgeLayout(const std::vector<int>& strings);
     void writeConnection(const RecordedPosition& target);
     void appendText1(const std::string& text);
     void emptyText1();
@@ -111,11 +109,7 @@ private:
 
     // The state of one source in one key.
     const SourcePosition* source_ = nullptr;
-    int targetMask_ = 0;
-    int lowestPitch_ = 0;
-    int highestPitch_ = 0;
     std::vector<int> TargetPitches;
-    std::vector<int> voiceStrings_;
     int VoiceMovement = 0;
     std::string ConnectionText;
     int sincePoll_ = 0;
