@@ -11,10 +11,12 @@
 #include "windows/armonizz.h"
 #include "windows/chiarra2.h"
 #include "windows/chitarra.h"
+#include "windows/collegaa.h"
 #include "windows/filedial.h"
 #include "windows/importmi.h"
 #include "windows/mdiform1.h"
 #include "windows/optionsc.h"
+#include "windows/progress.h"
 #include "windows/select.h"
 #include "windows/sottosca.h"
 #include "windows/soundset.h"
@@ -221,6 +223,26 @@ std::optional<ResolutionChoice> Workbench::runResolutionDialog(const ResolutionL
     return dialog->choice();
 }
 
+ConnectionDialog Workbench::runConnectionDialog(const ConnectionDialog& fields) {
+    auto dialog = loadDialog<CollegaAccordiForm>();
+    dialog->fill(fields);
+    services_.modal.run(*dialog);
+    return dialog->fields();
+}
+
+ProgressionForm Workbench::runProgressionDialog(int mapping, const std::string& stringFilter,
+                                                int lastString) {
+    if (!progressions_) {
+        progressions_ = new ProgressioniForm(services_, state_, frame_);
+        noteLoad(progressions_->objectName(), progressions_->load());
+        CentreOver(progressions_, frame_);
+    }
+    state_.dialogCancelled = false;
+    progressions_->prepare(mapping, stringFilter, lastString);
+    services_.modal.run(*progressions_);
+    return progressions_->form();
+}
+
 ImportMidi& Workbench::loadImportMidi() {
     if (!importMidi_) {
         importMidi_ = new ImportMidi(services_, state_, frame_);
@@ -267,6 +289,7 @@ void Workbench::unloadSecondaryWindows() {
         delete child;
     }
     delete importMidi_.data();
+    delete progressions_.data();
 }
 
 void Workbench::noteLoad(const QString& section, bool rebuilt) {

@@ -68,6 +68,9 @@ public:
                                                           int lastString) override;
     std::optional<ResolutionChoice> runResolutionDialog(const ResolutionLists& lists, int tonic,
                                                         int scale, int chord) override;
+    ConnectionDialog runConnectionDialog(const ConnectionDialog& fields) override;
+    ProgressionForm runProgressionDialog(int mapping, const std::string& stringFilter,
+                                         int lastString) override;
     bool runImportMidi() override;
     std::string chooseFile(const FileRequest& request) override;
     void unloadSecondaryWindows() override;
@@ -97,6 +100,7 @@ private:
     QPointer<Form3> finder_;
     QPointer<SoundSettingsWindow> soundSettings_;
     QPointer<ImportMidi> importMidi_;
+    QPointer<ProgressioniForm> progressions_;
     std::vector<QString> rebuiltSections_;
 };
 

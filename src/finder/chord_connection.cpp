@@ -38,6 +38,19 @@ std::optional<SourcePosition> ReadSourcePosition(std::string_view entry,
     return source;
 }
 
+bool EntryClicked(std::string_view label2) {
+    return !TrimRight(Mid(label2, 16)).empty();
+}
+
+bool HoldsChordList(std::string_view clipboard) {
+    for (const StoredChord& chord : StoredChordList(clipboard)) {
+        if (chord.key >= 0 && !chord.formula.empty() &&
+            chord.formula.find_first_not_of("0123456789") == std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 std::string ConnectionCell(int value) {
     if (IsMuted(value))
         return "--X";
@@ -78,7 +91,7 @@ void ChordConnection::emptyText1() {
 void ChordConnection::ConnectChords(std::string_view clicked,
                                     const std::vector<std::string>& selected,
                                     const std::string& caption, std::string_view formula, int key) {
-    if (TrimRight(Mid(clicked, 16)).empty())
+    if (!EntryClicked(clicked))
         return;
     if (!StoredListRun)
         emptyText1();
@@ -198,9 +211,11 @@ void ChordConnection::writeConnection(const RecordedPosition& target) {
     }
 }
 
-void ChordConnection::ConnectStoredChords(std::string_view clipboard, std::string_view clicked,
+bool ChordConnection::ConnectStoredChords(std::string_view clipboard, std::string_view clicked,
                                           const std::vector<std::string>& selected, int key) {
     emptyText1();
+    if (clipboard.size() >= 10 && !HoldsChordList(clipboard))
+        return false;
     StoredListRun = true;
     int remembered = key;
     std::string label2(clicked);
@@ -225,6 +240,7 @@ void ChordConnection::ConnectStoredChords(std::string_view clipboard, std::strin
     if (!chords.empty() && out_.events)
         out_.events->tonalitySelected(remembered);
     StoredListRun = false;
+    return true;
 }
 
 }  // namespace velmo

@@ -38,6 +38,17 @@ struct SourcePosition {
 std::optional<SourcePosition> ReadSourcePosition(std::string_view entry,
                                                  const Instrument& instrument);
 
+// Whether Label2 (the entry last clicked) holds a position after its name:
+// without one a connection does nothing.
+bool EntryClicked(std::string_view label2);
+
+// What the window tells when the clipboard holds no chord list.
+inline constexpr const char* kNoChordList = "Gli appunti non contengono un elenco di accordi.";
+
+// Whether some line of a clipboard text is a chord of a chord list: a root
+// cell, the name, and from character 18 a formula of digits.
+bool HoldsChordList(std::string_view clipboard);
+
 // A cell of the connection tablature: "--" and a fret 0..9, "-" and 10..99,
 // "--X" for a muted string.
 std::string ConnectionCell(int value);
@@ -76,8 +87,10 @@ public:
                        const std::string& caption, std::string_view formula, int key);
 
     // TuttiSelezionati: ConnectChords to every chord of the clipboard's chord
-    // list, keeping Text1 between them; the tonality `key` is selected again at the end.
-    void ConnectStoredChords(std::string_view clipboard, std::string_view clicked,
+    // list, keeping Text1 between them; the tonality `key` is selected again at
+    // the end. A text of fewer than 10 characters connects nothing; false when
+    // a longer text holds no chord list (nothing is connected: the window says so).
+    bool ConnectStoredChords(std::string_view clipboard, std::string_view clicked,
                              const std::vector<std::string>& selected, int key);
 
     // The Stop button: the enumeration, the key loop and the entry loop end.

@@ -24,19 +24,14 @@ bool CloseConnectionDialog(const ConnectionDialog& dialog, ConnectionSettings& s
     return true;
 }
 
-void ConnectAfterDialog(ChordConnection& connection, const ConnectionSettings& settings,
+bool ConnectAfterDialog(ChordConnection& connection, const ConnectionSettings& settings,
                         std::string_view clipboard, std::string_view clicked,
                         const std::vector<std::string>& selected, const std::string& caption,
                         std::string_view formula, int key) {
-    if (settings.TuttiSelezionati) {
-        connection.ConnectStoredChords(clipboard, clicked, selected, key);
-    } else {
-        connection.ConnectChords(clicked, selected, caption, formula, key);
-    }
-}
-
-std::string MaxVoiceMoveCaption(const ConnectionSettings& settings) {
-    return std::string("DistanzaMaxNote") + kTab + std::to_string(settings.MaxVoiceMove);
+    if (settings.TuttiSelezionati)
+        return connection.ConnectStoredChords(clipboard, clicked, selected, key);
+    connection.ConnectChords(clicked, selected, caption, formula, key);
+    return true;
 }
 
 InputPrompt MaxVoiceMovePrompt(const ConnectionSettings& settings) {

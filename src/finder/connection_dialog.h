@@ -29,14 +29,15 @@ void PressCancel(ConnectionDialog& dialog);
 bool CloseConnectionDialog(const ConnectionDialog& dialog, ConnectionSettings& settings);
 
 // What runs after the dialog's OK: the clipboard's chord list when
-// TuttiSelezionati is checked, else the chord in the finder.
-void ConnectAfterDialog(ChordConnection& connection, const ConnectionSettings& settings,
+// TuttiSelezionati is checked, else the chord in the finder. False when the
+// clipboard was to be read and holds no chord list.
+bool ConnectAfterDialog(ChordConnection& connection, const ConnectionSettings& settings,
                         std::string_view clipboard, std::string_view clicked,
                         const std::vector<std::string>& selected, const std::string& caption,
                         std::string_view formula, int key);
 
-// The menu item DistanzaMaxNote: its caption shows the value after a TAB.
-std::string MaxVoiceMoveCaption(const ConnectionSettings& settings);
+// The menu item DistanzaMaxNote, whose caption shows the value after a TAB:
+// the question it asks.
 InputPrompt MaxVoiceMovePrompt(const ConnectionSettings& settings);
 // No answer (Cancel) keeps the value; an answer is stored by its numeric value.
 void ApplyMaxVoiceMoveAnswer(ConnectionSettings& settings,

@@ -14,6 +14,16 @@
 
 namespace velmo {
 
+InputPrompt HandShiftPrompt(const PathSettings& settings) {
+    return {"Costo di ogni tasto di spostamento della mano", "",
+            std::to_string(settings.FattoreSpostamentoMano)};
+}
+
+void ApplyHandShiftAnswer(PathSettings& settings, const std::optional<std::string>& answer) {
+    if (answer)
+        settings.FattoreSpostamentoMano = SettingValue(*answer);
+}
+
 std::optional<PathPosition> ReadPathPosition(std::string_view entry, const Instrument& instrument) {
     std::optional<std::vector<int>> items = EntryFretItems(entry);
     if (!items || int(items->size()) != instrument.stringCount())

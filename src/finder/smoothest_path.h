@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/input_prompt.h"
 #include "base/run_control.h"
 #include "core/instrument.h"
 #include "finder/search_settings.h"
@@ -21,6 +22,11 @@ namespace velmo {
 struct PathSettings {
     int FattoreSpostamentoMano = 1;  // cost of each fret the hand shifts
 };
+
+// The menu item FattoreSpostamentoMano: the question it asks; an answer is
+// stored by its numeric value, no answer (Cancel) keeps the value.
+InputPrompt HandShiftPrompt(const PathSettings& settings);
+void ApplyHandShiftAnswer(PathSettings& settings, const std::optional<std::string>& answer);
 
 // A position as the path weighs it.
 struct PathPosition {

@@ -11,6 +11,8 @@
 #include "core/chord_resolution.h"
 #include "core/harmony_dialogs.h"
 #include "finder/chord_options.h"
+#include "finder/connection_dialog.h"
+#include "finder/progression_dialog.h"
 #include "platform/prompts.h"
 
 class QMenu;
@@ -31,6 +33,8 @@ class Form7;                // the chord-resolution dialog (select)
 class SoundSettingsWindow;  // the sound settings (soundset)
 class ImportMidi;           // the MIDI import (importmi)
 class FileDialog;           // the file dialog (filedial)
+class CollegaAccordiForm;   // the chord-connection dialog (collegaa)
+class ProgressioniForm;     // the progression dialog (progress)
 
 // What the other windows ask of the frame.
 class FrameLink {
@@ -140,6 +144,13 @@ public:
     virtual std::optional<ResolutionChoice> runResolutionDialog(const ResolutionLists& lists,
                                                                 int tonic, int scale,
                                                                 int chord) = 0;
+    // The chord-connection dialog on the finder's fields.
+    virtual ConnectionDialog runConnectionDialog(const ConnectionDialog& fields) = 0;
+    // The progression dialog, loaded on first use and then only hidden, so
+    // that its fields keep their values; the finder hands over the mapping it
+    // remembers and its string filter (its first lastString + 1 characters).
+    virtual ProgressionForm runProgressionDialog(int mapping, const std::string& stringFilter,
+                                                 int lastString) = 0;
     // The import window; true when a track was imported into the shared
     // state's ImportedSong.
     virtual bool runImportMidi() = 0;

@@ -267,6 +267,9 @@ TEST(ChordConnection, StoredChordsAreConnectedInTurnKeepingText1) {
     connection.ConnectStoredChords("C  034", kOpenC, {kOpenC}, 2);
     EXPECT_EQ(run.text1, "") << "a list of fewer than 10 characters connects nothing";
     EXPECT_FALSE(connection.StoredListRun);
+    EXPECT_FALSE(connection.ConnectStoredChords("Cmaj7 Am7 Dm7 G7", kOpenC, {kOpenC}, 2))
+        << "not a chord list";
+    EXPECT_FALSE(HoldsChordList("__Accordi\r\nC Maj            04x"));
 }
 
 TEST(ConnectionDialog, FilledFromTheSettingsAndCopiedBackAfterOk) {
@@ -289,14 +292,13 @@ TEST(ConnectionDialog, FilledFromTheSettingsAndCopiedBackAfterOk) {
     EXPECT_EQ(settings.MaxVoiceMove, 3);
 }
 
-TEST(ConnectionDialog, TheDistanceMenuItem) {
+TEST(ConnectionDialog, TheDistanceMenuItemAsksForTheValue) {
     ConnectionSettings settings;
-    EXPECT_EQ(MaxVoiceMoveCaption(settings), "DistanzaMaxNote\t6");
     EXPECT_EQ(MaxVoiceMovePrompt(settings), (InputPrompt{"Distanza Massima tra le note", "", "6"}));
     ApplyMaxVoiceMoveAnswer(settings, std::nullopt);
     EXPECT_EQ(settings.MaxVoiceMove, 6);
     ApplyMaxVoiceMoveAnswer(settings, "2");
-    EXPECT_EQ(MaxVoiceMoveCaption(settings), "DistanzaMaxNote\t2");
+    EXPECT_EQ(settings.MaxVoiceMove, 2);
 }
 
 }  // namespace
