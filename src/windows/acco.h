@@ -152,7 +152,7 @@ private:
     // An input box; no answer (Cancel, or nothing typed) keeps the value.
     std::optional<std::string> askValue(const InputPrompt& asked);
     // A connection from the selected entries of the current list.
-    void runConnection(const std::function<bool(ChordConnection&, int key)>& connect);
+    void runConnection(const std::function<bool(ChordConnection&, int key)>& connectWith);
     std::vector<std::string> selectedEntries() const;
     void tonalitySelected(int key) override;
     void chordShown(const std::string& caption, const std::string& formula) override;

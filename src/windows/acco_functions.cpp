@@ -127,7 +127,7 @@ void Form3::ConnectStoredChords() {
     });
 }
 
-void Form3::runConnection(const std::function<bool(ChordConnection&, int key)>& connect) {
+void Form3::runConnection(const std::function<bool(ChordConnection&, int key)>& connectWith) {
     // No entry clicked: nothing happens, not even the text area shown.
     if (!EntryClicked(FromQt(Label2->text())))
         return;
@@ -136,7 +136,7 @@ void Form3::runConnection(const std::function<bool(ChordConnection&, int key)>& 
         SetFontSize(Text1, kConnectionFontSize);
         ChordConnection engine(state().instrument, settings, connection,
                                {text1_, state().logs.tablature, this}, run);
-        if (!connect(engine, mainWindow().selectedKey()))
+        if (!connectWith(engine, mainWindow().selectedKey()))
             services().prompts.message(kNoChordList, MessageButtons::Ok, MessageIcon::Warning);
     });
 }
