@@ -67,6 +67,8 @@ void Workbench::start() {
     child->move(0, 0);
     mainWindow_->show();
     frame_->mdiArea()->setActiveSubWindow(child);
+    // The splash stays in front of the frame until its pause is over.
+    splash_->raise();
     services_.clock.callAfter(kStartSplashMs, [this] { endSplash(); });
 }
 

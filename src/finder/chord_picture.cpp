@@ -1,10 +1,9 @@
 #include "finder/chord_picture.h"
 
-#include "core/catalogue.h"
-
 #include <algorithm>
 
 #include "base/text.h"
+#include "core/catalogue.h"
 #include "core/intervals.h"
 #include "core/notes.h"
 #include "finder/fingering.h"
@@ -134,6 +133,8 @@ ChordPicture DrawEntry(const std::string& entry, double width, double height, in
     if (!frets)
         return picture;
     picture.drawn = true;
+    // A typed span can be any number; a fret number stays below kMuted.
+    fretSpan = std::clamp(fretSpan, -1, kMuted - 1);
 
     int last = instrument.lastString;
     std::string rootText;

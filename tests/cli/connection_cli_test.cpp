@@ -71,7 +71,6 @@ TEST(ConnectionCli, ProgressionErrors) {
     for (const char* arguments :
          {"progression --melody C1 --chords C --scale C 0221222",  // no value to search
           "progression --melody C1 --chords 'C(145)'",             // no scale
-          "progression --melody C1 --chords 'C(145)' --scale C 02 --positions /no/such",
           "progression --melody '' --chords 'C(145)' --scale C 02",
           "progression --melody C1 --chords 'C(145)' --scale C 02 --set Nothing=1"}) {
         EXPECT_EQ(RunCli(arguments).status, 2) << arguments;

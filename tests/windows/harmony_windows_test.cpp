@@ -272,6 +272,27 @@ TEST_F(HarmonyWindowsTest, AnalysesWriteTheirResultsUnderTheirHeadings) {
     EXPECT_EQ(form1->List5->font().pointSizeF(), 6);
 }
 
+// The scales and modes an analysis walks are never left as the object: after
+// associated scales and the chords in the scale, the notes shown are still the
+// selected entry's, and the subscales are found on them.
+TEST_F(HarmonyWindowsTest, AnalysesThatWalkScalesKeepTheSelectedEntryAsTheObject) {
+    form1->List4[0]->setCurrentRow(0);  // C Ionico
+    emit form1->List4[0]->itemDoubleClicked(form1->List4[0]->item(0));
+    const QString major = form1->Text3->text();
+    ASSERT_FALSE(major.isEmpty());
+    form1->item("Scaleassociate")->trigger();
+    EXPECT_EQ(form1->Text3->text(), major);
+    prompts.type("3");
+    form1->item("accordidascala")->trigger();
+    EXPECT_EQ(form1->Text3->text(), major);
+    modal.then([](QWidget& window) { dynamic_cast<Sottoscale&>(window).Command1->click(); });
+    form1->item("PentatonicheNellaScala")->trigger();
+    std::vector<std::string> list = results();
+    ASSERT_GT(list.size(), 1u);
+    EXPECT_EQ(list[0], "____Sottoscale___________");
+    EXPECT_EQ(form1->Text3->text(), major);
+}
+
 TEST_F(HarmonyWindowsTest, ChordConversionsNameTheChordAndReadItsNotes) {
     setObject("", "0434");
     form1->item("accordomenu")->trigger();

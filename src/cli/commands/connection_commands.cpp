@@ -1,13 +1,12 @@
 // The chord connection, the chord-melody progressions and the smoothest path
 // from a terminal.
-#include <iostream>
-
 #include "base/file_io.h"
 #include "base/text.h"
 #include "cli/command_table.h"
 #include "cli/print_text.h"
 #include "cli/setting_assignment.h"
 #include "core/chord_symbol.h"
+#include "core/intervals.h"
 #include "core/notes.h"
 #include "finder/chord_connection.h"
 #include "finder/chord_options.h"
@@ -41,11 +40,29 @@ struct SettingsRecipe {
     }
 };
 
-// Well-formed input that finds no answer: one line on standard error, status 1.
-int Failure(const std::string& message) {
-    std::cerr << Latin1ToUtf8(message) << "\n";
-    return 1;
+// A text argument as the finder's boxes hold it, bounded like every argument.
+std::string TextArgument(const std::string& text, const std::string& what) {
+    if (text.size() > kMaxArgumentLength)
+        throw UsageError(what + " is longer than " + std::to_string(kMaxArgumentLength) + " bytes");
+    return Utf8ToLatin1(text);
 }
+
+// The progression search finds every sequence, and their number grows with
+// the power of the steps: the command ends its work after this many steps
+// accepted.
+constexpr long kMaxProgressionSteps = 20000;
+
+class StepBudget : public RunControl {
+public:
+    bool keepGoing() override { return ++steps_ <= kMaxProgressionSteps; }
+    bool spent() const { return steps_ > kMaxProgressionSteps; }
+
+private:
+    long steps_ = 0;
+};
+
+// The most chords the smoothest path takes here.
+constexpr std::size_t kMaxPathChords = 64;
 
 // Everything Text1 receives, in order.
 struct ReceivedText : ConnectionEvents, ProgressionEvents {
@@ -66,11 +83,11 @@ int Connect(Invocation& call) {
     if (args.size() != 3)
         throw UsageError("needs ENTRY, ROOT and FORMULA");
     Instrument guitar;
-    std::string entry = Utf8ToLatin1(args[0]);
+    std::string entry = TextArgument(args[0], "ENTRY");
     if (!ReadSourcePosition(entry, guitar))
-        throw UsageError("not a chord position entry: '" + args[0] + "'");
+        throw UsageError("not a chord position entry: " + Quoted(args[0]));
     int root = ParseRoot(args[1]);
-    std::string formula = Utf8ToLatin1(args[2]);
+    std::string formula = ParseFormula(args[2]);
     SearchSettings settings = recipe.forFormula(formula, guitar);
 
     std::string text1;
@@ -95,8 +112,8 @@ PositionList SearchedPositions(const std::string& chords, const SettingsRecipe& 
         std::string_view item = items.substr(0, comma);
         ProgressionChord chord = ParseProgressionChord(item);
         if (chord.mask == 0) {
-            throw UsageError("the chord '" + Latin1ToUtf8(std::string(item)) +
-                             "' has no value to search: give --positions FILE");
+            throw UsageError("the chord " + Quoted(std::string(item)) +
+                             " has no value to search: give --positions FILE");
         }
         std::string formula = IntervalsFromMask(chord.mask);
         int key = chord.root >= 0 ? chord.root : 0;
@@ -113,11 +130,11 @@ PositionList SearchedPositions(const std::string& chords, const SettingsRecipe& 
     }
 }
 
+// An archive holds a few thousand entries of some 30 bytes.
+constexpr std::uintmax_t kMaxPositionsFileBytes = 1 << 20;
+
 PositionList FilePositions(const std::string& path) {
-    FileRead file = ReadWholeFile(path);
-    if (!file.ok())
-        throw UsageError("cannot read the positions file '" + path + "'");
-    return SplitLines(file.bytes);
+    return SplitLines(ReadCheckedFile(path, kMaxPositionsFileBytes, "positions file"));
 }
 
 int Progression(Invocation& call) {
@@ -130,7 +147,7 @@ int Progression(Invocation& call) {
     if (scale == args.end() || args.end() - scale < 3)
         throw UsageError("needs --scale ROOT FORMULA");
     int scaleRoot = ParseRoot(*(scale + 1));
-    std::string scaleFormula = Utf8ToLatin1(*(scale + 2));
+    std::string scaleFormula = ParseFormula(*(scale + 2), "the scale's FORMULA");
     args.erase(scale, scale + 3);
     SettingsRecipe recipe = SettingsRecipe::Take(args);
     ProgressionSettings progression;
@@ -142,8 +159,8 @@ int Progression(Invocation& call) {
     SearchSettings settings = recipe.forFormula("", guitar);
 
     ProgressionForm form;
-    form.Text1 = Utf8ToLatin1(melody);
-    form.Text2 = Utf8ToLatin1(chords);
+    form.Text1 = TextArgument(melody, "--melody");
+    form.Text2 = TextArgument(chords, "--chords");
     if (form.Text1.empty() || form.Text2.empty())
         throw UsageError("the melody and the chords must not be empty");
     PrepareProgressionForm(form, progression.MelodyMapping, settings.StringFilter,
@@ -155,13 +172,17 @@ int Progression(Invocation& call) {
 
     std::string text1;
     ReceivedText received;
-    UnboundedRun run;
-    ProgressionSearch search(guitar, positions, {text1, &received}, run);
+    StepBudget budget;
+    ProgressionSearch search(guitar, positions, {text1, &received}, budget);
     search.BeginProgressions();
     search.BuildProgressions(form, settings, progression);
     PrintText(call.out, received.received);
     if (!received.messages.empty())
-        return Failure(received.messages.front());
+        throw WorkFailure(Latin1ToUtf8(received.messages.front()));
+    if (budget.spent()) {
+        throw WorkFailure("more than " + std::to_string(kMaxProgressionSteps) +
+                          " steps: the search ended there");
+    }
     return 0;
 }
 
@@ -173,9 +194,11 @@ int Path(Invocation& call) {
     recipe.own = {{"FattoreSpostamentoMano", &path.FattoreSpostamentoMano}};
     if (args.empty())
         throw UsageError("needs the chords of the progression");
+    if (args.size() > kMaxPathChords)
+        throw UsageError("at most " + std::to_string(kMaxPathChords) + " chords");
     std::string progression;
     for (const std::string& chord : args)
-        progression += Utf8ToLatin1(chord) + " ";
+        progression += TextArgument(chord, "a CHORD") + " ";
     Instrument guitar;
     recipe.forFormula("", guitar);  // a wrong --set is told before any search
     UnboundedRun run;
@@ -183,7 +206,7 @@ int Path(Invocation& call) {
         progression, guitar,
         [&](std::string_view formula) { return recipe.forFormula(formula, guitar); }, path, run);
     if (!report.message.empty())
-        return Failure(report.message);
+        throw WorkFailure(Latin1ToUtf8(report.message));
     for (const std::string& line : report.lines)
         PrintLine(call.out, line);
     PrintLine(call.out, report.totalLine);

@@ -21,7 +21,9 @@ int Positions(Invocation& call) {
     if (args.size() != 2)
         throw UsageError("needs ROOT and FORMULA");
     int root = ParseRoot(args[0]);
-    std::string formula = Utf8ToLatin1(args[1]);
+    std::string formula = ParseFormula(args[1]);
+    if (name.size() > kMaxArgumentLength)
+        throw UsageError("--name is longer than " + std::to_string(kMaxArgumentLength) + " bytes");
     Instrument guitar;
     if (optionsDialog)
         settings = OptionsDialogProposal(settings, formula, guitar.lastString);
@@ -54,7 +56,7 @@ VELMO_CLI_COMMAND({"positions",
                    "positions ROOT FORMULA [--name NAME] [--set NAME=VALUE]... "
                    "[--options-dialog] [--text | --tab]",
                    "the chord positions the finder's Start button lists (or their text "
-                   "diagrams, or tablature)",
+                   "diagrams, or tablature); FretSpan -1..11, ExtraSpan 0..12",
                    Positions});
 
 }  // namespace velmo::cli
