@@ -15,6 +15,7 @@
 #include "windows/armonizz.h"
 #include "windows/chiarra2.h"
 #include "windows/chitarra.h"
+#include "windows/collegaa.h"
 #include "windows/filedial.h"
 #include "windows/graph.h"
 #include "windows/guitbar.h"
@@ -23,6 +24,7 @@
 #include "windows/optionsc.h"
 #include "windows/optionsg.h"
 #include "windows/optionss.h"
+#include "windows/progress.h"
 #include "windows/select.h"
 #include "windows/sottosca.h"
 #include "windows/soundset.h"
@@ -315,6 +317,26 @@ std::optional<ResolutionChoice> Workbench::runResolutionDialog(const ResolutionL
     return dialog->choice();
 }
 
+ConnectionDialog Workbench::runConnectionDialog(const ConnectionDialog& fields) {
+    auto dialog = loadDialog<CollegaAccordiForm>();
+    dialog->fill(fields);
+    services_.modal.run(*dialog);
+    return dialog->fields();
+}
+
+ProgressionForm Workbench::runProgressionDialog(int mapping, const std::string& stringFilter,
+                                                int lastString) {
+    if (!progressions_) {
+        progressions_ = new ProgressioniForm(services_, state_, frame_);
+        noteLoad(progressions_->objectName(), progressions_->load());
+        CentreOver(progressions_, frame_);
+    }
+    state_.dialogCancelled = false;
+    progressions_->prepare(mapping, stringFilter, lastString);
+    services_.modal.run(*progressions_);
+    return progressions_->form();
+}
+
 ImportMidi& Workbench::loadImportMidi() {
     if (!importMidi_) {
         importMidi_ = new ImportMidi(services_, state_, frame_);
@@ -378,6 +400,7 @@ void Workbench::unloadSecondaryWindows() {
         delete child;
     }
     delete importMidi_.data();
+    delete progressions_.data();
 }
 
 void Workbench::noteLoad(const QString& section, bool rebuilt) {

@@ -79,6 +79,9 @@ public:
     void runTuningsDialog() override;
     std::optional<ResolutionChoice> runResolutionDialog(const ResolutionLists& lists, int tonic,
                                                         int scale, int chord) override;
+    ConnectionDialog runConnectionDialog(const ConnectionDialog& fields) override;
+    ProgressionForm runProgressionDialog(int mapping, const std::string& stringFilter,
+                                         int lastString) override;
     bool runImportMidi() override;
     std::string chooseFile(const FileRequest& request) override;
     DialogOutcome<GraphicsOptionsForm> runGraphicsOptionsDialog(
@@ -116,6 +119,7 @@ private:
     QPointer<Form6> staffChord_;
     QPointer<GuitToolbar> guitToolbar_;
     QPointer<AccoToolbar> accoToolbar_;
+    QPointer<ProgressioniForm> progressions_;
     std::vector<QString> rebuiltSections_;
 };
 

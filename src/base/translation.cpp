@@ -39,7 +39,9 @@ private:
         std::string tooltip = TrimRight(control.tag);
         if (!TakesPart(tooltip, control.helpContext))
             return;
-        std::string identity = control.caption + kSectionSign + tooltip;
+        // The file keeps no more of a value than its read buffer holds: a longer
+        // identity is compared as it was stored, or it would never match again.
+        std::string identity = Mid(control.caption + kSectionSign + tooltip, 1, kMaxValueLength);
         if (file_.read(section_, Key(i, "Italiano")) == identity) {
             carryOver(i, i);
             return;

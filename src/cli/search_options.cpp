@@ -1,7 +1,5 @@
 #include "cli/search_options.h"
 
-#include <variant>
-
 #include "base/text.h"
 #include "cli/command_table.h"
 #include "cli/setting_assignment.h"
@@ -31,6 +29,12 @@ Range RangeOf(const std::string& name) {
         {"MinVoicingTones", {0, 12}},
         {"MaxVoicingTones", {0, 12}},
         {"VoicingMask", {0, 4095}},
+        // A voice moves an octave at most either way: the connection's
+        // enumeration grows with the power of the voices.
+        {"MaxVoiceMove", {0, 12}},
+        {"AllowedOutOfScale", {0, kMaxStrings}},
+        {"MelodyMapping", {0, 2}},
+        {"FattoreSpostamentoMano", {0, 99}},
     };
     for (const auto& [setting, range] : ranges) {
         if (name == setting)
@@ -39,21 +43,26 @@ Range RangeOf(const std::string& name) {
     return {0, 99};
 }
 
-// "NAME=VALUE": a number for a setting, 1 or 0 for a check mark.
-void ApplySetting(SearchSettings& settings, const std::string& argument) {
+}  // namespace
+
+void ApplySetting(SearchSettings& settings, const std::string& argument,
+                  const std::vector<CommandSetting>& own) {
     Assignment assignment = SplitAssignment(argument);
+    Range range = RangeOf(assignment.name);
+    auto assign = [&](auto& target) { AssignValue(target, assignment, range.min, range.max); };
+    for (const CommandSetting& setting : own) {
+        if (setting.name == assignment.name) {
+            std::visit([&](auto* target) { assign(*target); }, setting.value);
+            return;
+        }
+    }
     const NamedSetting* found = FindSearchSetting(assignment.name);
     if (found == nullptr) {
         throw UsageError("no search setting or check mark named " +
                          Quoted(Latin1ToUtf8(assignment.name)));
     }
-    Range range = RangeOf(assignment.name);
-    std::visit(
-        [&](auto member) { AssignValue(settings.*member, assignment, range.min, range.max); },
-        found->member);
+    std::visit([&](auto member) { assign(settings.*member); }, found->member);
 }
-
-}  // namespace
 
 SearchOptions TakeSearchOptions(std::vector<std::string>& args) {
     SearchOptions options;
@@ -63,13 +72,13 @@ SearchOptions TakeSearchOptions(std::vector<std::string>& args) {
     return options;
 }
 
-SearchSettings SearchSettingsFor(const SearchOptions& options, const std::string& formula,
-                                 int lastString) {
+SearchSettings SearchSettingsFor(const SearchOptions& options, std::string_view formula,
+                                 int lastString, const std::vector<CommandSetting>& own) {
     SearchSettings settings;
     if (options.optionsDialog)
         settings = OptionsDialogProposal(settings, formula, lastString);
     for (const std::string& assignment : options.assignments)
-        ApplySetting(settings, assignment);
+        ApplySetting(settings, assignment, own);
     return settings;
 }
 

@@ -3,11 +3,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "finder/search_settings.h"
 
 namespace velmo::cli {
+
+// A value of a command's own that --set may name besides the search settings.
+struct CommandSetting {
+    std::string_view name;
+    std::variant<int*, bool*> value;
+};
 
 struct SearchOptions {
     bool optionsDialog = false;            // start from the chord-options dialog's proposal
@@ -17,10 +25,15 @@ struct SearchOptions {
 // Takes the options out of args.
 SearchOptions TakeSearchOptions(std::vector<std::string>& args);
 
+// "NAME=VALUE": a number for a setting, 1 or 0 for a check mark; a UsageError
+// for a name that is neither a search setting nor one of `own`.
+void ApplySetting(SearchSettings& settings, const std::string& assignment,
+                  const std::vector<CommandSetting>& own = {});
+
 // The settings a search runs with: the finder's at load, or the dialog's
 // proposal for the formula, then the assignments. A bad assignment is a
 // UsageError.
-SearchSettings SearchSettingsFor(const SearchOptions& options, const std::string& formula,
-                                 int lastString);
+SearchSettings SearchSettingsFor(const SearchOptions& options, std::string_view formula,
+                                 int lastString, const std::vector<CommandSetting>& own = {});
 
 }  // namespace velmo::cli

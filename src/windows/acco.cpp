@@ -148,6 +148,7 @@ bool Form3::load() {
     showList(false);
     writeValueCaptions();
     showSearchSettings();
+    showFunctionSettings();
     // Without the floating toolbar its menus stand on the menu bar.
     for (const char* name : {"Accor", "GestioneMus", "grafici"})
         menu(name)->menuAction()->setVisible(!state().toolbarFlag);
@@ -229,7 +230,7 @@ void Form3::minimise() {
 }
 
 bool Form3::searching() const {
-    return running_ != nullptr;
+    return running_ != nullptr || working_;
 }
 
 void Form3::onActivated() {

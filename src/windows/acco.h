@@ -14,15 +14,18 @@
 #include <string>
 
 #include "finder/chord_archive.h"
+#include "finder/chord_connection.h"
 #include "finder/chord_picture.h"
 #include "finder/chord_search.h"
 #include "finder/graphics_options.h"
 #include "finder/limit_prompts.h"
+#include "finder/progressions.h"
 #include "finder/scale_picture.h"
 #include "finder/scale_prompts.h"
 #include "finder/scale_settings.h"
 #include "finder/search_settings.h"
 #include "finder/sequence_exercise.h"
+#include "finder/smoothest_path.h"
 #include "platform/command_label.h"
 #include "windows/chord_picture_view.h"
 #include "windows/menu_tree.h"
@@ -32,7 +35,11 @@ class QMdiSubWindow;
 
 namespace velmo {
 
-class Form3 : public ProgramWindow, public FinderLink, private SearchEvents {
+class Form3 : public ProgramWindow,
+              public FinderLink,
+              private SearchEvents,
+              private ConnectionEvents,
+              private ProgressionEvents {
     Q_OBJECT
 public:
     explicit Form3(const WindowContext& context);
@@ -71,6 +78,10 @@ public:
     ExerciseSettings exercise;
     // The notes of the last scale search, which the exercise reads.
     std::vector<PositionNote> PositionNotes;
+    // The settings of the Funzioni menu: the connection, the progressions, the path.
+    ConnectionSettings connection;
+    ProgressionSettings progression;
+    PathSettings path;
     // The two lists as the engines see them; the list boxes show them.
     FinderLists lists;
     // The frets of the chord entry last drawn, per string (-1 muted).
@@ -106,6 +117,12 @@ public:
     // The graphics options alone, taken whichever button closes them (the
     // right button on Picture2).
     void EditGraphicsOptions();
+    // The Funzioni menu's commands on stored positions (acco_functions.cpp).
+    void ElaboraAccordi();
+    void ConnectChords();
+    void ConnectStoredChords();
+    void BuildProgressions();
+    void PercorsoMinimo();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -142,6 +159,29 @@ private:
     void countersShown(const std::string& counters) override;
     void storedChordStarted(const std::string& formula, const std::string& caption) override;
     void keyFinished(const std::string& counters) override;
+    // Shows what text1_ gained since it was last shown (all of it after it shrank).
+    void showText1Growth();
+    // Other long work (the Funzioni menu's commands), with Stop shown and the
+    // events running on a time budget as during a search.
+    void runWork(const std::function<void(RunControl&)>& work);
+
+    // The Funzioni menu's commands (acco_functions.cpp).
+    void buildPathMenu();
+    void connectFunctionMenus();
+    void showFunctionSettings();
+    // An input box; no answer (Cancel, or nothing typed) keeps the value.
+    std::optional<std::string> askValue(const InputPrompt& asked);
+    // A connection from the selected entries of the current list.
+    void runConnection(const std::function<bool(ChordConnection&, int key)>& connectWith);
+    std::vector<std::string> selectedEntries() const;
+    void tonalitySelected(int key) override;
+    void chordShown(const std::string& caption, const std::string& formula) override;
+    void entryShown(const std::string& entry) override;
+    void text1Appended(const std::string& text) override;
+    void text1Emptied() override;
+    void text1Replaced(const std::string& text) override;
+    void countShown(int count) override;
+    void message(const std::string& text) override;
 
     // The scale search, its picture and the exercise (acco_scales.cpp).
     void connectScaleMenus();
@@ -187,6 +227,7 @@ private:
     std::string text1_;  // the text diagrams as the search writes them
     std::size_t text1Shown_ = 0;
     ChordSearch* running_ = nullptr;
+    bool working_ = false;  // runWork is running
     bool stopRequested_ = false;
     // The archive named by the current archive path could not be read: it is
     // never replaced by the (then partial) archive list.

@@ -97,6 +97,7 @@ void Form3::buildMenus() {
     m.addItem(archives, "SalvaAccordiTrovati", "&SalvaComeArchivio...");
     m.addItem(archives, "CambiaGruppo", "&CaricaArchivio...");
     m.addMenu(nullptr, "Finestre", "Finestre");
+    buildPathMenu();
 }
 
 void Form3::buildAccorMenu() {
@@ -272,6 +273,7 @@ void Form3::connectMenus() {
     on("Exit", [this] { windows().frame()->closeSoon(); });
     connect(menu("Finestre"), &QMenu::aboutToShow, this,
             [this] { windows().frame()->fillWindowList(menu("Finestre")); });
+    connectFunctionMenus();
 }
 
 void Form3::writeValueCaptions() {

@@ -103,6 +103,22 @@ void Form3::runSearch(const std::function<void(ChordSearch&, int)>& search) {
     mainWindow().showSearchBusy(false);
 }
 
+void Form3::runWork(const std::function<void(RunControl&)>& work) {
+    if (searching())
+        return;
+    stopRequested_ = false;
+    working_ = true;
+    Command2->show();
+    Command1->setEnabled(false);
+    mainWindow().showSearchBusy(true);
+    FinderRun run(services().clock, stopRequested_, [this](double f) { showProgress(f); });
+    work(run);
+    Command2->hide();
+    Command1->setEnabled(true);
+    mainWindow().showSearchBusy(false);
+    working_ = false;
+}
+
 void Form3::EditSearchOptions() {
     if (running_)
         return;
@@ -136,6 +152,11 @@ void Form3::keyStarted(int key, const std::string& caption) {
 
 void Form3::resultsChanged() {
     ShowGrowingList(List1, lists.List1);
+    showText1Growth();
+    showCount();
+}
+
+void Form3::showText1Growth() {
     if (text1_.size() < text1Shown_) {
         Text1->clear();
         text1Shown_ = 0;
@@ -144,7 +165,6 @@ void Form3::resultsChanged() {
     end.movePosition(QTextCursor::End);
     end.insertText(ToQtLines(std::string_view(text1_).substr(text1Shown_)));
     text1Shown_ = text1_.size();
-    showCount();
 }
 
 void Form3::countersShown(const std::string& counters) {

@@ -11,8 +11,10 @@
 #include "core/chord_resolution.h"
 #include "core/harmony_dialogs.h"
 #include "finder/chord_options.h"
+#include "finder/connection_dialog.h"
 #include "finder/diagram_page.h"
 #include "finder/graphics_options.h"
+#include "finder/progression_dialog.h"
 #include "finder/scale_options.h"
 #include "platform/prompts.h"
 
@@ -42,6 +44,8 @@ class GuitToolbar;          // the main window's floating toolbar (guitbar)
 class AccoToolbar;          // the finder's floating toolbar (accobar)
 class Form4;                // the diagram window (graph)
 class OptionsGraph;         // the graphics options dialog (optionsg)
+class CollegaAccordiForm;   // the chord-connection dialog (collegaa)
+class ProgressioniForm;     // the progression dialog (progress)
 
 // What the other windows ask of the frame.
 class FrameLink {
@@ -200,6 +204,13 @@ public:
     virtual std::optional<ResolutionChoice> runResolutionDialog(const ResolutionLists& lists,
                                                                 int tonic, int scale,
                                                                 int chord) = 0;
+    // The chord-connection dialog on the finder's fields.
+    virtual ConnectionDialog runConnectionDialog(const ConnectionDialog& fields) = 0;
+    // The progression dialog, loaded on first use and then only hidden, so
+    // that its fields keep their values; the finder hands over the mapping it
+    // remembers and its string filter (its first lastString + 1 characters).
+    virtual ProgressionForm runProgressionDialog(int mapping, const std::string& stringFilter,
+                                                 int lastString) = 0;
     // The import window; true when a track was imported into the shared
     // state's ImportedSong.
     virtual bool runImportMidi() = 0;

@@ -36,6 +36,16 @@ TEST(TranslateControls, AppliesTheActiveLanguageWhenTheItalianEntryMatches) {
     EXPECT_FALSE(SplitTranslation("no mark"));
 }
 
+TEST(TranslateControls, AnIdentityLongerThanAValueMatchesAsStored) {
+    TempFolder folder;
+    WriteBytes(folder / "s.ini", kLanguages);
+    SettingsFile file(folder / "s.ini");
+    const std::vector<ControlText> window{Control("Titolo", std::string(200, 't'))};
+    EXPECT_TRUE(TranslateControls(file, "Win", window).sectionRebuilt);
+    EXPECT_EQ(file.read("Win", "0.Italiano").size(), kMaxValueLength);
+    EXPECT_FALSE(TranslateControls(file, "Win", window).sectionRebuilt) << "not at every load";
+}
+
 TEST(TranslateControls, ControlsWithoutTooltipOrMarkTakeNoPart) {
     TempFolder folder;
     WriteBytes(folder / "s.ini", kLanguages);

@@ -34,6 +34,13 @@ std::string Replaced(std::string text, const std::string& word, const std::strin
     return text;
 }
 
+std::string Repeated(const std::string& text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
 // The files the cases read, in a folder of their own.
 class ExitStatusTest : public ::testing::Test {
 protected:
@@ -180,6 +187,35 @@ const std::vector<Case> kCases = {
     {"exercise C 0221222 --set notat=1 --set tuttatast=1 --set ExerciseStep=99", 0},
     {"exercise C 0221222 --set ExerciseGroup=0", 2},
     {"exercise C 022122x", 2},
+    {"connect 'C              [X 3 2 0 1 0]' A 034 --options-dialog", 0},
+    {"connect 'C              [X 3 2 0 1 0]' C 011111111111 --set MaxVoiceMove=12 "
+     "--set InTutteLeTonalita=1",
+     0},
+    {"connect 'C              [X 3 2 0 1 0]' A 034 --set MaxVoiceMove=13", 2},
+    {"connect 'C              [X 3 2 0 1 0]' A 04x", 2},
+    {"connect 'Scala          081012:081012:' A 034", 2},
+    {"connect 'C [" + std::string(300, '1') + "]' A 034", 2},
+    {"connect 'C              [X 3 2 0 1 0]' A", 2},
+    {"progression --melody E2 --chords 'C(145)' --scale C 0221222 --options-dialog", 0},
+    {"progression --melody C1,H2 --chords 'C(145),C(145)' --scale C 0221222 --options-dialog "
+     "--set MelodyMapping=1",
+     1},
+    // Twenty steps of the same chord: the sequences outgrow the command's budget.
+    {"progression --melody C1" + Repeated(",0", 20) + " --chords 'C(145)" +
+         Repeated(",C(145)", 20) + "' --scale C 0221222 --options-dialog --set MelodyMapping=1",
+     1},
+    {"progression --melody E2 --chords 'C(145)' --scale C 0221222 --positions /dev/zero", 1},
+    {"progression --melody E2 --chords 'C(145)' --scale C 0221222 --positions FOLDER/none", 1},
+    {"progression --melody E2 --chords C --scale C 0221222", 2},
+    {"progression --melody E2 --chords 'C(145)' --scale C 02x", 2},
+    {"progression --melody E2 --chords 'C(145)' --scale C 0221222 --set MelodyMapping=3", 2},
+    {"progression --melody " + std::string(300, '1') + " --chords C --scale C 02", 2},
+    {"path Cmaj7 Am7 Dm7 G7", 0},
+    {"path Cmaj7 Xyz", 1},
+    {"path C F G", 1},
+    {"path", 2},
+    {"path" + Repeated(" C7", 65), 2},
+    {"path Cmaj7 --set FattoreSpostamentoMano=-1", 2},
     // files
     {"midi-tracks FOLDER/song.mid", 0},
     {"midi-tracks /dev/zero", 1},

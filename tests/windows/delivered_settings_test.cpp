@@ -22,6 +22,8 @@ TEST_F(DeliveredSettingsTest, NoWindowRebuildsItsTranslations) {
     workbench->runHarmonizationDialog({});
     workbench->runSubscaleDialog({});
     workbench->runResolutionDialog({}, 0, 0, 0);
+    workbench->runConnectionDialog({});
+    workbench->runProgressionDialog(0, kAllStringsSound, 5);
     workbench->loadSoundSettings();
     workbench->loadImportMidi();
     workbench->chooseFile({});

@@ -1,0 +1,67 @@
+// The progression dialog: a scale in a key (its pitch classes for the
+// progression search), the notes allowed outside it, the string filter, the
+// melody, the chords and the melody mapping; and the value of a catalogue
+// chord, to help write the chords. A window binds its controls to the fields.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/settings_file.h"
+#include "core/intervals.h"
+
+namespace velmo {
+
+// The scale entry the dialog selects at load (the 25th).
+inline constexpr int kProgressionFormScale = 24;
+
+struct ProgressionScale {
+    std::vector<int> ProgressionScaleNotes;  // element 0 the key
+    int ProgressionScaleMask = 0;            // bit p for every pitch class p of the notes
+    std::string Label1;                      // the notes' names, blank between them
+};
+
+// The scale of `formula` (a scale entry's formula) on `key`: the first
+// character is not used, the scale starts on the key; a blank ends it.
+ProgressionScale SetProgressionScale(std::string_view formula, int key);
+
+// Text5: the decimal IntervalMask of the formula of a chord entry (Combo4's text).
+std::string ShowChordValue(std::string_view chordEntry);
+
+struct ProgressionForm {
+    std::vector<std::string> Combo1;  // scale entries
+    std::vector<std::string> Combo2;  // the twelve tonality names
+    std::vector<std::string> Combo3;  // the melody mappings
+    std::vector<std::string> Combo4;  // chord entries
+    int scaleIndex = -1, keyIndex = -1, mappingIndex = -1, chordIndex = -1;
+    std::string Label1;
+    std::string Text1;                     // melody line
+    std::string Text2;                     // chords of the progression
+    std::string Text3 = "11111111111111";  // string filter
+    std::string Text4;                     // notes that may lie outside the scale
+    std::string Text5;                     // value of the chord of Combo4
+    std::string combo4Text;                // Combo4's text, typed or picked
+    ProgressionScale scale;                // ProgressionScaleNotes and ProgressionScaleMask
+    bool cancelled = false;
+};
+
+// The dialog's load: the scales and chords of the settings file as it is on
+// disk, the chord value of the first chord, the tonality names, the mappings,
+// then key 0 and the 25th scale (the last one when there are fewer).
+ProgressionForm LoadProgressionForm(SettingsFile& settings,
+                                    const std::vector<std::string>& tonalities);
+
+// Picking in Combo1 or Combo2 sets the scale once both show a text.
+void SelectProgressionScale(ProgressionForm& form, int index);
+void SelectProgressionKey(ProgressionForm& form, int index);
+// Picking a chord in Combo4 or typing its text shows its value.
+void SelectProgressionChord(ProgressionForm& form, int index);
+void SetProgressionChordText(ProgressionForm& form, const std::string& text);
+
+// What the finder writes into the dialog before showing it: the remembered
+// mapping and the first lastString + 1 characters of its string filter.
+void PrepareProgressionForm(ProgressionForm& form, int mapping, const std::string& stringFilter,
+                            int lastString);
+
+}  // namespace velmo
