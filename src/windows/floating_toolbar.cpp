@@ -182,9 +182,9 @@ void FloatingToolbar::mouseReleaseEvent(QMouseEvent*) {
 // The drag bar moves the window: the platform moves it where it can,
 // otherwise it follows the pointer here.
 bool FloatingToolbar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != Label1)
+    auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (watched != Label1 || !mouse)
         return ProgramWindow::eventFilter(watched, event);
-    auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
         case QEvent::MouseButtonPress:
             if (mouse->button() != Qt::LeftButton)
