@@ -28,9 +28,19 @@ AccoToolbar::AccoToolbar(const WindowContext& context, QWidget* served,
                          std::function<void(int)> send)
     : FloatingToolbar(context, Design(), served, std::move(send)) {}
 
+// Just under the finder when the frame has room there, so that the toolbar
+// covers none of its controls; otherwise where the design puts it.
 QPoint AccoToolbar::firstPosition() const {
+    QWidget* child = served()->parentWidget();
+    QWidget* area = child ? child->parentWidget() : nullptr;
+    if (child && area) {
+        QPoint below = child->mapToGlobal(QPoint(0, child->height() + 2));
+        QRect room(area->mapToGlobal(QPoint(0, 0)), area->size());
+        if (room.contains(QRect(below, size())))
+            return below;
+    }
     QRect frame = served()->window()->frameGeometry();
-    int servedLeft = served()->parentWidget() ? served()->parentWidget()->x() : 0;
+    int servedLeft = child ? child->x() : 0;
     return {frame.x() + servedLeft + TwipsToPixels(1400), frame.y() + TwipsToPixels(3400)};
 }
 

@@ -27,11 +27,13 @@ GuitToolbar::GuitToolbar(const WindowContext& context, QWidget* served,
                          std::function<void(int)> send)
     : FloatingToolbar(context, Design(), served, std::move(send)) {}
 
+// On the frame's menu bar, which the toolbar stands for, at the main window's
+// right (the frame may be wider than the main window, with the finder beside it).
 QPoint GuitToolbar::firstPosition() const {
     QRect frame = served()->window()->frameGeometry();
-    int servedTop = served()->parentWidget() ? served()->parentWidget()->y() : 0;
-    return {frame.x() + frame.width() - width() - TwipsToPixels(800),
-            frame.y() + servedTop + TwipsToPixels(200)};
+    QWidget* child = served()->parentWidget() ? served()->parentWidget() : served();
+    int right = child->mapToGlobal(QPoint(child->width(), 0)).x();
+    return {right - width() - TwipsToPixels(800), frame.y() + child->y() + TwipsToPixels(200)};
 }
 
 }  // namespace velmo

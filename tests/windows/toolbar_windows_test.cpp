@@ -165,15 +165,24 @@ TEST_F(ToolbarTest, TheDragBarMovesTheToolbar) {
     EXPECT_EQ(guit->pos(), start + QPoint(-30, 20));
 }
 
-TEST_F(ToolbarTest, ButtonsCarryTheirTooltipsAndFirstPlacesFollowTheFrame) {
+// The main window's toolbar near its top right corner; the finder's under the
+// finder, where the frame has room for it, so that it covers none of its controls.
+TEST_F(ToolbarTest, ButtonsCarryTheirTooltipsAndFirstPlacesFollowTheirWindows) {
     EXPECT_EQ(FromQt(Tag(guitToolbar()->button(4))),
               "Esporta le informazioni in formato Chord Player.");
     EXPECT_EQ(FromQt(Tag(accoToolbar()->button(7))),
               "Analizza la posizione di un accordo sulla tastiera.");
-    QRect frame = workbench->mdiForm1()->frameGeometry();
+    QWidget* main = form1->parentWidget();
     GuitToolbar* guit = workbench->guitToolbar();
-    EXPECT_EQ(guit->x() + guit->width(), frame.right() + 1 - 800 / 15);
-    EXPECT_EQ(accoToolbar()->y(), frame.y() + 3400 / 15);
+    EXPECT_EQ(guit->x() + guit->width(),
+              main->mapToGlobal(QPoint(main->width(), 0)).x() - 800 / 15);
+    QWidget* finderChild = finder()->parentWidget();
+    QRect finderOnScreen(finderChild->mapToGlobal(QPoint(0, 0)), finderChild->size());
+    QRect toolbar = accoToolbar()->geometry();
+    if (toolbar.top() > finderOnScreen.bottom())
+        EXPECT_EQ(toolbar.topLeft(), finderOnScreen.bottomLeft() + QPoint(0, 3));
+    else
+        EXPECT_EQ(accoToolbar()->y(), workbench->mdiForm1()->frameGeometry().y() + 3400 / 15);
 }
 
 TEST_F(ToolbarTest, ToolbarsGoWithTheWindowsTheyServe) {
