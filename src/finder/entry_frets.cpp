@@ -1,24 +1,8 @@
 #include "finder/entry_frets.h"
 
+#include "finder/fingering.h"
+
 namespace velmo {
-
-namespace {
-
-std::optional<int> FretItem(std::string_view item) {
-    if (item == "X" || item == "x")
-        return kMutedItem;
-    if (item.empty() || item.size() > 2)
-        return std::nullopt;
-    int fret = 0;
-    for (char c : item) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        fret = fret * 10 + (c - '0');
-    }
-    return fret;
-}
-
-}  // namespace
 
 std::optional<std::vector<int>> EntryFretItems(std::string_view entry) {
     std::size_t open = entry.find('[');
@@ -30,7 +14,7 @@ std::optional<std::vector<int>> EntryFretItems(std::string_view entry) {
     while (!list.empty()) {
         std::size_t blank = list.find(' ');
         if (blank != 0) {
-            std::optional<int> fret = FretItem(list.substr(0, blank));
+            std::optional<int> fret = FretItem(list.substr(0, blank), kMutedItem);
             if (!fret)
                 return std::nullopt;
             items.push_back(*fret);

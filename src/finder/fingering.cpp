@@ -27,9 +27,9 @@ bool IsScaleEntry(std::string_view entry) {
     return EntryRest(entry).find(':') != std::string::npos;
 }
 
-static std::optional<int> FretItem(std::string_view item) {
+std::optional<int> FretItem(std::string_view item, int muted) {
     if (item == "X" || item == "x")
-        return -1;
+        return muted;
     if (item.empty() || item.size() > 2)
         return std::nullopt;
     int fret = 0;
@@ -49,7 +49,7 @@ std::optional<std::vector<int>> ChordEntryFrets(std::string_view rest, int strin
     int s = stringCount - 1;
     while (true) {
         std::size_t blank = items.find(' ');
-        std::optional<int> fret = FretItem(items.substr(0, blank));
+        std::optional<int> fret = FretItem(items.substr(0, blank), -1);
         if (!fret || s < 0)
             return std::nullopt;
         frets[s--] = *fret;

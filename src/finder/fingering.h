@@ -46,4 +46,8 @@ bool IsScaleEntry(std::string_view entry);
 // number of strings.
 std::optional<std::vector<int>> ChordEntryFrets(std::string_view rest, int stringCount);
 
+// One item of an entry's fret list: a fret 0..99, or `muted` for "X" or "x";
+// nothing for anything else.
+std::optional<int> FretItem(std::string_view item, int muted);
+
 }  // namespace velmo
