@@ -38,6 +38,8 @@ void PrintLine(std::ostream& out, const std::string& latin1);
 int ParseRoot(const std::string& text);
 // A whole number, or a UsageError naming what was expected.
 long ParseNumber(const std::string& text, const std::string& what);
+// A decimal number ("0.25", "-3", "1e-2"), or a UsageError naming what was expected.
+double ParseReal(const std::string& text, const std::string& what);
 
 // The words to answer: the arguments, or the lines of standard input for "-".
 std::vector<std::string> ArgumentsOrStdin(Invocation& call);
