@@ -25,8 +25,9 @@ public:
     virtual void label1Shown(const std::string& /*caption*/) {}
     // Text to append to Text1 (CR LF line ends).
     virtual void text1Appended(const std::string& /*text*/) {}
-    // The progress bar: percent of its length, and the note index as its caption.
-    virtual void progressShown(int /*percent*/, int /*noteIndex*/) {}
+    // The progress bar's caption: the note the search stepped back to (its
+    // length goes to the run control).
+    virtual void progressNoteShown(int /*noteIndex*/) {}
     // A message box.
     virtual void messageShown(const std::string& /*message*/) {}
     // Every complete way the search reaches, written or not.

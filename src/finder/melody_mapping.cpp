@@ -129,7 +129,8 @@ private:
         if (wayFound_ && i < LowestBacktrack) {
             LowestBacktrack = i;
             double percent = std::nearbyint(100 - 100.0 * i / input_.settings.NotesExamined);
-            events_.progressShown(percent > 100 ? 99 : int(std::max(percent, 0.0)), i);
+            run_.reportProgress((percent > 100 ? 99 : std::max(percent, 0.0)) / 100);
+            events_.progressNoteShown(i);
         }
         unplace(i);
     }

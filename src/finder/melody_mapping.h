@@ -24,7 +24,8 @@ struct MappingOutcome {
 
 // MapMelody: the search of the finder's Mus2Tab. It lets events run through
 // `run` at every step and ends at once when `run` says stop; what was found
-// so far is shown.
+// so far is shown. Once a way is found, stepping back below the lowest note
+// yet reports the progress 1 - note / NotesExamined.
 MappingOutcome MapMelody(const MappingInput& input, MappingEvents& events, RunControl& run);
 
 }  // namespace velmo

@@ -63,6 +63,13 @@ Song ReadMelodyFile(std::string_view bytes) {
     return song;
 }
 
+std::optional<Song> ActivationSong(std::string_view melodyLine) {
+    constexpr std::size_t kLongestObjectLine = 900;
+    if (melodyLine.size() <= 1 || melodyLine.size() >= kLongestObjectLine)
+        return std::nullopt;
+    return ParseSong(melodyLine);
+}
+
 LoadedSongFile LoadSongFile(std::string_view bytes) {
     std::vector<SongTextToken> tokens = SongTokens(bytes);
     std::size_t read = tokens.empty() ? 0

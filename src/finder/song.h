@@ -4,6 +4,7 @@
 // octave digit and two duration digits.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,13 @@ std::vector<std::string> NoteListEntries(const Song& song);
 // A melody file as the main window imports it: its note tokens as plain
 // notes (the separator is not read), without bar lines, at most 1000.
 Song ReadMelodyFile(std::string_view bytes);
+
+// What the finder reads from the melody line each time it is activated: the
+// line read as a song, or nothing (the song stays as it is) for a line of at
+// most one character and for a line of 900 characters or more, which no
+// object of the main window writes: such a line comes from a song loaded in
+// the finder, which is the current song already.
+std::optional<Song> ActivationSong(std::string_view melodyLine);
 
 // A song file as the finder loads it: the melody line it becomes (the
 // characters read up to the 1000th note) and the song read from it.

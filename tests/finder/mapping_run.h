@@ -17,9 +17,7 @@ struct MappingRecord : MappingEvents {
         text1 += text;
         ++appends;
     }
-    void progressShown(int percent, int noteIndex) override {
-        progress.push_back({percent, noteIndex});
-    }
+    void progressNoteShown(int noteIndex) override { progressNotes.push_back(noteIndex); }
     void messageShown(const std::string& message) override { messages.push_back(message); }
     void wayCompleted(std::span<const PlacedNote> notes, double average) override {
         ways.push_back({notes.begin(), notes.end()});
@@ -28,7 +26,7 @@ struct MappingRecord : MappingEvents {
     std::vector<std::string> labels;
     std::string text1;
     int appends = 0;
-    std::vector<std::pair<int, int>> progress;
+    std::vector<int> progressNotes;
     std::vector<std::string> messages;
     std::vector<std::vector<PlacedNote>> ways;
     std::vector<double> averages;

@@ -103,7 +103,7 @@ TEST(MapMelody, ExaminedNotes) {
     for (const std::vector<PlacedNote>& way : run.record.ways)
         EXPECT_EQ(way.size(), 3u);
     // The search ends when it steps back past note 4.
-    for (const auto& [percent, note] : run.record.progress)
+    for (int note : run.record.progressNotes)
         EXPECT_GE(note, 4);
     // The first way plays 4..6 on string 0: up 24 frets and down 20 again,
     // and its average divides by the notes counted from note 0.
@@ -221,15 +221,21 @@ TEST(MapMelody, StopShowsWhatWasFound) {
 }
 
 TEST(MapMelody, ProgressAfterTheFirstWay) {
+    struct Progress : UnboundedRun {
+        void reportProgress(double fraction) override { fractions.push_back(fraction); }
+        std::vector<double> fractions;
+    } progress;
     MappingRun run;
     Song song = run.load("e 204g 304c 304e 404");
-    run.literal(song);
-    ASSERT_FALSE(run.record.progress.empty());
+    run.literal(song, &progress);
+    const std::vector<int>& notes = run.record.progressNotes;
+    ASSERT_FALSE(notes.empty());
+    ASSERT_EQ(progress.fractions.size(), notes.size());
     int lowest = 4;
-    for (const auto& [percent, note] : run.record.progress) {
-        EXPECT_LT(note, lowest) << "shown only when stepping back below the lowest yet";
-        EXPECT_EQ(percent, 100 - 100 * note / 4);
-        lowest = note;
+    for (std::size_t n = 0; n < notes.size(); ++n) {
+        EXPECT_LT(notes[n], lowest) << "shown only when stepping back below the lowest yet";
+        EXPECT_DOUBLE_EQ(progress.fractions[n], 1 - notes[n] / 4.0);
+        lowest = notes[n];
     }
 }
 

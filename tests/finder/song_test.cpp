@@ -49,6 +49,18 @@ TEST(ReadMelodyFile, TheMelodyLineOfAScale) {
     EXPECT_TRUE(ReadMelodyFile("c 104\\ 000d 104").BarEnds.empty());
 }
 
+TEST(ActivationSong, ReadsTheMelodyLineOfTheMainWindow) {
+    std::optional<Song> song = ActivationSong("c 104e 104\\ 000g 104");
+    ASSERT_TRUE(song);
+    EXPECT_EQ(song->SongNotes, (std::vector<int>{12, 16, 19}));
+    EXPECT_EQ(song->BarEnds, (std::vector<int>{1}));
+    EXPECT_FALSE(ActivationSong("c"));
+    EXPECT_FALSE(ActivationSong(""));
+    // A long song loaded in the finder stays the current song.
+    EXPECT_TRUE(ActivationSong(Repeat("c 104", 179)));
+    EXPECT_FALSE(ActivationSong(Repeat("c 104", 180)));
+}
+
 TEST(LoadSongFile, MelodyLineAndSong) {
     LoadedSongFile loaded = LoadSongFile("c 204\\ 000d 204\r\n");
     EXPECT_EQ(loaded.melodyLine, "c 204\\ 000d 204\r\n");
