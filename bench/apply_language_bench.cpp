@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <filesystem>
 
+#include "app/workbench.h"
 #include "base/settings_file.h"
 #include "midi/recording_output.h"
 #include "midi/speaker_voice.h"
@@ -12,7 +13,6 @@
 #include "platform/prompts.h"
 #include "platform/tooltip_window.h"
 #include "windows/chitarra.h"
-#include "windows/workbench.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ struct Program {
 
 void BM_ApplyLanguageRebuildingTheMainWindowSection(benchmark::State& state) {
     static Program program;
-    Form1* form1 = program.workbench->mainWindow();
+    Form1* form1 = program.workbench->form1();
     SettingsFile& settings = *program.settings;
     const std::string section = settings.document().serialize();
     for (auto _ : state) {

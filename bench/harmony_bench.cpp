@@ -18,7 +18,8 @@ void BM_ChordsInScaleChromatic(benchmark::State& state) {
         NullLogSink log;
         UnboundedRun run;
         ChordsInScale(
-            view, [](const InputPrompt&) { return std::optional<std::string>("12"); }, log, run);
+            view, {}, [](const InputPrompt&) { return std::optional<std::string>("12"); }, log,
+            run);
         benchmark::DoNotOptimize(view.results.size());
     }
 }

@@ -7,8 +7,10 @@ function(velmo_library name dir)
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
 
-# velmo_test(NAME DIR [DEPS ...]): one GoogleTest program of every *_test.cpp in DIR.
-function(velmo_test name dir)
+# velmo_test(NAME LABEL DIR [DEPS ...]): one GoogleTest program of every
+# *_test.cpp in DIR; its tests carry the CTest label LABEL (engine, windows,
+# cli), so that `ctest -L engine` runs one layer.
+function(velmo_test name label dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*_test.cpp ${dir}/test_*.cpp)
   if(NOT sources)
     return()
@@ -22,6 +24,7 @@ function(velmo_test name dir)
     VELMO_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime"
+    PROPERTIES LABELS ${label}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime"
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/workbench.h"
 #include "base/program_path.h"
 #include "base/settings_file.h"
 #include "midi/backend/soundfont.h"
@@ -17,7 +18,6 @@
 #include "platform/qt_clock.h"
 #include "platform/tooltip_window.h"
 #include "windows/mdiform1.h"
-#include "windows/workbench.h"
 
 namespace {
 
@@ -97,5 +97,7 @@ int main(int argc, char** argv) {
     warn(settingsProblem);
     workbench.start();
     workbench.attachPrompts(prompts);
+    // The synthesizer loads its soundfont once the main window is on screen.
+    clock.callAfter(0, [&sound] { sound.prepare(); });
     return app.exec();
 }

@@ -7,6 +7,12 @@
 
 namespace velmo {
 
+void DeriveSelectedEntryAgain(AnalysisView& view, const CatalogueList& shown) {
+    view.derivation.reset();
+    if (shown.hasSelection() && shown.entries[shown.selected].size() >= 2)
+        view.derivation = Derivation{EntryFormula(shown.entries[shown.selected]), -1, view.tonic};
+}
+
 std::string ResultEntry(std::string_view title, std::string_view formula) {
     return PadRight(title, kTitleWidth) + std::string(formula);
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/catalogue.h"
 #include "core/intervals.h"
 
 namespace velmo {
@@ -67,6 +68,11 @@ std::vector<int> ObjectNotesOf(std::string_view formula, int root, int tonic);
 // The notes of the first 16 characters of the view's formula on its tonic,
 // recorded as the view's derivation.
 std::vector<int> DeriveObjectNotes(AnalysisView& view);
+
+// An analysis that walked other scales leaves the object derived again from
+// the selected catalogue entry, so that the notes shown (and the next
+// analysis) are the selected entry's; with nothing selected it derives nothing.
+void DeriveSelectedEntryAgain(AnalysisView& view, const CatalogueList& shown);
 
 // `index` taken modulo `count` into 0..count-1, negative indices included.
 int WrapIndex(long index, int count);

@@ -71,8 +71,8 @@ std::string ModeFormula(const std::vector<int>& notes, int d) {
     return steps;
 }
 
-void ListScaleChords(AnalysisView& view, int extraNotes, bool properOnly, LogSink& log,
-                     RunControl& run) {
+void ListScaleChords(AnalysisView& view, const CatalogueList& shown, int extraNotes,
+                     bool properOnly, LogSink& log, RunControl& run) {
     view.results.clear();
     view.resultsFontSize = kNormalResultsFont;
     std::vector<int> scaleNotes = ObjectNotesOf(ObjectFormula(view.formula), -1, view.tonic);
@@ -86,17 +86,18 @@ void ListScaleChords(AnalysisView& view, int extraNotes, bool properOnly, LogSin
         log.writeLine(" ");
         std::string mode = ModeFormula(scaleNotes, d);
         std::vector<int> modeNotes = ObjectNotesOf(mode, scaleNotes[d - 1], view.tonic);
-        view.derivation = Derivation{mode, scaleNotes[d - 1], view.tonic};
         for (int k = properOnly ? extraNotes : 1; k <= extraNotes && goOn; ++k) {
             goOn = search.listChords(modeNotes, n - 1, k);
         }
     }
     InsertAtTop(view.results, "____Accordi_Nella_Scala___________");
+    DeriveSelectedEntryAgain(view, shown);
 }
 
 }  // namespace
 
-void ChordsInScale(AnalysisView& view, const AskFunction& ask, LogSink& log, RunControl& run) {
+void ChordsInScale(AnalysisView& view, const CatalogueList& shown, const AskFunction& ask,
+                   LogSink& log, RunControl& run) {
     if (ObjectFormula(view.formula).empty())
         return;
     std::optional<std::string> answer =
@@ -106,13 +107,14 @@ void ChordsInScale(AnalysisView& view, const AskFunction& ask, LogSink& log, Run
     int extraNotes = TypedNumber(*answer) - 1;
     if (extraNotes < 1)
         return;
-    ListScaleChords(view, extraNotes, false, log, run);
+    ListScaleChords(view, shown, extraNotes, false, log, run);
 }
 
-void ChordArm(AnalysisView& view, const HarmonySettings& settings, LogSink& log, RunControl& run) {
+void ChordArm(AnalysisView& view, const CatalogueList& shown, const HarmonySettings& settings,
+              LogSink& log, RunControl& run) {
     if (ObjectFormula(view.formula).empty())
         return;
-    ListScaleChords(view, settings.harmonyNotesPerChord - 1, true, log, run);
+    ListScaleChords(view, shown, settings.harmonyNotesPerChord - 1, true, log, run);
 }
 
 }  // namespace velmo

@@ -10,11 +10,14 @@ namespace velmo {
 // On every degree, every chord of the root and up to m other notes of the
 // mode on that degree that holds a fifth, under a heading; the results are
 // replaced. `ask` is asked for the largest chord (m + 1 notes); an answer
-// below 2 or a cancel stops the command before anything changes.
-void ChordsInScale(AnalysisView& view, const AskFunction& ask, LogSink& log, RunControl& run);
+// below 2 or a cancel stops the command before anything changes. The object
+// is derived again from the selected entry of `shown` at the end.
+void ChordsInScale(AnalysisView& view, const CatalogueList& shown, const AskFunction& ask,
+                   LogSink& log, RunControl& run);
 
 // The same enumeration kept to proper chords of exactly harmonyNotesPerChord
 // notes: a third, a fifth and, from four notes on, a sixth or a seventh.
-void ChordArm(AnalysisView& view, const HarmonySettings& settings, LogSink& log, RunControl& run);
+void ChordArm(AnalysisView& view, const CatalogueList& shown, const HarmonySettings& settings,
+              LogSink& log, RunControl& run);
 
 }  // namespace velmo

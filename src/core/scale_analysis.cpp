@@ -60,7 +60,6 @@ void AssociatedScales(AnalysisView& view, const CatalogueList& shown, LogSink& l
         std::vector<int> notes = ObjectNotesOf(scale, -1, view.tonic);
         if (notes.empty())
             continue;
-        view.derivation = Derivation{scale, -1, view.tonic};
         int count = int(notes.size());
         for (int m = 0; m < count; ++m) {
             // The steps of the mode on degree m, closed by the step back to it.
@@ -81,6 +80,7 @@ void AssociatedScales(AnalysisView& view, const CatalogueList& shown, LogSink& l
     log.writeLine("Scale associate a " + NoteName(view.tonic) + view.name);
     for (const std::string& entry : view.results)
         log.writeLine(Mid(entry, 1, 15));
+    DeriveSelectedEntryAgain(view, shown);
 }
 
 void ExtendChordOnScale(AnalysisView& view, const CatalogueList& scales,

@@ -81,9 +81,7 @@ void FindSubscales(AnalysisView& view, const std::vector<int>& objectNotes,
         if (!search.search(notes))
             break;
     }
-    if (shown.hasSelection() && shown.entries[shown.selected].size() >= 2) {
-        view.derivation = Derivation{EntryFormula(shown.entries[shown.selected]), -1, view.tonic};
-    }
+    DeriveSelectedEntryAgain(view, shown);
     InsertAtTop(view.results, "____Sottoscale___________");
 }
 

@@ -37,7 +37,8 @@ std::optional<QString> Caption(const QObject* control) {
         return label->text();
     if (auto* group = qobject_cast<const QGroupBox*>(control))
         return group->title();
-    if (auto* widget = qobject_cast<const QWidget*>(control); widget && widget->isWindow()) {
+    if (auto* widget = qobject_cast<const QWidget*>(control);
+        widget && (widget->isWindow() || widget->property("titleIsCaption").toBool())) {
         return widget->windowTitle();
     }
     return std::nullopt;
@@ -54,12 +55,18 @@ bool SetCaption(QObject* control, const QString& caption) {
         label->setText(caption);
     } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
         group->setTitle(caption);
-    } else if (auto* widget = qobject_cast<QWidget*>(control); widget && widget->isWindow()) {
+    } else if (auto* widget = qobject_cast<QWidget*>(control);
+               widget && (widget->isWindow() || widget->property("titleIsCaption").toBool())) {
         widget->setWindowTitle(caption);
     } else {
         return false;
     }
     return true;
+}
+
+void MarkTitleAsCaption(QWidget* window) {
+    window->setProperty("titleIsCaption", true);
+    SetHelpContext(window, 1);
 }
 
 int ControlIndex(const QObject* control) {

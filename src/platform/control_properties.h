@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+class QWidget;
+
 namespace velmo {
 
 QString Tag(const QObject* control);
@@ -23,6 +25,10 @@ std::optional<QString> Caption(const QObject* control);
 bool SetCaption(QObject* control, const QString& caption);
 
 // A control array element: the index of controls that share one name.
+// A window's title is its caption, translated like a control's (the windows
+// of the frame are not windows of their own to the toolkit).
+void MarkTitleAsCaption(QWidget* window);
+
 int ControlIndex(const QObject* control);
 void SetControlIndex(QObject* control, int index);
 

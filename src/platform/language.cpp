@@ -1,6 +1,10 @@
 #include "platform/language.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QVariant>
+#include <memory>
 
 #include "base/translation.h"
 #include "platform/control_properties.h"
@@ -24,6 +28,7 @@ bool ApplyLanguage(SettingsFile& file, const QString& section,
     for (const QObject* control : controls)
         texts.push_back(ReadControl(control));
     TranslationResult result = TranslateControls(file, FromQt(section), texts);
+    FollowLanguageInToolkit(result.activeLanguage);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (!result.texts[i])
             continue;
@@ -40,6 +45,22 @@ bool ApplyLanguage(SettingsFile& file, const QString& section,
         }
     }
     return result.sectionRebuilt;
+}
+
+void FollowLanguageInToolkit(int activeLanguage) {
+    constexpr int kEnglish = 2;
+    static std::unique_ptr<QTranslator> italian;
+    bool wanted = activeLanguage != kEnglish;
+    if (wanted == (italian != nullptr) || !QCoreApplication::instance())
+        return;
+    if (!wanted) {
+        QCoreApplication::removeTranslator(italian.get());
+        italian.reset();
+        return;
+    }
+    italian = std::make_unique<QTranslator>();
+    if (italian->load("qtbase_it", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(italian.get());
 }
 
 }  // namespace velmo

@@ -14,4 +14,10 @@ namespace velmo {
 bool ApplyLanguage(SettingsFile& file, const QString& section,
                    const std::vector<QObject*>& controls);
 
+// Qt's own texts (the standard buttons of message boxes, the print and file
+// dialogs) follow the interface language: English for language 2, Italian
+// for the others (Italiano, the Custom language that starts from it, and the
+// designed texts when no language is active).
+void FollowLanguageInToolkit(int activeLanguage);
+
 }  // namespace velmo

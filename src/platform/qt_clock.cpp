@@ -2,8 +2,13 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QTimer>
 
 namespace velmo {
+
+void QtClock::callAfter(std::int64_t ms, std::function<void()> action) {
+    QTimer::singleShot(std::chrono::milliseconds(ms), std::move(action));
+}
 
 void QtClock::pumpEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);

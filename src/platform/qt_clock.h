@@ -13,6 +13,7 @@ public:
     std::int64_t nowMs() override { return timer_.elapsed(); }
     void pumpEvents() override;
     void waitMs(std::int64_t ms) override;
+    void callAfter(std::int64_t ms, std::function<void()> action) override;
 
 private:
     QElapsedTimer timer_;

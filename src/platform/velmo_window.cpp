@@ -11,10 +11,13 @@ namespace velmo {
 VelmoWindow::VelmoWindow(const QString& name, PlatformServices& services, QWidget* parent)
     : QWidget(parent), services_(services) {
     setObjectName(name);
+    MarkTitleAsCaption(this);
 }
 
 bool VelmoWindow::applyLanguage() {
+    // The window's own title is translated too, as the control after the last.
     std::vector<QObject*> list = controls();
+    list.push_back(this);
     bool rebuilt = ApplyLanguage(services_.settings, objectName(), list);
     for (QObject* control : list) {
         auto* widget = qobject_cast<QWidget*>(control);

@@ -12,9 +12,7 @@
 #include "platform/list_helper.h"
 #include "platform/qt_text.h"
 #include "platform/twips.h"
-#include "windows/chitarra.h"
 #include "windows/new_controls.h"
-#include "windows/workbench.h"
 
 namespace velmo {
 
@@ -24,28 +22,35 @@ constexpr int kWidthTwips = 8670;
 constexpr int kHeightTwips = 3040;
 constexpr int kLoadTopTwips = 2600;
 constexpr int kActiveTopTwips = 3150;
-constexpr const char* kIdleCaption = "Accordi Velmo Guitar-soft";
-constexpr const char* kBusyCaption = "sto pensando ...";
 
-// The place of the text area when it covers the lists, and beside them.
-const QRect kText1Wide{206, 4, 368, 195};
+// The fixed column of boxes and buttons on the left, the margin around the
+// controls, and the chord picture's width at the design size.
+constexpr int kRightAreaLeft = 206;
+constexpr int kMargin = 4;
 constexpr int kText1NarrowTwips = 2535;
+constexpr int kDesignListWidth = 195;
+// The longest entries the lists show: a name of 15 characters and the frets
+// of six strings past the ninth fret.
+constexpr int kListEntryCharacters = 34;
+
+int ListWidthForEntries() {
+    QFontMetrics metrics(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    int scrollBar = 18;
+    return std::max(kDesignListWidth,
+                    metrics.horizontalAdvance(QString(kListEntryCharacters, '0')) + scrollBar);
+}
 
 }  // namespace
 
-Form3::Form3(Workbench& workbench)
-    : VelmoWindow("Form3", workbench.services()), workbench_(workbench), menus_(this, controls_) {
-    setWindowTitle(kIdleCaption);
+Form3::Form3(const WindowContext& context)
+    : ProgramWindow("Form3", context), menus_(this, controls_) {
+    setWindowTitle("Accordi Velmo Guitar-soft");
     ChordFrets.fill(-1);
     buildControls();
     buildMenus();
     connectControls();
     connectMenus();
     connectListCommands();
-}
-
-Form1& Form3::form1() const {
-    return *workbench_.mainWindow();
 }
 
 void Form3::buildControls() {
@@ -75,10 +80,8 @@ void Form3::buildControls() {
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     Picture2 = new ChordPictureView(this);
     SetTag(Picture2, "Posizione scala/accordo selezionato nell'archivio.");
-    Picture2->setGeometry(kText1Wide.x(), kText1Wide.y(), TwipsToPixels(kText1NarrowTwips),
-                          kText1Wide.height());
-    List1 = NewList("List1", "Archivio temporaneo.", {379, 4, 195, 195}, this);
-    List2 = NewList("List2", "Archivio.", {379, 4, 195, 195}, this);
+    List1 = NewList("List1", "Archivio temporaneo.", {}, this);
+    List2 = NewList("List2", "Archivio.", {}, this);
     for (QListWidget* list : {List1, List2}) {
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         list->setFont(fixed);
@@ -88,7 +91,6 @@ void Form3::buildControls() {
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName("Text1");
     SetTag(Text1, "Finestra dei risultati dell'analisi");
-    Text1->setGeometry(kText1Wide);
     Text1->setFont(fixed);
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->setContextMenuPolicy(Qt::NoContextMenu);
@@ -97,8 +99,12 @@ void Form3::buildControls() {
     Label2 = new QLabel("Label2", this);
     Label2->setObjectName("Label2");
     Label2->hide();
-    controls_ = {Command1, Command2,           Command3, Text3, Text2, Label1,
-                 testo,    NumElementiInLista, Text1,    List1, List2, Picture2};
+    // The caption the window shows while it searches, translated with the others.
+    BusyCaption = NewLabel("BusyCaption", "sto pensando ...", "", {}, this);
+    SetHelpContext(BusyCaption, 1);
+    BusyCaption->hide();
+    controls_ = {Command1,           Command2, Command3, Text3, Text2,    Label1,     testo,
+                 NumElementiInLista, Text1,    List1,    List2, Picture2, BusyCaption};
 }
 
 void Form3::connectControls() {
@@ -133,7 +139,7 @@ bool Form3::load() {
          std::initializer_list<QWidget*>{Picture1, Label1, Text1, Text2, Text3, List1}) {
         addSunkenBevel(framed);
     }
-    FileResult loaded = LoadArchive(form1().ChordArchivePath, lists);
+    FileResult loaded = LoadArchive(state().chordArchivePath, lists);
     archiveUnread_ = !loaded.ok();
     report(loaded);
     refreshLists();
@@ -146,8 +152,30 @@ bool Form3::load() {
     return rebuilt;
 }
 
+QSize Form3::DesignSize() {
+    int designRight = TwipsToPixels(kWidthTwips) - kDesignListWidth;
+    return {designRight + ListWidthForEntries(), TwipsToPixels(kHeightTwips)};
+}
+
 QSize Form3::sizeHint() const {
-    return {TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips)};
+    return DesignSize();
+}
+
+void Form3::layoutControls() {
+    int height = std::max(this->height(), DesignSize().height()) - 2 * kMargin;
+    int area = width() - kRightAreaLeft - kMargin;
+    int pictureWidth = TwipsToPixels(kText1NarrowTwips);
+    int extra = std::max(0, area - pictureWidth - ListWidthForEntries() - kMargin);
+    // Wider, the lists take a half of the room gained and the picture the rest.
+    int listWidth = ListWidthForEntries() + extra / 2;
+    pictureWidth = area - listWidth - kMargin;
+    Picture2->setGeometry(kRightAreaLeft, kMargin, pictureWidth, height);
+    for (QListWidget* list : {List1, List2})
+        list->setGeometry(width() - kMargin - listWidth, kMargin, listWidth, height);
+    Text1->setGeometry(kRightAreaLeft, kMargin, text1Wide_ ? area : pictureWidth, height);
+    // A picture shown is drawn again for the picture box's new size.
+    if (Picture2->picture().drawn)
+        Picture2->showPicture(pictureOf(FromQt(Label2->text())));
 }
 
 void Form3::unload() {
@@ -158,9 +186,15 @@ QMdiSubWindow* Form3::child() const {
     return qobject_cast<QMdiSubWindow*>(parentWidget());
 }
 
+void Form3::placeBeside(QPoint topLeft) {
+    besideMainWindow_ = true;
+    if (QMdiSubWindow* window = child())
+        window->move(topLeft);
+}
+
 void Form3::placeAtTop(int twips) {
     QMdiSubWindow* window = child();
-    if (window && !window->isMinimized() && !window->isMaximized())
+    if (window && !besideMainWindow_ && !window->isMinimized() && !window->isMaximized())
         window->move(window->x(), TwipsToPixels(twips));
 }
 
@@ -192,7 +226,7 @@ void Form3::minimise() {
 }
 
 bool Form3::searching() const {
-    return windowTitle() == kBusyCaption;
+    return running_ != nullptr;
 }
 
 void Form3::onActivated() {
@@ -232,7 +266,8 @@ void Form3::closeEvent(QCloseEvent* event) {
 }
 
 void Form3::resizeEvent(QResizeEvent* event) {
-    VelmoWindow::resizeEvent(event);
+    ProgramWindow::resizeEvent(event);
+    layoutControls();
     placeAtTop(kActiveTopTwips);
 }
 
@@ -259,7 +294,7 @@ bool Form3::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::MouseButtonPress)
         return mousePressed(watched, *static_cast<QMouseEvent*>(event));
-    return VelmoWindow::eventFilter(watched, event);
+    return ProgramWindow::eventFilter(watched, event);
 }
 
 // The pop-ups and the clicks on controls without a click signal.
@@ -271,7 +306,8 @@ bool Form3::mousePressed(QObject* watched, const QMouseEvent& mouse) {
     }
     if (watched == Text1->viewport() && right) {
         showTemporaryArchive();
-        Text1->resize(TwipsToPixels(kText1NarrowTwips), Text1->height());
+        text1Wide_ = false;
+        layoutControls();
         return true;
     }
     if (watched == accordodo && mouse.button() == Qt::LeftButton)

@@ -19,21 +19,20 @@
 #include "finder/limit_prompts.h"
 #include "finder/search_settings.h"
 #include "platform/command_label.h"
-#include "platform/velmo_window.h"
 #include "windows/chord_picture_view.h"
 #include "windows/menu_tree.h"
+#include "windows/program_window.h"
 
 class QMdiSubWindow;
 
 namespace velmo {
 
-class Workbench;
-class Form1;
-
-class Form3 : public VelmoWindow, private SearchEvents {
+class Form3 : public ProgramWindow, public FinderLink, private SearchEvents {
     Q_OBJECT
 public:
-    explicit Form3(Workbench& workbench);
+    explicit Form3(const WindowContext& context);
+    // The size the window opens at: room for its lists' longest entries.
+    static QSize DesignSize();
 
     std::vector<QObject*> controls() const override { return controls_; }
     std::vector<QAction*> menuBarActions() const override { return menus_.barActions(); }
@@ -54,6 +53,7 @@ public:
     QFrame* Picture1;
     CommandLabel* Label3;  // the toolbar's command channel
     QLabel* Label2;        // the entry last drawn
+    QLabel* BusyCaption;   // hidden: the window's caption while it searches
 
     QMenu* menu(const QString& name) const { return menus_.menu(name); }
     QAction* item(const QString& name) const { return menus_.item(name); }
@@ -66,15 +66,15 @@ public:
     // The frets of the chord entry last drawn, per string (-1 muted).
     std::array<int, kMaxStrings> ChordFrets{};
 
-    // The main window's command boxac: the object to search, shown and focused.
-    void receiveObject(const std::string& title, const std::string& formula);
-    // Shows the window at its normal size.
-    void restore();
-    // Restores the window, makes it the active one and gives it the focus.
-    void activate();
-    void minimise();
-    // A search is running (the caption says so).
-    bool searching() const;
+    // What the other windows ask of the finder.
+    void receiveObject(const std::string& title, const std::string& formula) override;
+    void restore() override;
+    void activate() override;
+    void minimise() override;
+    bool searching() const override;
+    // Places the window at `topLeft` of the frame's area for good: beside the
+    // main window it never needs to move out of its way.
+    void placeBeside(QPoint topLeft);
 
     // The commands behind the buttons, menus and the command channel.
     void RunToolbarCommand(int code);
@@ -96,6 +96,8 @@ private:
     QMdiSubWindow* child() const;
     void placeAtTop(int twips);
     void buildControls();
+    // The lists, the picture and the text area fill what the fixed column leaves.
+    void layoutControls();
     void connectControls();
     void showPopup(QMenu* popup);
     bool mousePressed(QObject* watched, const QMouseEvent& mouse);
@@ -142,10 +144,10 @@ private:
 
     // The position display (acco_display.cpp).
     void showText1();
+    ChordPicture pictureOf(const std::string& entry) const;
     void playPosition(const ChordPicture& picture, bool copy);
 
-    Workbench& workbench_;
-    Form1& form1() const;
+    MainWindowLink& mainWindow() const { return *windows().mainWindow(); }
     std::vector<QObject*> controls_;
     MenuTree menus_;
     std::string text1_;  // the text diagrams as the search writes them
@@ -157,6 +159,10 @@ private:
     bool archiveUnread_ = false;
     bool playRequested_ = false;
     bool copyRequested_ = false;
+    bool besideMainWindow_ = false;
+    QString idleCaption_;
+    // Text1 covers the lists (wide) or stands beside them (narrow).
+    bool text1Wide_ = true;
 };
 
 }  // namespace velmo

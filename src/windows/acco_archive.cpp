@@ -5,8 +5,6 @@
 #include "platform/list_entries.h"
 #include "platform/qt_text.h"
 #include "windows/acco.h"
-#include "windows/chitarra.h"
-#include "windows/workbench.h"
 
 namespace fs = std::filesystem;
 
@@ -145,7 +143,7 @@ void Form3::switchArchive() {
     FileRequest request;
     request.title = "CaricaArchivio";
     request.pattern = "*.ads";
-    request.folder = (services().programFolder / "Archivi").string();
+    request.folder = ArchiveFolder(services().programFolder).string();
     std::string chosen = services().prompts.chooseFile(request);
     if (chosen.empty())
         return;
@@ -154,14 +152,14 @@ void Form3::switchArchive() {
     if (empty == Answer::Cancel)
         return;
     fs::path path = chosen;
-    fs::path archive = form1().ChordArchivePath;
+    fs::path archive = state().chordArchivePath;
     FileResult switched = SwitchArchive(lists, archive, path.parent_path(),
                                         path.filename().string(), empty == Answer::Yes);
     if (!switched.ok()) {
         report(switched);
         return;
     }
-    form1().ChordArchivePath = archive.string();
+    state().chordArchivePath = archive;
     archiveUnread_ = false;
     refreshLists();
     if (lists.archiveShown)
@@ -173,7 +171,7 @@ void Form3::saveListAs() {
     request.mode = FileDialogMode::Save;
     request.title = "SalvaComeArchivio";
     request.pattern = "*.ads";
-    request.folder = (services().programFolder / "archivi").string();
+    request.folder = ArchiveFolder(services().programFolder).string();
     std::string chosen = services().prompts.chooseFile(request);
     if (chosen.empty())
         return;
@@ -189,14 +187,14 @@ bool Form3::saveArchive() {
     if (archiveUnread_) {
         if (!lists.List2.empty()) {
             services().prompts.message(
-                "L'archivio " + form1().ChordArchivePath +
+                "L'archivio " + state().chordArchivePath.string() +
                     " non si \xE8 potuto leggere e non viene sovrascritto: salva le voci "
                     "dell'archivio con SalvaComeArchivio.",
                 MessageButtons::Ok, MessageIcon::Warning);
         }
         return true;
     }
-    FileResult saved = SaveArchive(form1().ChordArchivePath, lists);
+    FileResult saved = SaveArchive(state().chordArchivePath, lists);
     report(saved);
     return saved.ok();
 }

@@ -8,18 +8,17 @@
 #include "midi/playback.h"
 #include "platform/qt_text.h"
 #include "windows/acco.h"
-#include "windows/chiarra2.h"
-#include "windows/chitarra.h"
-#include "windows/soundset.h"
-#include "windows/workbench.h"
 
 namespace velmo {
 
+ChordPicture Form3::pictureOf(const std::string& entry) const {
+    return DrawEntry(entry, Picture2->widthTwips(), Picture2->heightTwips(), settings.FretSpan,
+                     state().instrument, markerStyle(), ChordSuffix, Picture2->measure());
+}
+
 void Form3::drawEntry(const std::string& entry) {
     Label2->setText(ToQt(entry));
-    ChordPicture picture =
-        DrawEntry(entry, Picture2->widthTwips(), Picture2->heightTwips(), settings.FretSpan,
-                  workbench_.state().instrument, markerStyle(), ChordSuffix, Picture2->measure());
+    ChordPicture picture = pictureOf(entry);
     if (picture.isScalePosition)
         return;  // scale positions have a drawing of their own
     Text1->hide();
@@ -36,27 +35,23 @@ void Form3::drawEntry(const std::string& entry) {
 // Plays a drawn position on the chosen output while the sound is on; the
 // song text of its strikes goes to the clipboard when asked.
 void Form3::playPosition(const ChordPicture& picture, bool copy) {
-    const SoundSettings& sound = workbench_.soundSettings()->settings;
+    const SoundSettings& sound = state().sound;
     if (!sound.midiEnabled() || !sound.soundActive || !picture.drawn)
         return;
-    Playback chosen = ChosenPlayback(sound, workbench_.midiOutput(), services().clock);
+    Playback chosen = ChosenPlayback(sound, midiOutput(), services().clock);
     std::string song;
     if (PlayPosition(chosen, picture.soundingNotes, song) && copy)
         QGuiApplication::clipboard()->setText(ToQt(song));
 }
 
 void Form3::ShowFretboardMap() {
-    Form1& main = form1();
-    std::optional<FretboardMap> map = velmo::ShowFretboardMap(
-        main.List3->currentRow(), FromQt(main.Text4->text()), FromQt(Text2->text()),
-        workbench_.state().instrument, main.analysisLog());
+    std::optional<FretboardMap> map =
+        velmo::ShowFretboardMap(mainWindow().selectedKey(), mainWindow().objectFormula(),
+                                FromQt(Text2->text()), state().instrument, state().logs.analysis);
     if (!map)
         return;
-    main.Text3->setText(ToQt(map->noteNames));
-    Form2* tablature = workbench_.tablature();
-    tablature->showText(map->caption, map->text);
-    tablature->parentWidget()->show();
-    tablature->show();
+    mainWindow().showComposition(map->noteNames);
+    windows().loadTablature().showText(map->caption, map->text);
 }
 
 }  // namespace velmo

@@ -5,9 +5,6 @@
 #include "finder/search_setting_names.h"
 #include "platform/qt_text.h"
 #include "windows/acco.h"
-#include "windows/chitarra.h"
-#include "windows/mdiform1.h"
-#include "windows/workbench.h"
 
 namespace velmo {
 
@@ -274,11 +271,9 @@ void Form3::connectMenus() {
     on("CalcolaAccordi", [this] { EditSearchOptions(); });
     on("DisegnaPosizione", [this] { ShowFretboardMap(); });
     // The frame closes once this menu's click is over: closing it unloads this window.
-    on("Exit", [this] {
-        QMetaObject::invokeMethod(workbench_.frame(), &QWidget::close, Qt::QueuedConnection);
-    });
+    on("Exit", [this] { windows().frame()->closeSoon(); });
     connect(menu("Finestre"), &QMenu::aboutToShow, this,
-            [this] { workbench_.frame()->fillWindowList(menu("Finestre")); });
+            [this] { windows().frame()->fillWindowList(menu("Finestre")); });
 }
 
 void Form3::writeValueCaptions() {

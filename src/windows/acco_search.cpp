@@ -9,16 +9,11 @@
 #include "platform/qt_text.h"
 #include "platform/twips.h"
 #include "windows/acco.h"
-#include "windows/chitarra.h"
-#include "windows/optionsc.h"
-#include "windows/workbench.h"
 
 namespace velmo {
 
 namespace {
 
-constexpr const char* kIdleCaption = "Accordi Velmo Guitar-soft";
-constexpr const char* kBusyCaption = "sto pensando ...";
 constexpr int kProgressBarTwips = 1815;  // the bar's length at 100 %
 constexpr double kText1FontSize = 8.25;
 
@@ -68,9 +63,7 @@ void Form3::StopSearch() {
 void Form3::runSearch(const std::function<void(ChordSearch&, int)>& search) {
     if (running_)
         return;
-    SharedState& state = workbench_.state();
-    Form1& main = form1();
-    state.melodyLine.clear();
+    state().melodyLine.clear();
     stopRequested_ = false;
     Command2->show();
     Command1->setEnabled(false);
@@ -79,36 +72,34 @@ void Form3::runSearch(const std::function<void(ChordSearch&, int)>& search) {
     font.setPointSizeF(kText1FontSize);
     Text1->setFont(font);
     showList(false);
-    setWindowTitle(kBusyCaption);
-    main.item("boxac")->setEnabled(false);
-    int firstKey = main.List3->currentRow();
+    idleCaption_ = windowTitle();
+    setWindowTitle(BusyCaption->text());
+    mainWindow().showSearchBusy(true);
+    int firstKey = mainWindow().selectedKey();
     FinderRun run(services().clock, stopRequested_, [this](double f) { showProgress(f); });
     ChordSearch engine(
-        state.instrument, settings,
-        {lists.List1, text1_, main.analysisLog(), main.tablatureLog(), this, ChordSuffix}, run);
+        state().instrument, settings,
+        {lists.List1, text1_, state().logs.analysis, state().logs.tablature, this, ChordSuffix},
+        run);
     running_ = &engine;
     search(engine, firstKey);
     running_ = nullptr;
     Command2->hide();
     Command1->setEnabled(true);
-    main.List3->setCurrentRow(firstKey);
-    setWindowTitle(kIdleCaption);
-    main.item("boxac")->setEnabled(true);
+    mainWindow().selectKey(firstKey);
+    setWindowTitle(idleCaption_);
+    mainWindow().showSearchBusy(false);
 }
 
 void Form3::EditSearchOptions() {
     if (running_)
         return;
-    SharedState& state = workbench_.state();
     std::string formula = FromQt(Text2->text());
-    OptionsC* dialog = workbench_.chordOptionsDialog();
-    state.dialogCancelled = false;
-    int lastString = state.instrument.lastString;
-    dialog->fill(OpenChordOptions(settings, formula, lastString), formula, lastString);
-    services().modal.run(*dialog);
-    CloseChordOptions(dialog->form(), settings);
-    bool cancelled = dialog->cancelled();
-    delete dialog;
+    int lastString = state().instrument.lastString;
+    DialogOutcome<ChordOptionsForm> outcome = windows().runChordOptionsDialog(
+        OpenChordOptions(settings, formula, lastString), formula, lastString);
+    CloseChordOptions(outcome.fields, settings);
+    bool cancelled = outcome.cancelled;
     showSearchSettings();
     if (cancelled)
         return;
@@ -127,7 +118,7 @@ void Form3::showProgress(double fraction) {
 }
 
 void Form3::keyStarted(int key, const std::string& caption) {
-    form1().List3->setCurrentRow(key);
+    mainWindow().selectKey(key);
     accordodo->setText(ToQt(caption));
 }
 

@@ -6,8 +6,8 @@
 
 namespace velmo {
 
-Form2::Form2(PlatformServices& services)
-    : VelmoWindow("Form2", services), Label1(new QLabel(this)) {
+Form2::Form2(const WindowContext& context)
+    : ProgramWindow("Form2", context), Label1(new QLabel(this)) {
     setWindowTitle("Intavolatura di ..");
     Label1->setObjectName("Label1");
     SetTag(Label1, "Posizioni sul manico delle note dell'oggetto selezionato.");
@@ -31,6 +31,8 @@ bool Form2::load() {
 void Form2::showText(const std::string& title, const std::string& text) {
     setWindowTitle(ToQt(title));
     Label1->setText(ToQtLines(text));
+    if (FrameLink* frame = windows().frame())
+        frame->bringToFront(this);
 }
 
 }  // namespace velmo

@@ -3,20 +3,20 @@
 
 #include <QLabel>
 
-#include "platform/velmo_window.h"
+#include "windows/program_window.h"
 
 namespace velmo {
 
-class Form2 : public VelmoWindow {
+class Form2 : public ProgramWindow, public TablatureLink {
     Q_OBJECT
 public:
-    explicit Form2(PlatformServices& services);
+    explicit Form2(const WindowContext& context);
 
     std::vector<QObject*> controls() const override { return {Label1}; }
     bool load();
 
-    // Shows `text` (lines ending CR LF) under `title`.
-    void showText(const std::string& title, const std::string& text);
+    // Shows `text` (lines ending CR LF) under `title`, the window in front.
+    void showText(const std::string& title, const std::string& text) override;
 
     QLabel* Label1;
 };

@@ -10,18 +10,15 @@
 #include "base/program_path.h"
 #include "base/text.h"
 #include "core/notes.h"
+#include "finder/chord_archive.h"
 #include "platform/control_properties.h"
 #include "platform/list_helper.h"
 #include "platform/qt_text.h"
-#include "windows/acco.h"
-#include "windows/mdiform1.h"
 #include "windows/new_controls.h"
-#include "windows/workbench.h"
 
 namespace velmo {
 
-Form1::Form1(Workbench& workbench)
-    : VelmoWindow("Form1", workbench.services()), workbench_(workbench) {
+Form1::Form1(const WindowContext& context) : ProgramWindow("Form1", context) {
     setWindowTitle("Velmo Guitar Software III - Generale");
     setFixedSize(640, 470);
     buildControls();
@@ -103,13 +100,13 @@ void Form1::connectMenus() {
     on("Scal", [this] { ShowScales(); });
     on("Acc", [this] { ShowChords(); });
     on("ssalva", [this] {
-        analysisLog_.reopen();
-        tablatureLog_.reopen();
+        analysisLog().reopen();
+        tablatureLog().reopen();
     });
     on("boxac", [this] { analyse(); });
     on("MostraAnalisiPrecedente", [this] { showPreviousAnalysis(); });
     connect(menu("Finestre"), &QMenu::aboutToShow, this,
-            [this] { workbench_.frame()->fillWindowList(menu("Finestre")); });
+            [this] { windows().frame()->fillWindowList(menu("Finestre")); });
 }
 
 bool Form1::load() {
@@ -119,24 +116,21 @@ bool Form1::load() {
         addSunkenBevel(framed);
     }
     addWindowBevel();
-    SharedState& state = workbench_.state();
-    state.instrument.lastString = 5;
-    ProgramPath = WithTrailingSeparator(services().programFolder);
+    state().instrument.lastString = 5;
     loadCatalogue();
     std::string toolbar = services().settings.read("Settings", "Toolbar");
     if (toolbar.empty())
         services().settings.write("Settings", "Toolbar", "Yes");
-    state.toolbarFlag = toolbar == "Yes";
+    state().toolbarFlag = toolbar == "Yes";
     List4[1]->setVisible(false);
     for (int pc = 0; pc < 12; ++pc)
         List3->addItem(ToQt(NoteName(pc)));
     List3->setCurrentRow(0);
-    state.instrument = Instrument{};
+    state().instrument = Instrument{};
     openLogs();
-    ChordArchivePath =
-        ProgramPath + "Archivi" + char(std::filesystem::path::preferred_separator) + "Accordi.ads";
-    workbench_.soundSettings();
-    menus_.setValueCaption("Trasposizione", QString::number(workbench_.midiOutput().transposition));
+    state().chordArchivePath = DefaultArchivePath(services().programFolder);
+    windows().loadSoundSettings();
+    menus_.setValueCaption("Trasposizione", QString::number(midiOutput().transposition));
     showSubscaleCaptions();
     // Without the floating toolbar its menus stand on the menu bar.
     for (const char* name : {"varie", "FinestraDiAnalisi"})
@@ -147,39 +141,40 @@ bool Form1::load() {
 }
 
 void Form1::openLogs() {
-    bool opened = analysisLog_.open(ProgramPath + "guitar.dat");
-    opened = tablatureLog_.open(ProgramPath + "guitar.tab") && opened;
+    std::string programPath = WithTrailingSeparator(services().programFolder);
+    bool opened = analysisLog().open(programPath + "guitar.dat");
+    opened = tablatureLog().open(programPath + "guitar.tab") && opened;
     if (!opened) {
         services().prompts.message("Non riesco ad aprire i file guitar.dat e guitar.tab in " +
-                                       ProgramPath + ": la cartella non si pu\xF2 scrivere.",
+                                       programPath + ": la cartella non si pu\xF2 scrivere.",
                                    MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
-    analysisLog_.writeLine(StampLine());
-    tablatureLog_.writeLine(StampLine());
+    analysisLog().writeLine(StampLine());
+    tablatureLog().writeLine(StampLine());
 }
 
 void Form1::unload() {
-    workbench_.unloadSecondaryWindows();
-    analysisLog_.close();
-    tablatureLog_.close();
+    windows().unloadSecondaryWindows();
+    analysisLog().close();
+    tablatureLog().close();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
     unload();
-    VelmoWindow::closeEvent(event);
+    ProgramWindow::closeEvent(event);
 }
 
 void Form1::ShowScales() {
     List4[0]->setVisible(true);
     List4[1]->setVisible(false);
-    CatalogueMode = 0;
+    state().catalogueMode = 0;
 }
 
 void Form1::ShowChords() {
     List4[1]->setVisible(true);
     List4[0]->setVisible(false);
-    CatalogueMode = 1;
+    state().catalogueMode = 1;
 }
 
 void Form1::RunToolbarCommand(int code) {
@@ -192,7 +187,7 @@ void Form1::RunToolbarCommand(int code) {
 }
 
 void Form1::changeEvent(QEvent* event) {
-    VelmoWindow::changeEvent(event);
+    ProgramWindow::changeEvent(event);
     if (event->type() != QEvent::ActivationChange)
         return;
     if (isActiveWindow() || (parentWidget() && parentWidget()->isActiveWindow()))
@@ -203,10 +198,10 @@ void Form1::onActivated() {
     activationToggle_ = 1 - activationToggle_;
     if (activationToggle_ == 0)
         showToolbarOnActivation_ = true;
-    if (Form3* finder = workbench_.loadedFinder(); finder && activationToggle_ == 1)
+    if (FinderLink* finder = windows().finder(); finder && activationToggle_ == 1)
         finder->minimise();
     Text4->setFocus();
-    std::uintmax_t size = analysisLog_.size();
+    std::uintmax_t size = analysisLog().size();
     if (size > 1000000) {
         services().prompts.message("attento a guitar.dat " + std::to_string(size));
     }
@@ -326,7 +321,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::KeyRelease && watched == Text2)
         onNameKeyReleased();
-    return VelmoWindow::eventFilter(watched, event);
+    return ProgramWindow::eventFilter(watched, event);
 }
 
 void Form1::analyse() {
@@ -334,9 +329,9 @@ void Form1::analyse() {
         services().prompts.message("E' necessarion definire una scala o un accordo da eleborare!");
         return;
     }
-    Form3* finder = workbench_.finder();
-    finder->restore();
-    if (finder->searching()) {
+    FinderLink& finder = windows().loadFinder();
+    finder.restore();
+    if (finder.searching()) {
         services().prompts.message(
             "E' in atto un'analisi, per non alterarne i valori seleziona MostraAnalisiPrecedente");
         return;
@@ -344,11 +339,40 @@ void Form1::analyse() {
     item("MostraAnalisiPrecedente")->setEnabled(true);
     CurrentTonic = List3->currentRow();
     AnalysedTitle = FromQt(List3->currentItem()->text() + Text2->text());
-    finder->receiveObject(TrimRight(AnalysedTitle), TrimRight(FromQt(Text4->text())));
+    finder.receiveObject(TrimRight(AnalysedTitle), TrimRight(FromQt(Text4->text())));
 }
 
 void Form1::showPreviousAnalysis() {
-    workbench_.finder()->activate();
+    windows().loadFinder().activate();
+}
+
+int Form1::selectedKey() const {
+    return List3->currentRow();
+}
+
+void Form1::selectKey(int key) {
+    List3->setCurrentRow(key);
+}
+
+std::string Form1::objectFormula() const {
+    return FromQt(Text4->text());
+}
+
+void Form1::showComposition(const std::string& notes) {
+    Text3->setText(ToQt(notes));
+}
+
+void Form1::showSearchBusy(bool busy) {
+    item("boxac")->setEnabled(!busy);
+}
+
+void Form1::enableMidiCommands(bool enabled) {
+    for (const char* name : {"SuonaScalaMidi", "SuonaAccordoMidi"})
+        item(name)->setEnabled(enabled);
+}
+
+void Form1::showSoundActive(bool on) {
+    item("SuonoAttivo")->setChecked(on);
 }
 
 }  // namespace velmo

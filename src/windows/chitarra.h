@@ -18,18 +18,16 @@
 #include "core/harmonic_list.h"
 #include "core/harmony_settings.h"
 #include "platform/command_label.h"
-#include "platform/velmo_window.h"
 #include "windows/keyboard_view.h"
 #include "windows/menu_tree.h"
+#include "windows/program_window.h"
 
 namespace velmo {
 
-class Workbench;
-
-class Form1 : public VelmoWindow {
+class Form1 : public ProgramWindow, public MainWindowLink {
     Q_OBJECT
 public:
-    explicit Form1(Workbench& workbench);
+    explicit Form1(const WindowContext& context);
 
     std::vector<QObject*> controls() const override { return controls_; }
     std::vector<QAction*> menuBarActions() const override { return menus_.barActions(); }
@@ -55,21 +53,15 @@ public:
     QMenu* menu(const QString& name) const { return menus_.menu(name); }
     QAction* item(const QString& name) const { return menus_.item(name); }
 
-    // Window state shared with the analyses.
-    int CatalogueMode = 0;
+    // Window state of the analyses.
     int CurrentTonic = 0;
-    // Notes per chord, step and mask of the harmonizations; notes and steps
-    // of the subscales.
-    HarmonySettings harmonySettings;
     int TuningCount = 0;
-    std::string ProgramPath;
-    std::string ChordArchivePath;
     std::string AnalysedTitle;
 
-    LogFile& analysisLog() { return analysisLog_; }
-    LogFile& tablatureLog() { return tablatureLog_; }
+    LogFile& analysisLog() { return state().logs.analysis; }
+    LogFile& tablatureLog() { return state().logs.tablature; }
 
-    QListWidget* shownCatalogue() const { return List4[CatalogueMode]; }
+    QListWidget* shownCatalogue() const { return List4[state().catalogueMode]; }
     // A catalogue list's entries and its selected index (-1 for none).
     CatalogueList catalogueList(const QListWidget* list) const;
 
@@ -78,6 +70,15 @@ public:
     void RunToolbarCommand(int code);
     // Each time the window becomes active.
     void onActivated();
+
+    // What the other windows ask of the main window.
+    int selectedKey() const override;
+    void selectKey(int key) override;
+    std::string objectFormula() const override;
+    void showComposition(const std::string& notes) override;
+    void showSearchBusy(bool busy) override;
+    void enableMidiCommands(bool enabled) override;
+    void showSoundActive(bool on) override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -146,11 +147,8 @@ private:
     void analyse();
     void showPreviousAnalysis();
 
-    Workbench& workbench_;
     std::vector<QObject*> controls_;
     MenuTree menus_{this, controls_};
-    LogFile analysisLog_;
-    LogFile tablatureLog_;
     int activationToggle_ = 0;
     bool showToolbarOnActivation_ = false;
 };

@@ -4,7 +4,6 @@
 #include "platform/list_entries.h"
 #include "platform/qt_text.h"
 #include "windows/chitarra.h"
-#include "windows/workbench.h"
 
 namespace velmo {
 
@@ -34,7 +33,7 @@ void Form1::connectCatalogueCommands() {
     });
     on("sald", [this] {
         reportFailure(ExportAds(services().programFolder, ListEntries(List4[0]),
-                                ListEntries(List4[1]), workbench_.state().tunings, TuningCount));
+                                ListEntries(List4[1]), state().tunings, TuningCount));
     });
     on("EsportaChordPlay",
        [this] { reportFailure(ExportChordPlay(services().programFolder, ListEntries(List4[1]))); });

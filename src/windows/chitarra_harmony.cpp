@@ -12,11 +12,7 @@
 #include "core/subscales.h"
 #include "platform/list_entries.h"
 #include "platform/qt_text.h"
-#include "windows/armonizz.h"
 #include "windows/chitarra.h"
-#include "windows/select.h"
-#include "windows/sottosca.h"
-#include "windows/workbench.h"
 
 namespace velmo {
 
@@ -50,18 +46,6 @@ void ShowEntryList(QListWidget* list, const EntryList& entries) {
         list->item(i)->setSelected(entries.isSelected(i));
 }
 
-// Runs the dialog modally with `fields` in it and unloads it; the result is
-// its fields as the user left them, with the cancel flag.
-template <class Dialog, class Fields>
-Fields RunFilled(Dialog* dialog, const Fields& fields, SharedState& state, ModalRunner& modal) {
-    state.dialogCancelled = false;
-    dialog->fill(fields);
-    modal.run(*dialog);
-    Fields back = dialog->fields();
-    delete dialog;
-    return back;
-}
-
 void SetTextIfChanged(QLineEdit* box, const std::string& text) {
     QString shown = ToQt(text);
     if (box->text() != shown)
@@ -79,22 +63,23 @@ void Form1::connectHarmonyCommands() {
                 [this, analysis = std::move(analysis)] { runAnalysis(analysis); });
     };
     analyse("ChordArm", [this](AnalysisView& view, LogSink& log, RunControl& run) {
-        ChordArm(view, harmonySettings, log, run);
+        ChordArm(view, catalogueList(shownCatalogue()), state().harmony, log, run);
     });
     analyse("armon", [this](AnalysisView& view, LogSink& log, RunControl&) {
-        Harmonize(view, harmonySettings, log);
+        Harmonize(view, state().harmony, log);
     });
     analyse("armonizzamask", [this](AnalysisView& view, LogSink& log, RunControl&) {
-        HarmonizeWithMask(view, harmonySettings, log);
+        HarmonizeWithMask(view, state().harmony, log);
     });
     on("calcolamask", [this] {
-        ComputeMask(FromQt(Text4->text()), catalogueList(shownCatalogue()), harmonySettings);
+        ComputeMask(FromQt(Text4->text()), catalogueList(shownCatalogue()), state().harmony);
     });
     on("noteaccordo", [this] { askHarmonySetting(HarmonySetting::NotesPerChord); });
     on("Intervalloarm", [this] { askHarmonySetting(HarmonySetting::Step); });
     on("Armonizzazioni", [this] { askHarmonization(); });
     analyse("accordidascala", [this](AnalysisView& view, LogSink& log, RunControl& run) {
-        ChordsInScale(view, InputBoxes(services().prompts), log, run);
+        ChordsInScale(view, catalogueList(shownCatalogue()), InputBoxes(services().prompts), log,
+                      run);
     });
 
     analyse("accordomenu",
@@ -148,7 +133,7 @@ void Form1::runAnalysis(const Analysis& analysis) {
     CurrentTonic = view.tonic;
     const bool neverStopped = false;
     BudgetedRun run(services().clock, neverStopped);
-    analysis(view, analysisLog_, run);
+    analysis(view, analysisLog(), run);
     showAnalysis(view);
 }
 
@@ -191,7 +176,7 @@ void Form1::editHarmonicList(const std::function<void(EntryList&)>& edit) {
 }
 
 void Form1::askHarmonySetting(HarmonySetting setting) {
-    AskSetting(harmonySettings, setting, InputBoxes(services().prompts));
+    AskSetting(state().harmony, setting, InputBoxes(services().prompts));
     showSettingCaption(setting);
 }
 
@@ -205,7 +190,7 @@ void Form1::showSubscaleCaptions() {
 
 // Only the subscale settings show their value in a menu caption.
 void Form1::showSettingCaption(HarmonySetting setting) {
-    std::string caption = SettingCaption(harmonySettings, setting);
+    std::string caption = SettingCaption(state().harmony, setting);
     std::size_t tab = caption.find('\t');
     if (tab == std::string::npos || tab == 0)
         return;
@@ -216,41 +201,35 @@ void Form1::showSettingCaption(HarmonySetting setting) {
 // that goes through the command channel like a toolbar's.
 void Form1::askHarmonization() {
     HarmonizationDialog fields =
-        RunFilled(workbench_.harmonizationDialog(), OpenHarmonizationDialog(harmonySettings),
-                  workbench_.state(), services().modal);
-    int code = CloseHarmonizationDialog(fields, harmonySettings);
+        windows().runHarmonizationDialog(OpenHarmonizationDialog(state().harmony));
+    int code = CloseHarmonizationDialog(fields, state().harmony);
     for (const std::string& caption : CommandChannelWrites(code))
         Label2->setCaption(ToQt(caption));
 }
 
 void Form1::findSubscales() {
-    SubscaleDialog fields =
-        RunFilled(workbench_.subscaleDialog(), OpenSubscaleDialog(harmonySettings),
-                  workbench_.state(), services().modal);
-    if (!CloseSubscaleDialog(fields, harmonySettings))
+    SubscaleDialog fields = windows().runSubscaleDialog(OpenSubscaleDialog(state().harmony));
+    if (!CloseSubscaleDialog(fields, state().harmony))
         return;
     showSubscaleCaptions();
-    std::vector<int> notes = workbench_.state().object.notes;
+    std::vector<int> notes = state().object.notes;
     CatalogueList shown = catalogueList(shownCatalogue());
     runAnalysis([&](AnalysisView& view, LogSink&, RunControl& run) {
-        FindSubscales(view, notes, harmonySettings, shown, run);
+        FindSubscales(view, notes, state().harmony, shown, run);
     });
 }
 
 // The resolution dialog opens on the selected tonality, scale and chord.
 void Form1::resolveChord() {
-    Form7* dialog = workbench_.resolutionDialog();
-    workbench_.state().dialogCancelled = false;
     CatalogueList chords = catalogueList(List4[1]);
-    dialog->fill(PrepareResolution(chords.entries), List3->currentRow(),
-                 InitialResolutionScale(catalogueList(List4[0]).selected), chords.selected);
-    services().modal.run(*dialog);
-    if (!dialog->cancelled()) {
-        runAnalysis([dialog](AnalysisView& view, LogSink&, RunControl&) {
-            dialog->resolveInto(view.results);
-        });
-    }
-    delete dialog;
+    std::optional<ResolutionChoice> choice = windows().runResolutionDialog(
+        PrepareResolution(chords.entries), List3->currentRow(),
+        InitialResolutionScale(catalogueList(List4[0]).selected), chords.selected);
+    if (!choice)
+        return;
+    runAnalysis([&choice](AnalysisView& view, LogSink&, RunControl&) {
+        ResolveChord(choice->scale, choice->key, choice->chord, choice->root, view.results);
+    });
 }
 
 void Form1::copyResultsToClipboard() {

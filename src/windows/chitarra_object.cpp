@@ -6,7 +6,6 @@
 #include "platform/list_entries.h"
 #include "platform/qt_text.h"
 #include "windows/chitarra.h"
-#include "windows/workbench.h"
 
 namespace velmo {
 
@@ -14,11 +13,11 @@ void Form1::loadCatalogue() {
     Catalogue catalogue = LoadCatalogue(services().settings);
     SetListEntries(List4[1], catalogue.chords, -1);
     SetListEntries(List4[0], catalogue.scales, -1);
-    SharedState& state = workbench_.state();
-    state.tunings = catalogue.tunings;
-    state.selectedTuning = state.tunings.empty() ? -1 : 0;
-    TuningCount = int(state.tunings.size());
-    for (const std::string& entry : state.tunings)
+    SharedState& shared = state();
+    shared.tunings = catalogue.tunings;
+    shared.selectedTuning = shared.tunings.empty() ? -1 : 0;
+    TuningCount = int(shared.tunings.size());
+    for (const std::string& entry : shared.tunings)
         addTuningItem(entry);
 }
 
@@ -36,9 +35,8 @@ void Form1::deriveNotes(const std::string& formula, int root, int tonic) {
     ObjectNotes object = DeriveNotes(formula, root, tonic);
     if (object.heading)
         return;
-    SharedState& state = workbench_.state();
-    state.object = object;
-    state.melodyLine = object.melodyLine;
+    state().object = object;
+    state().melodyLine = object.melodyLine;
     Text3->setText(ToQt(object.composition));
     std::string problem = WriteMelodyFile(services().programFolder, object.melodyLine);
     if (!problem.empty())

@@ -6,8 +6,6 @@
 #include "midi/speaker_note.h"
 #include "platform/qt_text.h"
 #include "windows/chitarra.h"
-#include "windows/soundset.h"
-#include "windows/workbench.h"
 
 namespace velmo {
 
@@ -17,20 +15,19 @@ void Form1::connectSoundCommands() {
     };
     // Each player reads the sound settings as they are when it starts.
     auto playback = [this] {
-        return ChosenPlayback(workbench_.soundSettings()->settings, workbench_.midiOutput(),
-                              services().clock);
+        return ChosenPlayback(state().sound, midiOutput(), services().clock);
     };
     auto objectToPlay = [this]() -> std::optional<std::string> {
-        if (Text4->text().isEmpty() || !workbench_.soundSettings()->settings.soundActive)
+        if (Text4->text().isEmpty() || !state().sound.soundActive)
             return std::nullopt;
         return FromQt(Text4->text());
     };
     on("Acco", [this, playback] {
-        const SoundSettings& sound = workbench_.soundSettings()->settings;
+        const SoundSettings& sound = state().sound;
         if (!sound.midiEnabled() || !sound.soundActive)
             return;
         Playback chosen = playback();
-        PlayTuning(chosen, workbench_.state().instrument);
+        PlayTuning(chosen, state().instrument);
     });
     on("SuonaScalaMidi", [this, playback, objectToPlay] {
         if (std::optional<std::string> formula = objectToPlay()) {
@@ -46,31 +43,32 @@ void Form1::connectSoundCommands() {
     });
     on("SuonaScala", [this, objectToPlay] {
         if (std::optional<std::string> formula = objectToPlay()) {
-            PlaySpeakerScale(workbench_.speakerVoice(),
-                             workbench_.soundSettings()->settings.speaker, *formula,
-                             List3->currentRow());
+            PlaySpeakerScale(speakerVoice(), state().sound.speaker, *formula, List3->currentRow());
         }
     });
     // The menu item and the settings window's check box are one switch.
-    on("SuonoAttivo",
-       [this](bool checked) { workbench_.soundSettings()->SuonoAttivo->setChecked(checked); });
+    on("SuonoAttivo", [this](bool checked) {
+        state().sound.soundActive = checked;
+        if (SoundSettingsLink* window = windows().soundSettings())
+            window->showSoundActive(checked);
+    });
     on("Trasposizione", [this] { askTransposition(); });
     on("Velocitscala", [this] { askPlayingSpeed(); });
 }
 
 // The MIDI and the speaker transposition are set together.
 void Form1::askTransposition() {
-    MidiOutput& output = workbench_.midiOutput();
+    MidiOutput& output = midiOutput();
     std::string answer = services().prompts.input("Numero di semitoni  di trasposizione", "",
                                                   std::to_string(output.transposition));
-    SetTransposition(workbench_.soundSettings()->settings, output, answer);
+    SetTransposition(state().sound, output, answer);
     menus_.setValueCaption("Trasposizione", QString::number(output.transposition));
 }
 
 // The speaker's tempo in quarter notes per minute; an answer that is no
 // positive number (a cancelled box among them) keeps the tempo.
 void Form1::askPlayingSpeed() {
-    double& tempo = workbench_.soundSettings()->settings.speaker.tempo;
+    double& tempo = state().sound.speaker.tempo;
     std::string answer = services().prompts.input("Velocita' di esecuzione?", "Suona note",
                                                   FromQt(QString::number(tempo)));
     long value = NumericValue(answer);

@@ -5,9 +5,7 @@
 #include "core/tuning.h"
 #include "platform/control_properties.h"
 #include "platform/qt_text.h"
-#include "windows/chiarra2.h"
 #include "windows/chitarra.h"
-#include "windows/workbench.h"
 
 namespace velmo {
 
@@ -26,7 +24,7 @@ void Form1::addTuningItem(const std::string& entry) {
 }
 
 void Form1::chooseTuning(QAction* tuning) {
-    ApplyTuningText(workbench_.state().instrument, TuningTextOfEntry(FromQt(tuning->text())));
+    ApplyTuningText(state().instrument, TuningTextOfEntry(FromQt(tuning->text())));
 }
 
 void Form1::storeTuning() {
@@ -34,11 +32,11 @@ void Form1::storeTuning() {
     if (name.empty())
         return;  // a cancelled question stores nothing
     ++TuningCount;
-    addTuningItem(TuningEntry(name, TuningText(workbench_.state().instrument)));
+    addTuningItem(TuningEntry(name, TuningText(state().instrument)));
 }
 
 void Form1::askStringCount() {
-    Instrument& instrument = workbench_.state().instrument;
+    Instrument& instrument = state().instrument;
     std::string answer =
         services().prompts.input("Numero di corde", "Definisci caratteristiche intavolatura",
                                  std::to_string(instrument.lastString + 1));
@@ -51,18 +49,14 @@ void Form1::showFretboard() {
     std::string formula = FromQt(Text4->text());
     if (formula.empty())
         return;
-    SharedState& state = workbench_.state();
     int tonic = List3->currentRow();
-    state.object = FretboardNotes(formula, tonic);
-    Text3->setText(ToQt(state.object.composition));
-    std::string text = FretboardText(state.object, state.instrument);
+    state().object = FretboardNotes(formula, tonic);
+    Text3->setText(ToQt(state().object.composition));
+    std::string text = FretboardText(state().object, state().instrument);
     std::string title = FretboardTitle(tonic, FromQt(Text2->text()));
-    Form2* tablature = workbench_.tablature();
-    tablature->showText(title, text);
-    tablature->parentWidget()->show();
-    tablature->show();
-    analysisLog_.writeLine(title);
-    analysisLog_.writeLine(text.substr(0, text.size() >= 2 ? text.size() - 2 : 0));
+    windows().loadTablature().showText(title, text);
+    analysisLog().writeLine(title);
+    analysisLog().writeLine(text.substr(0, text.size() >= 2 ? text.size() - 2 : 0));
 }
 
 }  // namespace velmo

@@ -8,11 +8,10 @@
 #include "platform/control_properties.h"
 #include "platform/language.h"
 #include "platform/velmo_window.h"
-#include "windows/workbench.h"
 
 namespace velmo {
 
-MDIForm1::MDIForm1(Workbench& workbench) : workbench_(workbench), area_(new QMdiArea(this)) {
+MDIForm1::MDIForm1(const WindowContext& context) : context_(context), area_(new QMdiArea(this)) {
     setObjectName("MDIForm1");
     setWindowTitle("Velmo Guitar Software III");
     setCentralWidget(area_);
@@ -35,11 +34,11 @@ MDIForm1::~MDIForm1() {
 }
 
 std::vector<QObject*> MDIForm1::controls() const {
-    return {file_, exit_, finestre_};
+    return {file_, exit_, finestre_, const_cast<MDIForm1*>(this)};
 }
 
 bool MDIForm1::applyLanguage() {
-    return ApplyLanguage(workbench_.services().settings, objectName(), controls());
+    return ApplyLanguage(context_.services.settings, objectName(), controls());
 }
 
 QMdiSubWindow* MDIForm1::addChild(QWidget* window) {
@@ -66,6 +65,30 @@ void MDIForm1::fillWindowList(QMenu* menu) {
     }
 }
 
+void MDIForm1::bringToFront(QWidget* window) {
+    auto* child = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (!child)
+        return;
+    if (child->isMinimized() || child->isHidden())
+        child->showNormal();
+    child->show();
+    window->show();
+    // Wholly inside the frame's area, where the area is large enough.
+    QRect area = area_->viewport()->rect();
+    QRect place = child->geometry();
+    place.moveRight(std::min(place.right(), area.right()));
+    place.moveBottom(std::min(place.bottom(), area.bottom()));
+    place.moveLeft(std::max(place.left(), 0));
+    place.moveTop(std::max(place.top(), 0));
+    child->move(place.topLeft());
+    child->raise();
+    area_->setActiveSubWindow(child);
+}
+
+void MDIForm1::closeSoon() {
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
 // A child window with a menu of its own shows it in place of the frame's.
 void MDIForm1::showMenusOf(QMdiSubWindow* child) {
     menuBar()->clear();
@@ -88,7 +111,7 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
         if (child && child->widget())
             child->widget()->close();
     }
-    workbench_.showClosingSplash();
+    context_.windows.showClosingSplash();
     event->accept();
 }
 

@@ -5,14 +5,14 @@
 #include <QMdiArea>
 #include <vector>
 
+#include "windows/window_context.h"
+
 namespace velmo {
 
-class Workbench;
-
-class MDIForm1 : public QMainWindow {
+class MDIForm1 : public QMainWindow, public FrameLink {
     Q_OBJECT
 public:
-    explicit MDIForm1(Workbench& workbench);
+    explicit MDIForm1(const WindowContext& context);
     ~MDIForm1() override;
 
     std::vector<QObject*> controls() const;
@@ -21,8 +21,10 @@ public:
     QMdiArea* mdiArea() const { return area_; }
     // Puts a window into the frame as a child window.
     QMdiSubWindow* addChild(QWidget* window);
-    // Fills a "Finestre" menu with the open windows; choosing one activates it.
-    void fillWindowList(QMenu* menu);
+    // What the other windows ask of the frame.
+    void fillWindowList(QMenu* menu) override;
+    void bringToFront(QWidget* window) override;
+    void closeSoon() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -30,7 +32,7 @@ protected:
 private:
     void showMenusOf(QMdiSubWindow* child);
 
-    Workbench& workbench_;
+    WindowContext context_;
     QMdiArea* area_;
     QMenu* file_;
     QAction* exit_;

@@ -1,6 +1,7 @@
 #include "windows/modal_dialog.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 namespace velmo {
 
@@ -20,6 +21,14 @@ void ModalDialog::cancel() {
 void ModalDialog::closeEvent(QCloseEvent* event) {
     state_.dialogCancelled = true;
     VelmoWindow::closeEvent(event);
+}
+
+void ModalDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancel();
+        return;
+    }
+    VelmoWindow::keyPressEvent(event);
 }
 
 }  // namespace velmo

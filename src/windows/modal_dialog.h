@@ -20,6 +20,8 @@ protected:
     // Cancel: the caller is told to take nothing, and the modal run ends.
     void cancel();
     void closeEvent(QCloseEvent* event) override;
+    // Escape cancels, as the Cancel button or the close box does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     SharedState& state_;

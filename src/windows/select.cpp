@@ -53,9 +53,9 @@ void Form7::fill(const ResolutionLists& lists, int tonic, int scale, int chord) 
     Combo3->setCurrentIndex(chord);
 }
 
-void Form7::resolveInto(std::vector<std::string>& results) const {
-    ResolveChord(FromQt(Combo1->currentText()), Combo2->currentIndex(),
-                 FromQt(Combo3->currentText()), Combo4->currentIndex(), results);
+ResolutionChoice Form7::choice() const {
+    return {FromQt(Combo1->currentText()), Combo2->currentIndex(), FromQt(Combo3->currentText()),
+            Combo4->currentIndex()};
 }
 
 }  // namespace velmo

@@ -10,6 +10,7 @@
 
 #include "core/chord_resolution.h"
 #include "windows/modal_dialog.h"
+#include "windows/window_directory.h"
 
 namespace velmo {
 
@@ -24,8 +25,8 @@ public:
     // The lists, then the selections the dialog opens with: the key and the
     // chord root on `tonic`, the resolution scale and the chord by index.
     void fill(const ResolutionLists& lists, int tonic, int scale, int chord);
-    // Puts the heading and the two resolutions of the chosen chord above `results`.
-    void resolveInto(std::vector<std::string>& results) const;
+    // The scale, key, chord and root chosen.
+    ResolutionChoice choice() const;
 
     QComboBox *Combo1, *Combo2, *Combo3, *Combo4;
     QPushButton* Command1;

@@ -1,16 +1,29 @@
-// The state several windows share, owned by the Workbench and handed to the
-// windows by reference.
+// The state several windows share, owned by the application and handed to
+// the windows by reference. A window keeps here what others read; what only
+// it reads stays in the window.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "base/log_file.h"
+#include "core/harmony_settings.h"
 #include "core/instrument.h"
 #include "core/object_notes.h"
 #include "midi/midi_import.h"
+#include "midi/sound_settings.h"
 #include "windows/file_dialog_variables.h"
 
 namespace velmo {
+
+// The analysis log "guitar.dat" and the tablature log "guitar.tab", open for
+// appending while the main window is loaded; the analyses of every window
+// write to them.
+struct Logs {
+    LogFile analysis;
+    LogFile tablature;
+};
 
 struct SharedState {
     Instrument instrument;
@@ -23,6 +36,8 @@ struct SharedState {
     // The import window's file and tracks, and ImportedSong, the song it
     // imported last (the finder takes it).
     MidiImport midiImport;
+    // The device, instrument, sound switch and transpositions every player reads.
+    SoundSettings sound;
     // Set by a modal dialog's own buttons, read by its caller.
     bool dialogCancelled = false;
     FileDialogVariables fileDialog;
@@ -31,6 +46,13 @@ struct SharedState {
     int selectedTuning = -1;
     // True when the settings file said "Yes" to the floating toolbars.
     bool toolbarFlag = false;
+    // The chord archive the finder keeps its List2 in (ChordArchivePath).
+    std::filesystem::path chordArchivePath;
+    // Notes per chord, step and mask of the harmonizations; notes and steps of the subscales.
+    HarmonySettings harmony;
+    // 0 while the scales are shown in the catalogue list, 1 the chords (CatalogueMode).
+    int catalogueMode = 0;
+    Logs logs;
 };
 
 }  // namespace velmo

@@ -1,15 +1,13 @@
 #include "windows/soundset.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSignalBlocker>
 
 #include "platform/control_properties.h"
 #include "platform/qt_text.h"
 #include "platform/twips.h"
-#include "windows/chitarra.h"
-#include "windows/mdiform1.h"
 #include "windows/new_controls.h"
-#include "windows/workbench.h"
 
 namespace velmo {
 
@@ -20,8 +18,8 @@ constexpr int kHeightTwips = 1665;
 
 }  // namespace
 
-SoundSettingsWindow::SoundSettingsWindow(Workbench& workbench)
-    : VelmoWindow("SoundSettings", workbench.services()), workbench_(workbench) {
+SoundSettingsWindow::SoundSettingsWindow(const WindowContext& context)
+    : ProgramWindow("SoundSettings", context) {
     setWindowTitle("Settaggi Suoni");
     setFixedSize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
     Frame1 = NewFrame("Frame1", "SettaggiMidi", {8, 2, 341, 60}, this);
@@ -35,34 +33,38 @@ SoundSettingsWindow::SoundSettingsWindow(Workbench& workbench)
     SuonoAttivo->setObjectName("SuonoAttivo");
     SetTag(SuonoAttivo, "Attiva l'interfaccia MIDI.");
     SuonoAttivo->setGeometry(18, 74, 120, 24);
-    SuonoAttivo->setChecked(settings.soundActive);
+    SuonoAttivo->setChecked(state().sound.soundActive);
     Label3 = NewLabel("Label3", "TrasposizioneNote",
                       "Definisce la trasposizione in numero semitoni.", {150, 76, 136, 20}, this);
     Text3 = NewText("Text3", "", {290, 74, 56, 24}, this);
+    // The name the device list shows for the built-in synthesizer, translated.
+    SynthesizerName = NewLabel("SynthesizerName", kBuiltInSynthesizerName, "", {}, this);
+    SetHelpContext(SynthesizerName, 1);
+    SynthesizerName->hide();
 
     connect(MidiOutput, &QComboBox::currentIndexChanged, this,
-            [this](int index) { settings.selectedDevice = index; });
+            [this](int index) { state().sound.selectedDevice = index; });
     connect(Strumenti, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
-            SelectInstrument(settings, workbench_.midiOutput(), index);
+            SelectInstrument(state().sound, midiOutput(), index);
     });
     connect(SuonoAttivo, &QCheckBox::toggled, this, &SoundSettingsWindow::switchSound);
     connect(Text3, &QLineEdit::textChanged, this, [this](const QString& text) {
-        SetTransposition(settings, workbench_.midiOutput(), FromQt(text));
+        SetTransposition(state().sound, midiOutput(), FromQt(text));
     });
 }
 
 SoundSettingsWindow::~SoundSettingsWindow() {
-    workbench_.speakerVoice().stopSound();
+    speakerVoice().stopSound();
 }
 
 std::vector<QObject*> SoundSettingsWindow::controls() const {
-    return {Frame1, MidiOutput, Strumenti, SuonoAttivo, Label3, Text3};
+    return {Frame1, MidiOutput, Strumenti, SuonoAttivo, Label3, Text3, SynthesizerName};
 }
 
 bool SoundSettingsWindow::load() {
     bool rebuilt = applyLanguage();
-    LoadSoundSettings(settings, *workbench_.midiOutput().backend);
+    LoadSoundSettings(state().sound, *midiOutput().backend);
     listDevices();
     addSunkenBevel(MidiOutput);
     listInstruments();
@@ -77,46 +79,51 @@ void SoundSettingsWindow::listDevices() {
     {
         QSignalBlocker quiet(MidiOutput);
         MidiOutput->clear();
-        for (const MidiDevice& device : settings.devices)
-            MidiOutput->addItem(ToQt(device.name), device.id);
+        for (const MidiDevice& device : state().sound.devices) {
+            QString name =
+                device.id == kBuiltInSynthesizerId ? SynthesizerName->text() : ToQt(device.name);
+            MidiOutput->addItem(name, device.id);
+        }
     }
-    MidiOutput->setCurrentIndex(settings.selectedDevice);
-    bool enabled = settings.midiEnabled();
+    MidiOutput->setCurrentIndex(state().sound.selectedDevice);
+    bool enabled = state().sound.midiEnabled();
     MidiOutput->setEnabled(enabled);
     Strumenti->setEnabled(enabled);
-    if (Form1* main = workbench_.mainWindow()) {
-        for (const char* name : {"SuonaScalaMidi", "SuonaAccordoMidi"})
-            main->item(name)->setEnabled(enabled);
-    }
-    SuonoAttivo->setChecked(settings.soundActive);
-    switchSound(settings.soundActive);
+    if (MainWindowLink* main = windows().mainWindow())
+        main->enableMidiCommands(enabled);
+    SuonoAttivo->setChecked(state().sound.soundActive);
+    switchSound(state().sound.soundActive);
 }
 
 void SoundSettingsWindow::listInstruments() {
     {
         QSignalBlocker quiet(Strumenti);
         Strumenti->clear();
-        for (const std::string& name : settings.instruments)
+        for (const std::string& name : state().sound.instruments)
             Strumenti->addItem(ToQt(name));
     }
-    Strumenti->setCurrentIndex(settings.selectedInstrument);
+    Strumenti->setCurrentIndex(state().sound.selectedInstrument);
 }
 
 // In the middle of the frame's area (the frame's own position not added).
 void SoundSettingsWindow::placeInFrame() {
     auto* child = qobject_cast<QMdiSubWindow*>(parentWidget());
-    const MDIForm1* frame = workbench_.frame();
-    if (!child || !frame)
+    if (!child || !child->mdiArea())
         return;
+    QWidget* area = child->mdiArea();
     child->adjustSize();
-    child->move((frame->width() - child->width()) / 2, (frame->height() - child->height()) / 2);
+    child->move((area->width() - child->width()) / 2, (area->height() - child->height()) / 2);
 }
 
 // The check box and the main window's menu item show one switch.
 void SoundSettingsWindow::switchSound(bool on) {
-    settings.soundActive = on;
-    if (Form1* main = workbench_.mainWindow())
-        main->item("SuonoAttivo")->setChecked(on);
+    state().sound.soundActive = on;
+    if (MainWindowLink* main = windows().mainWindow())
+        main->showSoundActive(on);
+}
+
+void SoundSettingsWindow::showSoundActive(bool on) {
+    SuonoAttivo->setChecked(on);
 }
 
 // The window gets out of the way as soon as another window is activated.

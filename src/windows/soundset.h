@@ -9,17 +9,14 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "midi/sound_settings.h"
-#include "platform/velmo_window.h"
+#include "windows/program_window.h"
 
 namespace velmo {
 
-class Workbench;
-
-class SoundSettingsWindow : public VelmoWindow {
+class SoundSettingsWindow : public ProgramWindow, public SoundSettingsLink {
     Q_OBJECT
 public:
-    explicit SoundSettingsWindow(Workbench& workbench);
+    explicit SoundSettingsWindow(const WindowContext& context);
     // The window's unload silences the speaker voice.
     ~SoundSettingsWindow() override;
 
@@ -29,14 +26,14 @@ public:
     // transposition.
     bool load();
 
-    // What the players read; the controls' handlers keep it as they show it.
-    SoundSettings settings;
+    void showSoundActive(bool on) override;
 
     QGroupBox* Frame1;
     QComboBox *MidiOutput, *Strumenti;
     QCheckBox* SuonoAttivo;
     QLabel* Label3;
     QLineEdit* Text3;
+    QLabel* SynthesizerName;  // hidden: the built-in synthesizer's name in the device list
 
 private:
     void listDevices();
@@ -44,8 +41,6 @@ private:
     void placeInFrame();
     void switchSound(bool on);
     void minimiseWhenLeft();
-
-    Workbench& workbench_;
 };
 
 }  // namespace velmo

@@ -35,7 +35,7 @@ TEST(ChordsInScale, TriadsOfTheFirstDegreeAllHoldTheFifth) {
     std::vector<InputPrompt> asked;
     VectorLogSink log;
     UnboundedRun run;
-    ChordsInScale(view, Answer("3", &asked), log, run);
+    ChordsInScale(view, {}, Answer("3", &asked), log, run);
 
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], (InputPrompt{"Numero massimo di note per accordo", "inserisci", "4"}));
@@ -49,8 +49,18 @@ TEST(ChordsInScale, TriadsOfTheFirstDegreeAllHoldTheFifth) {
     EXPECT_EQ(log.lines[0], "Analisi degli accordi della scala Ionico");
     EXPECT_EQ(log.lines[1], " ");
     EXPECT_EQ(log.lines[4], "C ");
-    // The object is left as the mode on the last degree, B locrian.
-    EXPECT_EQ(view.derivation, (Derivation{"0122122", 11, 0}));
+    // Nothing selected in the catalogue: the object's notes stay as they were.
+    EXPECT_FALSE(view.derivation);
+}
+
+// The modes walked are never left as the object: the selected entry is derived again.
+TEST(ChordsInScale, LeavesTheSelectedEntryAsTheObject) {
+    AnalysisView view = MajorScaleOnC();
+    VectorLogSink log;
+    UnboundedRun run;
+    CatalogueList shown{{"Dorico         0212221", "Ionico         0221222"}, 1};
+    ChordsInScale(view, shown, Answer("3"), log, run);
+    EXPECT_EQ(view.derivation, (Derivation{"0221222", -1, 0}));
 }
 
 TEST(ChordsInScale, AnswerBelowTwoOrCancelChangesNothing) {
@@ -60,7 +70,7 @@ TEST(ChordsInScale, AnswerBelowTwoOrCancelChangesNothing) {
         AnalysisView view = MajorScaleOnC();
         VectorLogSink log;
         UnboundedRun run;
-        ChordsInScale(view, Answer(answer), log, run);
+        ChordsInScale(view, {}, Answer(answer), log, run);
         EXPECT_EQ(view.results, std::vector<std::string>{"earlier result"});
         EXPECT_TRUE(log.lines.empty());
     }
@@ -71,7 +81,7 @@ TEST(ChordsInScale, EmptyFormulaAsksNothing) {
     std::vector<InputPrompt> asked;
     NullLogSink log;
     UnboundedRun run;
-    ChordsInScale(view, Answer("3", &asked), log, run);
+    ChordsInScale(view, {}, Answer("3", &asked), log, run);
     EXPECT_TRUE(asked.empty());
 }
 
@@ -93,7 +103,7 @@ TEST(ChordArm, KeepsProperChordsOfTheHarmonizationSize) {
         AnalysisView view = MajorScaleOnC();
         NullLogSink log;
         UnboundedRun run;
-        ChordArm(view, settings, log, run);
+        ChordArm(view, {}, settings, log, run);
         ASSERT_GT(view.results.size(), c.firstEntries.size());
         EXPECT_EQ(view.results[0], "____Accordi_Nella_Scala___________");
         std::vector<std::string> first(view.results.begin() + 1,
@@ -115,7 +125,7 @@ TEST(ChordsInScale, StoppedRunKeepsWhatWasFound) {
     AnalysisView view = MajorScaleOnC();
     NullLogSink log;
     StopAfter run(9);  // six chords of two notes, then C D E, C D F, C D G
-    ChordsInScale(view, Answer("7"), log, run);
+    ChordsInScale(view, {}, Answer("7"), log, run);
     EXPECT_EQ(view.results[0], "____Accordi_Nella_Scala___________");
     EXPECT_EQ(Formulas(view.results, 1, 9), (std::vector<std::string>{"07", "025"}));
 }

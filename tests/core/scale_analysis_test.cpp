@@ -67,6 +67,19 @@ TEST(AssociatedScales, ScalesHoldingTheMajorTriadOnEachTonic) {
     }
 }
 
+TEST(AssociatedScales, LeavesTheSelectedEntryAsTheObject) {
+    AnalysisView view;
+    view.formula = "043";
+    NullLogSink log;
+    CatalogueList shown = Scales();
+    shown.selected = -1;
+    AssociatedScales(view, shown, log);
+    EXPECT_FALSE(view.derivation);
+    shown.selected = 0;
+    AssociatedScales(view, shown, log);
+    EXPECT_EQ(view.derivation, (Derivation{EntryFormula(shown.entries[0]), -1, 0}));
+}
+
 TEST(AssociatedScales, ChromaticScaleIsNeverReported) {
     AnalysisView view;
     view.formula = "0111";  // only the chromatic scale holds C C# D D#

@@ -109,7 +109,8 @@ TEST_F(CurrentObjectTest, FretboardCommandShowsTheTablatureWindowAndLogsIt) {
     form1->Text2->setText("Maggiore");
     form1->Text4->setText("0221222");
     form1->item("dis")->trigger();
-    Form2* tablature = workbench->tablature();
+    workbench->loadTablature();
+    Form2* tablature = workbench->form2();
     EXPECT_EQ(tablature->windowTitle(), "Intavolatura di C  Maggiore");
     QString text = tablature->Label1->text();
     EXPECT_TRUE(text.contains("\n2E |34-5-6-71-2-3")) << text.toStdString();

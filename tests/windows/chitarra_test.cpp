@@ -45,10 +45,10 @@ TEST_F(MainWindowTest, ToolbarCodesRunTheirCommands) {
     form1->Label2->send(11);
     EXPECT_EQ(harmonize.count(), 1);
     form1->Label2->send(1);
-    EXPECT_EQ(form1->CatalogueMode, 1);
+    EXPECT_EQ(workbench->state().catalogueMode, 1);
     EXPECT_FALSE(form1->List4[1]->isHidden());
     form1->Label2->send(2);
-    EXPECT_EQ(form1->CatalogueMode, 0);
+    EXPECT_EQ(workbench->state().catalogueMode, 0);
 }
 
 TEST_F(MainWindowTest, DeleteRemovesEverySelectedResult) {

@@ -14,14 +14,14 @@ namespace {
 class DeliveredSettingsTest : public WorkbenchTest {};
 
 TEST_F(DeliveredSettingsTest, NoWindowRebuildsItsTranslations) {
-    workbench->tablature();
-    workbench->finder();
-    workbench->chordOptionsDialog();
-    workbench->harmonizationDialog();
-    workbench->subscaleDialog();
-    workbench->resolutionDialog();
-    workbench->soundSettings();
-    workbench->importMidi();
+    workbench->loadTablature();
+    workbench->loadFinder();
+    workbench->runChordOptionsDialog({}, "043", 5);
+    workbench->runHarmonizationDialog({});
+    workbench->runSubscaleDialog({});
+    workbench->runResolutionDialog({}, 0, 0, 0);
+    workbench->loadSoundSettings();
+    workbench->loadImportMidi();
     workbench->chooseFile({});
     std::string rebuilt;
     for (const QString& section : workbench->rebuiltSections()) {

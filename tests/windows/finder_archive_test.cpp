@@ -100,7 +100,7 @@ TEST_F(FinderArchiveTest, SwitchingArchivesAppendsOrEmptiesAsAnswered) {
     f->item("CambiaGruppo")->trigger();
     EXPECT_EQ(f->lists.List2, (PositionList{kOpenC, kOpenG, kOpenC, kOpenG}));
     EXPECT_EQ(ReadBytes(archive()), Lines({kOpenC}));  // the current archive was saved first
-    EXPECT_EQ(form1->ChordArchivePath, other.string());
+    EXPECT_EQ(workbench->state().chordArchivePath.string(), other.string());
     EXPECT_TRUE(f->lists.archiveShown);
     EXPECT_FALSE(f->List2->isHidden());
     EXPECT_EQ(prompts.asked()[0].title, "*.ads");
@@ -115,7 +115,7 @@ TEST_F(FinderArchiveTest, SwitchingArchivesAppendsOrEmptiesAsAnswered) {
     prompts.pickFile(other.string());
     prompts.answer(Answer::Cancel);
     f->item("CambiaGruppo")->trigger();
-    EXPECT_EQ(form1->ChordArchivePath, archive().string());
+    EXPECT_EQ(workbench->state().chordArchivePath.string(), archive().string());
     prompts.pickFile("");
     f->item("CambiaGruppo")->trigger();
     EXPECT_EQ(f->lists.List2, (PositionList{kOpenC}));

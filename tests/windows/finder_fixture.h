@@ -13,7 +13,10 @@ namespace velmo::testing {
 
 class FinderTest : public WorkbenchTest {
 protected:
-    Form3* finder() { return workbench->finder(); }
+    Form3* finder() {
+        workbench->loadFinder();
+        return workbench->form3();
+    }
     QMdiSubWindow* finderChild() { return qobject_cast<QMdiSubWindow*>(finder()->parentWidget()); }
 
     // The main window's object, handed to the finder with Analizza.

@@ -24,7 +24,7 @@ TEST_F(FinderWindowTest, AnalizzaHandsTheObjectOverAndShowsTheFinder) {
     EXPECT_EQ(f->Text3->text(), "D Maj7");
     EXPECT_EQ(f->Text2->text(), "0434");
     EXPECT_TRUE(finderChild()->isVisible());
-    EXPECT_EQ(workbench->frame()->mdiArea()->activeSubWindow(), finderChild());
+    EXPECT_EQ(workbench->mdiForm1()->mdiArea()->activeSubWindow(), finderChild());
     EXPECT_TRUE(form1->item("MostraAnalisiPrecedente")->isEnabled());
     EXPECT_EQ(form1->AnalysedTitle, "D Maj7      ");
     EXPECT_TRUE(prompts.messages().empty());
@@ -34,12 +34,22 @@ TEST_F(FinderWindowTest, AnalizzaRefusesAnEmptyFormulaAndARunningSearch) {
     analyse("Vuoto", "");
     EXPECT_EQ(prompts.messages().back(),
               "E' necessarion definire una scala o un accordo da eleborare!");
-    finder()->setWindowTitle("sto pensando ...");
-    analyse("Maggiore", "043");
-    EXPECT_EQ(prompts.messages().back(),
-              "E' in atto un'analisi, per non alterarne i valori seleziona "
-              "MostraAnalisiPrecedente");
-    EXPECT_EQ(finder()->Text2->text(), "waiting...");  // the running search keeps its object
+    analyse("Maj7", "0434");
+    Form3* f = finder();
+    bool asked = false;
+    // Analizza while the search lists its first position.
+    QObject::connect(f->List1->model(), &QAbstractItemModel::rowsInserted, f, [&] {
+        if (asked)
+            return;
+        asked = true;
+        analyse("Maggiore", "043");
+        EXPECT_EQ(prompts.messages().back(),
+                  "E' in atto un'analisi, per non alterarne i valori seleziona "
+                  "MostraAnalisiPrecedente");
+        EXPECT_EQ(f->Text2->text(), "0434");  // the running search keeps its object
+    });
+    searchWithOptions();
+    EXPECT_TRUE(asked);
 }
 
 TEST_F(FinderWindowTest, OptionsConfirmedWithOkListAndDrawTheMajorSevenths) {
@@ -117,7 +127,7 @@ TEST_F(FinderWindowTest, CancelledOptionsAreKeptAndSearchNothing) {
     EXPECT_TRUE(finder()->item("Rivolti")->isChecked());
     EXPECT_TRUE(finder()->lists.List1.empty());
     EXPECT_EQ(finder()->Command3->text(), "");
-    EXPECT_EQ(workbench->chordOptionsDialog()->Text2->text(), "");  // unloaded after use
+    EXPECT_TRUE(workbench->mdiForm1()->findChildren<OptionsC*>().isEmpty());  // unloaded after use
 }
 
 TEST_F(FinderWindowTest, ToolbarCodesRunTheirCommandsOnceEachAndOthersNothing) {
@@ -152,7 +162,8 @@ TEST_F(FinderWindowTest, ToolbarCodesRunTheirCommandsOnceEachAndOthersNothing) {
 TEST_F(FinderWindowTest, FretboardMapOfTheMainObjectGoesToTheTablatureWindow) {
     analyse("Maj7", "0434");
     finder()->Label3->send(8);
-    Form2* tablature = workbench->tablature();
+    workbench->loadTablature();
+    Form2* tablature = workbench->form2();
     EXPECT_EQ(tablature->windowTitle(), "Intavolatura di C  0434");
     EXPECT_TRUE(tablature->Label1->text().contains("\n0E |2--3---41---2--3---41--"))
         << tablature->Label1->text().toStdString();
@@ -163,7 +174,7 @@ TEST_F(FinderWindowTest, FretboardMapOfTheMainObjectGoesToTheTablatureWindow) {
 
 TEST_F(FinderWindowTest, ActivationEnablesStartAndTheParametersOnlyWithAFormula) {
     Form3* f = finder();
-    QMdiArea* area = workbench->frame()->mdiArea();
+    QMdiArea* area = workbench->mdiForm1()->mdiArea();
     auto activateFinder = [&] {
         area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form1->parentWidget()));
         area->setActiveSubWindow(finderChild());
@@ -199,7 +210,7 @@ TEST_F(FinderWindowTest, ClosingTheFrameUnloadsTheFinderAndSavesItsArchive) {
     finder()->lists.List2 = {"C              [X 3 2 0 1 0]"};
     finder()->item("Exit")->trigger();
     QCoreApplication::processEvents();
-    EXPECT_EQ(workbench->loadedFinder(), nullptr);
+    EXPECT_EQ(workbench->form3(), nullptr);
     EXPECT_EQ(ReadBytes(folder / "Archivi" / "Accordi.ads"), "C              [X 3 2 0 1 0]\r\n");
 }
 

@@ -90,7 +90,7 @@ TEST_F(HarmonyWindowsTest, TheDialogShowsTheSettingsAndReturnsTheMaskAsTyped) {
     modal.then([&](QWidget& window) {
         auto& dialog = dynamic_cast<Armonizz&>(window);
         EXPECT_EQ(dialog.windowTitle(), "Armonizzazione");
-        QRect frame = workbench->frame()->frameGeometry();
+        QRect frame = workbench->mdiForm1()->frameGeometry();
         EXPECT_EQ(dialog.x(), frame.x() + (frame.width() - dialog.width()) / 2);
         EXPECT_EQ(dialog.y(), frame.y() + (frame.height() - dialog.height()) / 2);
         EXPECT_EQ(dialog.Text1->text(), "4");
@@ -101,8 +101,8 @@ TEST_F(HarmonyWindowsTest, TheDialogShowsTheSettingsAndReturnsTheMaskAsTyped) {
         dialog.Command1->click();
     });
     form1->item("Armonizzazioni")->trigger();
-    EXPECT_EQ(form1->harmonySettings.harmonyMask, "3x5");
-    EXPECT_EQ(form1->harmonySettings.harmonyNotesPerChord, 3);
+    EXPECT_EQ(workbench->state().harmony.harmonyMask, "3x5");
+    EXPECT_EQ(workbench->state().harmony.harmonyNotesPerChord, 3);
     EXPECT_FALSE(workbench->state().dialogCancelled);
     // Triads on every degree, with the mask's "x" taking the degree below.
     std::vector<std::string> list = results();
@@ -123,7 +123,7 @@ TEST_F(HarmonyWindowsTest, CancelOrClosingTheHarmonizationDialogKeepsTheSettings
     EXPECT_TRUE(workbench->state().dialogCancelled);
     form1->item("Armonizzazioni")->trigger();  // unscripted: closed from the title bar
     EXPECT_TRUE(workbench->state().dialogCancelled);
-    EXPECT_EQ(form1->harmonySettings, HarmonySettings{});
+    EXPECT_EQ(workbench->state().harmony, HarmonySettings{});
     EXPECT_EQ(ran.count(), 0);
     EXPECT_EQ(modal.runs(), 2);
 }
@@ -158,8 +158,8 @@ TEST_F(HarmonyWindowsTest, SubscaleDialogSetsTheSearchAndItsMenuCaptions) {
         dialog.Command1->click();
     });
     form1->item("PentatonicheNellaScala")->trigger();
-    EXPECT_EQ(form1->harmonySettings.subscaleNoteCount, 3);
-    EXPECT_EQ(form1->harmonySettings.subscaleMaxStep, 5);
+    EXPECT_EQ(workbench->state().harmony.subscaleNoteCount, 3);
+    EXPECT_EQ(workbench->state().harmony.subscaleMaxStep, 5);
     EXPECT_EQ(form1->item("NumeroNote")->text(), "NumeroNote\t4");
     EXPECT_EQ(form1->item("IntervalloMassimo")->text(), "IntervalloMassimo\t6");
 }
@@ -178,7 +178,7 @@ TEST_F(HarmonyWindowsTest, CancelledSubscaleDialogChangesNeitherSettingsNorResul
         });
         form1->item("PentatonicheNellaScala")->trigger();
         EXPECT_TRUE(workbench->state().dialogCancelled);
-        EXPECT_EQ(form1->harmonySettings, HarmonySettings{});
+        EXPECT_EQ(workbench->state().harmony, HarmonySettings{});
         EXPECT_EQ(results(), std::vector<std::string>{"earlier result"});
     }
 }
@@ -211,13 +211,13 @@ TEST_F(HarmonyWindowsTest, SettingsAreAskedWithTheirValueAndShownInTheirCaptions
         ASSERT_EQ(prompts.asked().size(), 1u);
         EXPECT_EQ(prompts.asked()[0].text, c.prompt);
         EXPECT_EQ(prompts.asked()[0].defaultValue, c.offered);
-        EXPECT_EQ(form1->harmonySettings.*c.stored, c.value) << c.item;
+        EXPECT_EQ(workbench->state().harmony.*c.stored, c.value) << c.item;
         if (*c.caption) {
             EXPECT_EQ(FromQt(form1->item(c.item)->text()), c.caption);
         }
         prompts.type("");  // cancelled: nothing changes
         form1->item(c.item)->trigger();
-        EXPECT_EQ(form1->harmonySettings.*c.stored, c.value) << c.item;
+        EXPECT_EQ(workbench->state().harmony.*c.stored, c.value) << c.item;
     }
 }
 
@@ -272,6 +272,27 @@ TEST_F(HarmonyWindowsTest, AnalysesWriteTheirResultsUnderTheirHeadings) {
     EXPECT_EQ(form1->List5->font().pointSizeF(), 6);
 }
 
+// The scales and modes an analysis walks are never left as the object: after
+// associated scales and the chords in the scale, the notes shown are still the
+// selected entry's, and the subscales are found on them.
+TEST_F(HarmonyWindowsTest, AnalysesThatWalkScalesKeepTheSelectedEntryAsTheObject) {
+    form1->List4[0]->setCurrentRow(0);  // C Ionico
+    emit form1->List4[0]->itemDoubleClicked(form1->List4[0]->item(0));
+    const QString major = form1->Text3->text();
+    ASSERT_FALSE(major.isEmpty());
+    form1->item("Scaleassociate")->trigger();
+    EXPECT_EQ(form1->Text3->text(), major);
+    prompts.type("3");
+    form1->item("accordidascala")->trigger();
+    EXPECT_EQ(form1->Text3->text(), major);
+    modal.then([](QWidget& window) { dynamic_cast<Sottoscale&>(window).Command1->click(); });
+    form1->item("PentatonicheNellaScala")->trigger();
+    std::vector<std::string> list = results();
+    ASSERT_GT(list.size(), 1u);
+    EXPECT_EQ(list[0], "____Sottoscale___________");
+    EXPECT_EQ(form1->Text3->text(), major);
+}
+
 TEST_F(HarmonyWindowsTest, ChordConversionsNameTheChordAndReadItsNotes) {
     setObject("", "0434");
     form1->item("accordomenu")->trigger();
@@ -301,8 +322,8 @@ TEST_F(HarmonyWindowsTest, ComputeMaskTakesTheScalePositionsOfTheSelectedChord) 
     selectChord("maj7");
     setObject("Maggiore", "0221222");
     form1->item("calcolamask")->trigger();
-    EXPECT_EQ(form1->harmonySettings.harmonyMask, "357");
-    EXPECT_EQ(form1->harmonySettings.harmonyNotesPerChord, 4);
+    EXPECT_EQ(workbench->state().harmony.harmonyMask, "357");
+    EXPECT_EQ(workbench->state().harmony.harmonyNotesPerChord, 4);
 }
 
 TEST_F(HarmonyWindowsTest, DoubleClickOnACatalogueEntryDescribesItsDegreesAndName) {

@@ -35,7 +35,7 @@ protected:
                                     Quarter(65), EndOfTrack()}))})));
         return file;
     }
-    ImportMidi& window() { return *workbench->importMidi(); }
+    ImportMidi& window() { return workbench->loadImportMidi(); }
     MidiImport& import() { return workbench->state().midiImport; }
 };
 

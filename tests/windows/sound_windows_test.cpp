@@ -36,7 +36,10 @@ namespace {
 
 class SoundWindowsTest : public WorkbenchTest {
 protected:
-    SoundSettingsWindow* sound() { return workbench->soundSettings(); }
+    SoundSettingsWindow* sound() {
+        workbench->loadSoundSettings();
+        return workbench->soundSettingsWindow();
+    }
     std::int64_t startMs = 0;
     void setObject(const char* formula, int tonic) {
         form1->Text4->setText(formula);
@@ -84,7 +87,7 @@ TEST_F(SoundWindowsTest, LoadsMinimisedWithTheFirstDeviceAndKoto) {
     auto* child = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     ASSERT_NE(child, nullptr);
     EXPECT_TRUE(child->isMinimized());
-    EXPECT_EQ(workbench->frame()->mdiArea()->activeSubWindow()->widget(), form1);
+    EXPECT_EQ(workbench->mdiForm1()->mdiArea()->activeSubWindow()->widget(), form1);
     ASSERT_EQ(window->MidiOutput->count(), 2);
     EXPECT_EQ(window->MidiOutput->currentIndex(), 0);
     EXPECT_EQ(window->MidiOutput->itemData(0).toInt(), kBuiltInSynthesizerId);
@@ -93,8 +96,8 @@ TEST_F(SoundWindowsTest, LoadsMinimisedWithTheFirstDeviceAndKoto) {
     EXPECT_EQ(window->Strumenti->currentText(), "Koto");
     EXPECT_TRUE(window->SuonoAttivo->isChecked());
     EXPECT_TRUE(form1->item("SuonoAttivo")->isChecked());
-    EXPECT_EQ(window->settings.speaker.tempo, 240);
-    EXPECT_EQ(window->settings.speaker.transposition, 0);
+    EXPECT_EQ(workbench->state().sound.speaker.tempo, 240);
+    EXPECT_EQ(workbench->state().sound.speaker.transposition, 0);
     EXPECT_TRUE(midi->messages().empty());  // no output is open at load
 }
 
@@ -166,7 +169,7 @@ TEST_F(SoundWindowsTest, TheMenuItemAndTheCheckBoxAreOneSwitch) {
     QAction* menuItem = form1->item("SuonoAttivo");
     menuItem->trigger();
     EXPECT_FALSE(sound()->SuonoAttivo->isChecked());
-    EXPECT_FALSE(sound()->settings.soundActive);
+    EXPECT_FALSE(workbench->state().sound.soundActive);
     sound()->SuonoAttivo->setChecked(true);
     EXPECT_TRUE(menuItem->isChecked());
     setObject("043", 0);
@@ -182,7 +185,7 @@ TEST_F(SoundWindowsTest, TheTranspositionBoxMovesMidiAndSpeakerNotes) {
     for (Case c : {Case{"-3", -3}, Case{"abc", 0}, Case{" 7", 7}, Case{"", 0}}) {
         sound()->Text3->setText(c.typed);
         EXPECT_EQ(workbench->midiOutput().transposition, c.semitones) << c.typed;
-        EXPECT_EQ(sound()->settings.speaker.transposition, c.semitones) << c.typed;
+        EXPECT_EQ(workbench->state().sound.speaker.transposition, c.semitones) << c.typed;
     }
     sound()->Text3->setText("2");
     setObject("043", 0);
@@ -197,7 +200,7 @@ TEST_F(SoundWindowsTest, TheTranspositionMenuSetsBothTranspositions) {
     prompts.type("5");
     form1->item("Trasposizione")->trigger();
     EXPECT_EQ(workbench->midiOutput().transposition, 5);
-    EXPECT_EQ(sound()->settings.speaker.transposition, 5);
+    EXPECT_EQ(workbench->state().sound.speaker.transposition, 5);
     EXPECT_EQ(form1->item("Trasposizione")->text(), "Trasposizione\t5");
     prompts.type("x");
     form1->item("Trasposizione")->trigger();
@@ -233,13 +236,13 @@ TEST_F(SoundWindowsTest, ASpeedThatIsNoPositiveNumberKeepsTheSpeed) {
     for (const char* typed : {"", "0", "-5", "fast"}) {
         prompts.type(typed);
         form1->item("Velocitscala")->trigger();
-        EXPECT_EQ(sound()->settings.speaker.tempo, 240) << typed;
+        EXPECT_EQ(workbench->state().sound.speaker.tempo, 240) << typed;
     }
 }
 
 TEST_F(SoundWindowsTest, LeavingTheWindowMinimisesIt) {
     auto* child = qobject_cast<QMdiSubWindow*>(sound()->parentWidget());
-    QMdiArea* area = workbench->frame()->mdiArea();
+    QMdiArea* area = workbench->mdiForm1()->mdiArea();
     child->showNormal();
     area->setActiveSubWindow(child);
     ASSERT_FALSE(child->isMinimized());
@@ -250,15 +253,15 @@ TEST_F(SoundWindowsTest, LeavingTheWindowMinimisesIt) {
 TEST_F(SoundWindowsTest, ClosedByTheUserItLoadsAfreshAtTheNextUse) {
     sound()->Strumenti->setCurrentIndex(0);
     sound()->Text3->setText("4");
-    sound()->settings.speaker.tempo = 100;
+    workbench->state().sound.speaker.tempo = 100;
     QPointer<SoundSettingsWindow> first = sound();
     first->parentWidget()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(first.isNull());
     SoundSettingsWindow* again = sound();
     EXPECT_EQ(again->Strumenti->currentIndex(), kKotoProgram);
-    EXPECT_EQ(again->settings.speaker.tempo, 240);
-    EXPECT_EQ(again->settings.speaker.transposition, 0);
+    EXPECT_EQ(workbench->state().sound.speaker.tempo, 240);
+    EXPECT_EQ(workbench->state().sound.speaker.transposition, 0);
     EXPECT_EQ(workbench->midiOutput().transposition, 4);  // the MIDI transposition stays
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/workbench.h"
 #include "base/settings_file.h"
 #include "midi/recording_output.h"
 #include "platform/prompts.h"
@@ -17,7 +18,6 @@
 #include "temp_folder.h"
 #include "windows/chitarra.h"
 #include "windows/mdiform1.h"
-#include "windows/workbench.h"
 
 namespace velmo::testing {
 
@@ -51,7 +51,7 @@ protected:
             PlatformServices{*settings, prompts, clock, tooltips, modal, programFolder},
             SoundDevices{*midi, speaker});
         workbench->start();
-        form1 = workbench->mainWindow();
+        form1 = workbench->form1();
     }
 
     void TearDown() override { workbench.reset(); }

@@ -77,7 +77,7 @@ VELMO_CLI_COMMAND({"chords-in-scale", "chords-in-scale ROOT FORMULA MAXNOTES",
                        NullLogSink log;
                        UnboundedRun run;
                        ChordsInScale(
-                           view, [&](const InputPrompt&) { return maxNotes; }, log, run);
+                           view, {}, [&](const InputPrompt&) { return maxNotes; }, log, run);
                        return PrintResults(call, view);
                    }});
 

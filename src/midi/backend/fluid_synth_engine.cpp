@@ -1,6 +1,7 @@
 #include "midi/backend/fluid_synth_engine.h"
 
 #include <fluidsynth.h>
+#include <omp.h>
 
 #include <algorithm>
 
@@ -12,11 +13,18 @@ void QuietFluidSynthLog() {
     }
 }
 
-std::unique_ptr<FluidSynthEngine> FluidSynthEngine::Create(const std::filesystem::path& soundfont) {
+bool FluidSynthEngine::IsSoundfont(const std::filesystem::path& file) {
     QuietFluidSynthLog();
+    return fluid_is_soundfont(file.c_str());
+}
+
+std::unique_ptr<FluidSynthEngine> FluidSynthEngine::Create(const std::filesystem::path& soundfont) {
     // Only real soundfonts are handed to the loader, which complains aloud about others.
-    if (!fluid_is_soundfont(soundfont.c_str()))
+    if (!IsSoundfont(soundfont))
         return nullptr;
+    // The library loads samples with OpenMP, whose idle worker threads would
+    // then spin for a while on every core; one thread loads as fast here.
+    omp_set_num_threads(1);
     std::unique_ptr<FluidSynthEngine> engine(new FluidSynthEngine);
     engine->settings_ = new_fluid_settings();
     if (!engine->settings_)

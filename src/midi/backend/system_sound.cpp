@@ -5,10 +5,26 @@
 
 namespace velmo {
 
-SystemSound::SystemSound(const std::string& soundfontSetting, bool liveAudio) {
+SystemSound::SystemSound(const std::string& soundfontSetting, bool liveAudio)
+    : candidates_(SoundfontCandidates(soundfontSetting)), liveAudio_(liveAudio) {
+    for (const auto& candidate : candidates_) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error) &&
+            FluidSynthEngine::IsSoundfont(candidate)) {
+            soundfont_ = candidate;
+            break;
+        }
+    }
+}
+
+void SystemSound::prepare() {
+    if (prepared_)
+        return;
+    prepared_ = true;
     // The first soundfont that loads: a file named in the settings that is
     // missing or damaged leaves the standard ones.
-    for (const auto& candidate : SoundfontCandidates(soundfontSetting)) {
+    soundfont_.reset();
+    for (const auto& candidate : candidates_) {
         std::error_code error;
         if (!std::filesystem::is_regular_file(candidate, error))
             continue;
@@ -18,13 +34,34 @@ SystemSound::SystemSound(const std::string& soundfontSetting, bool liveAudio) {
             break;
         }
     }
-    if (liveAudio)
+    if (liveAudio_)
         audio_ = AudioOutput::Open(synth_.get());
+}
+
+FluidSynthEngine* SystemSound::synthesizer() {
+    prepare();
+    return synth_.get();
+}
+
+bool SystemSound::hasAudio() {
+    prepare();
+    return audio_ != nullptr;
+}
+
+void SystemSound::play(std::int64_t startMs, const SpeakerTone& tone) {
+    prepare();
+    if (audio_)
+        audio_->play(startMs, tone);
+}
+
+void SystemSound::stop(std::int64_t atMs) {
+    if (audio_)
+        audio_->stop(atMs);
 }
 
 std::vector<MidiDevice> SystemSound::devices() {
     std::vector<MidiDevice> list;
-    if (synth_)
+    if (prepared_ ? synth_ != nullptr : soundfont_.has_value())
         list.push_back({kBuiltInSynthesizerId, kBuiltInSynthesizerName});
     std::vector<std::string> ports = AlsaOutputPortNames();
     for (std::size_t i = 0; i < ports.size(); ++i)
@@ -34,6 +71,7 @@ std::vector<MidiDevice> SystemSound::devices() {
 
 std::unique_ptr<MidiPort> SystemSound::open(int id) {
     if (id == kBuiltInSynthesizerId) {
+        prepare();
         if (!synth_)
             return nullptr;
         return std::make_unique<ForwardingPort>(
@@ -42,12 +80,6 @@ std::unique_ptr<MidiPort> SystemSound::open(int id) {
             });
     }
     return OpenAlsaOutputPort(id);
-}
-
-SpeakerSink& SystemSound::speakerSink() {
-    if (audio_)
-        return *audio_;
-    return silent_;
 }
 
 }  // namespace velmo

@@ -15,35 +15,41 @@
 
 namespace velmo {
 
-class SystemSound : public MidiBackend {
+// Loading the soundfont and opening the audio stream take a while, so they
+// wait for prepare(), which the program calls once its main window shows, or
+// for the first use that needs them.
+class SystemSound : public MidiBackend, public SpeakerSink {
 public:
     // `soundfontSetting` is the [Settings] value naming a soundfont (may be
     // empty), tried before the standard ones. With `liveAudio` false no audio
     // stream is opened.
     explicit SystemSound(const std::string& soundfontSetting, bool liveAudio = true);
 
+    // Loads the soundfont and opens the audio stream, the first time only.
+    void prepare();
+
+    // The synthesizer is listed when a soundfont file is found.
     std::vector<MidiDevice> devices() override;
     std::unique_ptr<MidiPort> open(int id) override;
 
     // Null when no soundfont was found or it could not be loaded.
-    FluidSynthEngine* synthesizer() { return synth_.get(); }
+    FluidSynthEngine* synthesizer();
+    // The soundfont loaded, or the one that will be.
     const std::optional<std::filesystem::path>& soundfont() const { return soundfont_; }
     // False on a machine without sound: the synthesizer then only renders offline.
-    bool hasAudio() const { return audio_ != nullptr; }
-    // Where the speaker voice sounds (silent without an audio stream).
-    SpeakerSink& speakerSink();
+    bool hasAudio();
+    // Where the speaker voice sounds (nowhere without an audio stream).
+    SpeakerSink& speakerSink() { return *this; }
+    void play(std::int64_t startMs, const SpeakerTone& tone) override;
+    void stop(std::int64_t atMs) override;
 
 private:
-    class SilentSink : public SpeakerSink {
-    public:
-        void play(std::int64_t, const SpeakerTone&) override {}
-        void stop(std::int64_t) override {}
-    };
-
+    std::vector<std::filesystem::path> candidates_;
+    bool liveAudio_;
+    bool prepared_ = false;
     std::optional<std::filesystem::path> soundfont_;
     std::unique_ptr<FluidSynthEngine> synth_;
     std::unique_ptr<AudioOutput> audio_;
-    SilentSink silent_;
 };
 
 }  // namespace velmo

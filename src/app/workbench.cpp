@@ -1,0 +1,279 @@
+#include "app/workbench.h"
+
+#include <QGuiApplication>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "platform/qt_text.h"
+#include "platform/twips.h"
+#include "windows/acco.h"
+#include "windows/armonizz.h"
+#include "windows/chiarra2.h"
+#include "windows/chitarra.h"
+#include "windows/filedial.h"
+#include "windows/importmi.h"
+#include "windows/mdiform1.h"
+#include "windows/optionsc.h"
+#include "windows/select.h"
+#include "windows/sottosca.h"
+#include "windows/soundset.h"
+#include "windows/startup.h"
+
+namespace velmo {
+
+namespace {
+constexpr std::int64_t kStartSplashMs = 1500;
+constexpr std::int64_t kClosingSplashMs = 1200;
+// Room under the windows for the row of minimised windows.
+constexpr int kMinimisedRowHeight = 40;
+// What the window manager's frame and title bar take around the frame, roughly.
+constexpr int kDecorationAllowance = 48;
+}  // namespace
+
+Workbench::Workbench(PlatformServices services, SoundDevices sound)
+    : services_(services), midiOutput_(sound.midi), speakerVoice_(services.clock, sound.speaker) {}
+
+Workbench::~Workbench() {
+    delete mainWindow_.data();
+    delete frame_.data();
+    delete splash_.data();
+}
+
+WindowContext Workbench::context() {
+    return {services_, state_, midiOutput_, speakerVoice_, *this};
+}
+
+void Workbench::start() {
+    // Problems of the settings file (unreadable, read-only) are told once each.
+    services_.settings.reportProblemsTo([this](const std::string& problem) {
+        services_.prompts.message(problem, MessageButtons::Ok, MessageIcon::Warning);
+    });
+    splash_ = new StartUp;
+    splash_->show();
+    splash_->raise();
+    splash_->repaint();
+    services_.clock.pumpEvents();
+    frame_ = new MDIForm1(context());
+    noteLoad(frame_->objectName(), frame_->applyLanguage());
+    mainWindow_ = new Form1(context());
+    QMdiSubWindow* child = frame_->addChild(mainWindow_);
+    noteLoad(mainWindow_->objectName(), mainWindow_->load());
+    child->adjustSize();
+    sizeFrameToScreen();
+    frame_->show();
+    child->move(0, 0);
+    mainWindow_->show();
+    frame_->mdiArea()->setActiveSubWindow(child);
+    // The splash stays in front of the frame until its pause is over.
+    splash_->raise();
+    services_.clock.callAfter(kStartSplashMs, [this] { endSplash(); });
+}
+
+void Workbench::endSplash() {
+    delete splash_.data();
+    if (frame_)
+        frame_->activateWindow();
+}
+
+// Room for the main window and the finder side by side at their design sizes
+// where the screen allows it; never more than the screen's free area.
+void Workbench::sizeFrameToScreen() {
+    QSize main = mainWindow_->parentWidget()->size();
+    int finderWidth = Form3::DesignSize().width() + (main.width() - mainWindow_->width());
+    int menuHeight = frame_->menuBar()->sizeHint().height();
+    QSize wanted(main.width() + finderWidth, main.height() + menuHeight + kMinimisedRowHeight);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        frame_->resize(wanted);
+        return;
+    }
+    QRect area = screen->availableGeometry();
+    QSize fits = wanted.boundedTo(area.size() - QSize(kDecorationAllowance, kDecorationAllowance));
+    frame_->resize(fits);
+    frame_->move(area.x() + (area.width() - fits.width()) / 2,
+                 area.y() + (area.height() - fits.height()) / 2);
+}
+
+void Workbench::showClosingSplash() {
+    StartUp splash;
+    splash.show();
+    splash.raise();
+    splash.repaint();
+    services_.clock.waitMs(kClosingSplashMs);
+}
+
+MDIForm1* Workbench::mdiForm1() const {
+    return frame_;
+}
+
+Form1* Workbench::form1() const {
+    return mainWindow_;
+}
+
+Form2* Workbench::form2() const {
+    return tablature_;
+}
+
+Form3* Workbench::form3() const {
+    return finder_;
+}
+
+SoundSettingsWindow* Workbench::soundSettingsWindow() const {
+    return soundSettings_;
+}
+
+StartUp* Workbench::splash() const {
+    return splash_;
+}
+
+FrameLink* Workbench::frame() {
+    return frame_;
+}
+
+MainWindowLink* Workbench::mainWindow() {
+    return mainWindow_;
+}
+
+FinderLink* Workbench::finder() {
+    return finder_;
+}
+
+SoundSettingsLink* Workbench::soundSettings() {
+    return soundSettings_;
+}
+
+TablatureLink& Workbench::loadTablature() {
+    if (!tablature_) {
+        tablature_ = new Form2(context());
+        frame_->addChild(tablature_);
+        noteLoad(tablature_->objectName(), tablature_->load());
+    }
+    return *tablature_;
+}
+
+FinderLink& Workbench::loadFinder() {
+    if (!finder_) {
+        finder_ = new Form3(context());
+        QMdiSubWindow* child = frame_->addChild(finder_);
+        noteLoad(finder_->objectName(), finder_->load());
+        // Beside the main window when the frame has the room for both.
+        QWidget* main = mainWindow_->parentWidget();
+        if (main->geometry().right() + child->width() <= frame_->mdiArea()->viewport()->width())
+            finder_->placeBeside(QPoint(main->geometry().right() + 1, 0));
+    }
+    return *finder_;
+}
+
+SoundSettingsLink& Workbench::loadSoundSettings() {
+    if (!soundSettings_) {
+        QMdiSubWindow* active = frame_->mdiArea()->activeSubWindow();
+        soundSettings_ = new SoundSettingsWindow(context());
+        QMdiSubWindow* child = frame_->addChild(soundSettings_);
+        // Closed by the user, it is unloaded and loads afresh at the next use.
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        noteLoad(soundSettings_->objectName(), soundSettings_->load());
+        child->showMinimized();
+        // Loading it takes the activation from no window.
+        if (active)
+            frame_->mdiArea()->setActiveSubWindow(active);
+    }
+    return *soundSettings_;
+}
+
+template <class Dialog>
+std::unique_ptr<Dialog> Workbench::loadDialog() {
+    auto dialog = std::make_unique<Dialog>(services_, state_, frame_);
+    noteLoad(dialog->objectName(), dialog->load());
+    CentreOver(dialog.get(), frame_);
+    state_.dialogCancelled = false;
+    return dialog;
+}
+
+HarmonizationDialog Workbench::runHarmonizationDialog(const HarmonizationDialog& fields) {
+    auto dialog = loadDialog<Armonizz>();
+    dialog->fill(fields);
+    services_.modal.run(*dialog);
+    return dialog->fields();
+}
+
+SubscaleDialog Workbench::runSubscaleDialog(const SubscaleDialog& fields) {
+    auto dialog = loadDialog<Sottoscale>();
+    dialog->fill(fields);
+    services_.modal.run(*dialog);
+    return dialog->fields();
+}
+
+DialogOutcome<ChordOptionsForm> Workbench::runChordOptionsDialog(const ChordOptionsForm& form,
+                                                                 const std::string& formula,
+                                                                 int lastString) {
+    auto dialog = loadDialog<OptionsC>();
+    dialog->fill(form, formula, lastString);
+    services_.modal.run(*dialog);
+    return {dialog->form(), dialog->cancelled()};
+}
+
+std::optional<ResolutionChoice> Workbench::runResolutionDialog(const ResolutionLists& lists,
+                                                               int tonic, int scale, int chord) {
+    auto dialog = loadDialog<Form7>();
+    dialog->fill(lists, tonic, scale, chord);
+    services_.modal.run(*dialog);
+    if (dialog->cancelled())
+        return std::nullopt;
+    return dialog->choice();
+}
+
+ImportMidi& Workbench::loadImportMidi() {
+    if (!importMidi_) {
+        importMidi_ = new ImportMidi(services_, state_, frame_);
+        noteLoad(importMidi_->objectName(), importMidi_->load());
+        CentreOver(importMidi_, frame_);
+    }
+    return *importMidi_;
+}
+
+bool Workbench::runImportMidi() {
+    ImportMidi& dialog = loadImportMidi();
+    state_.dialogCancelled = false;
+    services_.modal.run(dialog);
+    return !state_.dialogCancelled;
+}
+
+std::string Workbench::chooseFile(const FileRequest& request) {
+    FileDialogVariables& variables = state_.fileDialog;
+    variables.startFolder =
+        request.folder.empty() ? services_.programFolder.string() : request.folder;
+    variables.pattern = request.pattern;
+    variables.mode = request.mode;
+    auto dialog = loadDialog<FileDialog>();
+    if (!request.title.empty())
+        dialog->setWindowTitle(ToQt(request.title));
+    dialog->proposeName(request.fileName);
+    services_.modal.run(*dialog);
+    return ChosenPath(variables);
+}
+
+void Workbench::attachPrompts(DialogPrompts& prompts) {
+    prompts.setParent(frame_);
+    prompts.setFileChooser([this](const FileRequest& request) { return chooseFile(request); });
+}
+
+void Workbench::unloadSecondaryWindows() {
+    if (finder_)
+        finder_->unload();
+    for (QWidget* window : std::initializer_list<QWidget*>{tablature_, soundSettings_, finder_}) {
+        if (!window)
+            continue;
+        QWidget* child = window->parentWidget();
+        delete window;
+        delete child;
+    }
+    delete importMidi_.data();
+}
+
+void Workbench::noteLoad(const QString& section, bool rebuilt) {
+    if (rebuilt)
+        rebuiltSections_.push_back(section);
+}
+
+}  // namespace velmo

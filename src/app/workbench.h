@@ -1,0 +1,103 @@
+// The application: it owns the platform services, the shared state, the
+// program's MIDI output and speaker voice and the windows; it is the window
+// directory, loading each window on first use, and runs start-up and shutdown.
+#pragma once
+
+#include <QPointer>
+#include <memory>
+#include <vector>
+
+#include "base/clock.h"
+#include "midi/midi_output.h"
+#include "midi/speaker_voice.h"
+#include "platform/dialog_prompts.h"
+#include "platform/services.h"
+#include "windows/window_context.h"
+
+class QTimer;
+
+namespace velmo {
+
+// Where the program's sound goes: the MIDI devices and the speaker voice's
+// output. The program passes the machine's sound; tests a recording.
+struct SoundDevices {
+    MidiBackend& midi;
+    SpeakerSink& speaker;
+};
+
+class Workbench : public WindowDirectory {
+public:
+    // `services` and `sound` outlive the workbench; tests pass scripted
+    // prompts, a fake clock and a recording of the sound.
+    Workbench(PlatformServices services, SoundDevices sound);
+    ~Workbench() override;
+
+    PlatformServices& services() { return services_; }
+    SharedState& state() { return state_; }
+    MidiOutput& midiOutput() { return midiOutput_; }
+    SpeakerVoice& speakerVoice() { return speakerVoice_; }
+    // The program's prompts choose files with the program's file dialog.
+    void attachPrompts(DialogPrompts& prompts);
+
+    // Start-up: the splash at once, the frame sized to the screen and centred,
+    // the main window; the splash goes after its pause, on a timer.
+    void start();
+
+    // The windows themselves, for the program and its tests.
+    MDIForm1* mdiForm1() const;
+    Form1* form1() const;
+    Form2* form2() const;
+    Form3* form3() const;
+    SoundSettingsWindow* soundSettingsWindow() const;
+    StartUp* splash() const;
+    // The import window, loaded on first use; its buttons hide it.
+    ImportMidi& loadImportMidi();
+
+    // The window directory.
+    FrameLink* frame() override;
+    MainWindowLink* mainWindow() override;
+    FinderLink* finder() override;
+    SoundSettingsLink* soundSettings() override;
+    FinderLink& loadFinder() override;
+    TablatureLink& loadTablature() override;
+    SoundSettingsLink& loadSoundSettings() override;
+    HarmonizationDialog runHarmonizationDialog(const HarmonizationDialog& fields) override;
+    SubscaleDialog runSubscaleDialog(const SubscaleDialog& fields) override;
+    DialogOutcome<ChordOptionsForm> runChordOptionsDialog(const ChordOptionsForm& form,
+                                                          const std::string& formula,
+                                                          int lastString) override;
+    std::optional<ResolutionChoice> runResolutionDialog(const ResolutionLists& lists, int tonic,
+                                                        int scale, int chord) override;
+    bool runImportMidi() override;
+    std::string chooseFile(const FileRequest& request) override;
+    void unloadSecondaryWindows() override;
+    void showClosingSplash() override;
+
+    // The windows whose translation section no longer matched their controls
+    // when they loaded (the delivered settings file must keep this empty).
+    const std::vector<QString>& rebuiltSections() const { return rebuiltSections_; }
+
+private:
+    WindowContext context();
+    void noteLoad(const QString& section, bool rebuilt);
+    void sizeFrameToScreen();
+    void endSplash();
+    // Loads a modal dialog over the frame for one use.
+    template <class Dialog>
+    std::unique_ptr<Dialog> loadDialog();
+
+    PlatformServices services_;
+    SharedState state_;
+    MidiOutput midiOutput_;
+    SpeakerVoice speakerVoice_;
+    QPointer<StartUp> splash_;
+    QPointer<MDIForm1> frame_;
+    QPointer<Form1> mainWindow_;
+    QPointer<Form2> tablature_;
+    QPointer<Form3> finder_;
+    QPointer<SoundSettingsWindow> soundSettings_;
+    QPointer<ImportMidi> importMidi_;
+    std::vector<QString> rebuiltSections_;
+};
+
+}  // namespace velmo

@@ -1,0 +1,155 @@
+// How the windows reach each other. A window never includes another window's
+// header and never touches another window's controls: it asks the directory
+// for that window's small interface below and calls one of its named methods.
+// The application implements the directory; it loads each window on first use.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/chord_resolution.h"
+#include "core/harmony_dialogs.h"
+#include "finder/chord_options.h"
+#include "platform/prompts.h"
+
+class QMenu;
+class QWidget;
+
+namespace velmo {
+
+// The windows, by the names they have in the program.
+class MDIForm1;             // the frame (mdiform1)
+class StartUp;              // the splash (startup)
+class Form1;                // the main window (chitarra)
+class Form2;                // the tablature window (chiarra2)
+class Form3;                // the chord-position finder (acco)
+class OptionsC;             // the chord-options dialog (optionsc)
+class Armonizz;             // the harmonization dialog (armonizz)
+class Sottoscale;           // the subscale dialog (sottosca)
+class Form7;                // the chord-resolution dialog (select)
+class SoundSettingsWindow;  // the sound settings (soundset)
+class ImportMidi;           // the MIDI import (importmi)
+class FileDialog;           // the file dialog (filedial)
+
+// What the other windows ask of the frame.
+class FrameLink {
+public:
+    virtual ~FrameLink() = default;
+    // Fills a "Finestre" menu with the open windows; choosing one activates it.
+    virtual void fillWindowList(QMenu* menu) = 0;
+    // Shows a window of the frame at its normal size, in front and wholly
+    // inside the frame's area.
+    virtual void bringToFront(QWidget* window) = 0;
+    // Closes the frame (and so the program) once the current event is over.
+    virtual void closeSoon() = 0;
+};
+
+// What the other windows ask of the main window.
+class MainWindowLink {
+public:
+    virtual ~MainWindowLink() = default;
+    // The key selected in the tonality list, and selecting one (as a search
+    // over every key does while it runs).
+    virtual int selectedKey() const = 0;
+    virtual void selectKey(int key) = 0;
+    // The current object's formula as its box shows it.
+    virtual std::string objectFormula() const = 0;
+    // Shows note names as the current object's composition.
+    virtual void showComposition(const std::string& notes) = 0;
+    // While a search runs, "Analizza" cannot hand over another object.
+    virtual void showSearchBusy(bool busy) = 0;
+    // The MIDI play commands need a MIDI device.
+    virtual void enableMidiCommands(bool enabled) = 0;
+    // The sound switch as the settings window shows it.
+    virtual void showSoundActive(bool on) = 0;
+};
+
+// What the other windows ask of the chord-position finder.
+class FinderLink {
+public:
+    virtual ~FinderLink() = default;
+    // The main window's command boxac: the object to search, shown and focused.
+    virtual void receiveObject(const std::string& title, const std::string& formula) = 0;
+    // Shows the window at its normal size.
+    virtual void restore() = 0;
+    // Restores the window, makes it the active one and gives it the focus.
+    virtual void activate() = 0;
+    virtual void minimise() = 0;
+    // A search is running.
+    virtual bool searching() const = 0;
+};
+
+// What the other windows ask of the tablature window.
+class TablatureLink {
+public:
+    virtual ~TablatureLink() = default;
+    // Shows `text` (lines ending CR LF) under `title`, the window in front.
+    virtual void showText(const std::string& title, const std::string& text) = 0;
+};
+
+// What the other windows ask of the sound-settings window.
+class SoundSettingsLink {
+public:
+    virtual ~SoundSettingsLink() = default;
+    // The sound switch as the main window's menu item shows it.
+    virtual void showSoundActive(bool on) = 0;
+};
+
+// A modal dialog's fields as the user left them, and whether it was cancelled.
+template <class Fields>
+struct DialogOutcome {
+    Fields fields;
+    bool cancelled = false;
+};
+
+// The resolution dialog's four choices: the scale and its key, the chord and its root.
+struct ResolutionChoice {
+    std::string scale;
+    int key = 0;
+    std::string chord;
+    int root = 0;
+};
+
+class WindowDirectory {
+public:
+    virtual ~WindowDirectory() = default;
+
+    // The windows that are loaded now; null until they are.
+    virtual FrameLink* frame() = 0;
+    virtual MainWindowLink* mainWindow() = 0;
+    virtual FinderLink* finder() = 0;
+    virtual SoundSettingsLink* soundSettings() = 0;
+
+    // Loading is always explicit: each loads its window on first use (the
+    // window then stays until the main window closes) and returns it.
+    virtual FinderLink& loadFinder() = 0;
+    virtual TablatureLink& loadTablature() = 0;
+    virtual SoundSettingsLink& loadSoundSettings() = 0;
+
+    // The modal dialogs: each is loaded, filled, shown modally and unloaded
+    // for one use. The result holds the fields as the user left them (with
+    // the run button pressed, where the dialog has several).
+    virtual HarmonizationDialog runHarmonizationDialog(const HarmonizationDialog& fields) = 0;
+    virtual SubscaleDialog runSubscaleDialog(const SubscaleDialog& fields) = 0;
+    virtual DialogOutcome<ChordOptionsForm> runChordOptionsDialog(const ChordOptionsForm& form,
+                                                                  const std::string& formula,
+                                                                  int lastString) = 0;
+    // The resolution dialog on the lists, opening on the key, scale and chord
+    // given; nothing when it was cancelled.
+    virtual std::optional<ResolutionChoice> runResolutionDialog(const ResolutionLists& lists,
+                                                                int tonic, int scale,
+                                                                int chord) = 0;
+    // The import window; true when a track was imported into the shared
+    // state's ImportedSong.
+    virtual bool runImportMidi() = 0;
+    // The file dialog on the request: the chosen file's path, or the empty text.
+    virtual std::string chooseFile(const FileRequest& request) = 0;
+
+    // The main window's unload: every other window goes.
+    virtual void unloadSecondaryWindows() = 0;
+    // The frame's closing: the splash once more.
+    virtual void showClosingSplash() = 0;
+};
+
+}  // namespace velmo
