@@ -15,6 +15,7 @@
 #include "windows/importmi.h"
 #include "windows/mdiform1.h"
 #include "windows/optionsc.h"
+#include "windows/optionsm.h"
 #include "windows/select.h"
 #include "windows/sottosca.h"
 #include "windows/soundset.h"
@@ -143,6 +144,10 @@ SoundSettingsLink* Workbench::soundSettings() {
     return soundSettings_;
 }
 
+SongOptionsLink* Workbench::songOptions() {
+    return songOptions_;
+}
+
 TablatureLink& Workbench::loadTablature() {
     if (!tablature_) {
         tablature_ = new Form2(context());
@@ -221,6 +226,20 @@ std::optional<ResolutionChoice> Workbench::runResolutionDialog(const ResolutionL
     if (dialog->cancelled())
         return std::nullopt;
     return dialog->choice();
+}
+
+SongOptionsForm Workbench::runSongOptionsDialog(const SongOptionsForm& form,
+                                                const std::vector<std::string>& noteList) {
+    OptionsMus dialog(context(), frame_);
+    noteLoad(dialog.objectName(), dialog.load());
+    CentreOver(&dialog, frame_);
+    dialog.fill(form, noteList);
+    // Cancelled unless MusToTab (or the best way's button) closes it.
+    state_.dialogCancelled = true;
+    songOptions_ = &dialog;
+    services_.modal.run(dialog);
+    songOptions_ = nullptr;
+    return dialog.form();
 }
 
 ImportMidi& Workbench::loadImportMidi() {

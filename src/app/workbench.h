@@ -58,6 +58,7 @@ public:
     MainWindowLink* mainWindow() override;
     FinderLink* finder() override;
     SoundSettingsLink* soundSettings() override;
+    SongOptionsLink* songOptions() override;
     FinderLink& loadFinder() override;
     TablatureLink& loadTablature() override;
     SoundSettingsLink& loadSoundSettings() override;
@@ -68,6 +69,8 @@ public:
                                                           int lastString) override;
     std::optional<ResolutionChoice> runResolutionDialog(const ResolutionLists& lists, int tonic,
                                                         int scale, int chord) override;
+    SongOptionsForm runSongOptionsDialog(const SongOptionsForm& form,
+                                         const std::vector<std::string>& noteList) override;
     bool runImportMidi() override;
     std::string chooseFile(const FileRequest& request) override;
     void unloadSecondaryWindows() override;
@@ -97,6 +100,7 @@ private:
     QPointer<Form3> finder_;
     QPointer<SoundSettingsWindow> soundSettings_;
     QPointer<ImportMidi> importMidi_;
+    QPointer<OptionsMus> songOptions_;  // while it is shown
     std::vector<QString> rebuiltSections_;
 };
 

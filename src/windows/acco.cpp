@@ -51,6 +51,7 @@ Form3::Form3(const WindowContext& context)
     connectControls();
     connectMenus();
     connectListCommands();
+    connectSongCommands();
 }
 
 void Form3::buildControls() {
@@ -226,7 +227,11 @@ void Form3::minimise() {
 }
 
 bool Form3::searching() const {
-    return running_ != nullptr;
+    return running_ != nullptr || mapping_;
+}
+
+void Form3::runCommand(int code) {
+    Label3->send(code);
 }
 
 void Form3::onActivated() {
@@ -234,6 +239,9 @@ void Form3::onActivated() {
     bool formula = CanStartSearch(FromQt(Text2->text()));
     Command1->setEnabled(formula);
     menu("Accor")->setEnabled(formula);
+    // The song follows the melody line the main window wrote.
+    if (std::optional<Song> song = ActivationSong(state().melodyLine))
+        loadSong(std::move(*song), state().melodyLine);
 }
 
 void Form3::RunToolbarCommand(int code) {

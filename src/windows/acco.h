@@ -17,7 +17,10 @@
 #include "finder/chord_picture.h"
 #include "finder/chord_search.h"
 #include "finder/limit_prompts.h"
+#include "finder/mapping_output.h"
+#include "finder/melody_settings.h"
 #include "finder/search_settings.h"
+#include "finder/song_options.h"
 #include "platform/command_label.h"
 #include "windows/chord_picture_view.h"
 #include "windows/menu_tree.h"
@@ -27,7 +30,21 @@ class QMdiSubWindow;
 
 namespace velmo {
 
-class Form3 : public ProgramWindow, public FinderLink, private SearchEvents {
+// The finder's long work lets events run on the clock's time budget, ends at
+// the Stop button and moves the progress bar.
+class FinderRun : public RunControl {
+public:
+    FinderRun(Clock& clock, const bool& stop, std::function<void(double)> progress)
+        : budget_(clock, stop), progress_(std::move(progress)) {}
+    bool keepGoing() override { return budget_.keepGoing(); }
+    void reportProgress(double fraction) override { progress_(fraction); }
+
+private:
+    BudgetedRun budget_;
+    std::function<void(double)> progress_;
+};
+
+class Form3 : public ProgramWindow, public FinderLink, private SearchEvents, private MappingEvents {
     Q_OBJECT
 public:
     explicit Form3(const WindowContext& context);
@@ -61,6 +78,9 @@ public:
 
     // The search settings and check marks of the menus and the options dialog.
     SearchSettings settings;
+    // The melody-to-tablature settings of the song menus and the song options
+    // dialog (the string filter is the search's).
+    MelodySettings melody;
     // The two lists as the engines see them; the list boxes show them.
     FinderLists lists;
     // The frets of the chord entry last drawn, per string (-1 muted).
@@ -72,6 +92,7 @@ public:
     void activate() override;
     void minimise() override;
     bool searching() const override;
+    void runCommand(int code) override;
     // Places the window at `topLeft` of the frame's area for good: beside the
     // main window it never needs to move out of its way.
     void placeBeside(QPoint topLeft);
@@ -86,6 +107,21 @@ public:
     void showArchive();
     void showTemporaryArchive();
     void onActivated();
+
+    // The song commands (acco_songs.cpp).
+    void ElaboraOggettoAttuale();
+    void OpenMus();
+    void ClipboardMus();
+    void MidiMus();
+    void Mus2Tab();
+    // The best way of the song (TrasformaMusInTabOttimale).
+    void Mus2TabBest();
+    void AttivaInterfacciaMus();
+    void EditaMus();
+    void SuonaMus();
+    // The tablature shown last as MusicXML, the song as a MIDI file.
+    void ExportMusicXml();
+    void ExportMidi();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -123,6 +159,19 @@ private:
     void storedChordStarted(const std::string& formula, const std::string& caption) override;
     void keyFinished(const std::string& counters) override;
 
+    // The songs (acco_songs.cpp).
+    void connectSongCommands();
+    void loadSong(Song song, std::string melodyLine);
+    void runMapping(bool best);
+    void showSongSettings();
+    void askMelodySetting(MelodyItem item);
+    void askSongPlayback(int MidiOutput::*value, const char* prompt);
+    void label1Shown(const std::string& caption) override;
+    void text1Appended(const std::string& text) override;
+    void progressNoteShown(int noteIndex) override;
+    void messageShown(const std::string& message) override;
+    void showText1Growth();
+
     // The lists and archives (acco_archive.cpp).
     void connectListCommands();
     void showList(bool archive);
@@ -153,6 +202,15 @@ private:
     std::string text1_;  // the text diagrams as the search writes them
     std::size_t text1Shown_ = 0;
     ChordSearch* running_ = nullptr;
+    bool mapping_ = false;
+    // The way of the tablature shown last, with the song and instrument it
+    // was found for, for the MusicXML export.
+    struct ShownWay {
+        Song song;
+        Instrument instrument;
+        Way way;
+    };
+    std::optional<ShownWay> wayShown_;
     bool stopRequested_ = false;
     // The archive named by the current archive path could not be read: it is
     // never replaced by the (then partial) archive list.

@@ -65,22 +65,19 @@ const StyleItem kStyleItems[] = {
     {"DisegnaPallini", MarkerStyle::DisegnaPallini},
 };
 
-// Values shown by captions whose settings belong to the scale search, the
-// exercises and the song commands, at the values those take at window load.
+// Values shown by captions whose settings belong to the scale search and the
+// exercises, at the values those take at window load.
 struct ValueItem {
     const char* name;
-    const char* caption;
     int value;
 };
 const ValueItem kLoadValues[] = {
-    {"NumTasi", "NumeroTasti", 5},
-    {"numini", "NumeroTastoInizio", 8},
-    {"TastoMassimo", "TastoMassimo", 11},
-    {"indi", "Indietro", 0},
-    {"IntervalloTraLeNote", "IntervalloTraLeNote", 1},
-    {"QuanteAllaVolta", "QuanteAllaVolta", 3},
-    {"VelocitàMus", "VelocitàMus", 0},
-    {"TrasponiMusmnu", "Trasposizione", -12},
+    {"NumTasi", 5},
+    {"numini", 8},
+    {"TastoMassimo", 11},
+    {"indi", 0},
+    {"IntervalloTraLeNote", 1},
+    {"QuanteAllaVolta", 3},
 };
 
 }  // namespace
@@ -199,6 +196,7 @@ void Form3::buildFunctionMenus() {
     m.addItem(load, "MidiMus", "MidiMus...");
     m.addSeparator(songs);
     m.addItem(songs, "Mus2Tab", "&TrasformaMusInTab");
+    m.addItem(songs, "TrasformaMusInTabOttimale", "TrasformaMusInTabOttimale");
     QMenu* mapping = m.addMenu(songs, "ParametriMus", "ParametriTrasformazione");
     m.addItem(mapping, "DifficoltaMassimaMus", "DifficoltàMassima...");
     QMenu* factors =
@@ -224,6 +222,9 @@ void Form3::buildFunctionMenus() {
     m.addItem(songs, "SuonaMus", "SuonaMus");
     m.addItem(songs, "VelocitàMus", "VelocitàMus");
     m.addItem(songs, "TrasponiMusmnu", "TrasponiSuono");
+    m.addSeparator(songs);
+    m.addItem(songs, "EsportaMusicXml", "EsportaMusicXML...");
+    m.addItem(songs, "EsportaMidiMus", "EsportaMidi...");
     m.addSeparator(songs);
     m.addItem(songs, "DescriviNoteAccordo", "DescriviNoteAccordo...");
 
@@ -278,14 +279,10 @@ void Form3::connectMenus() {
 
 void Form3::writeValueCaptions() {
     menus_.setValueCaption("NumNot", settings.NotesPerString);
-    for (const ValueItem& value : kLoadValues) {
-        // The song transposition's design caption gives way to its own at load.
-        if (QString(value.name) == "TrasponiMusmnu") {
-            menus_.setValueCaption(value.name, value.caption, value.value);
-        } else {
-            menus_.setValueCaption(value.name, value.value);
-        }
-    }
+    for (const ValueItem& value : kLoadValues)
+        menus_.setValueCaption(value.name, value.value);
+    // The song transposition's design caption gives way to its own at load.
+    showSongSettings();
 }
 
 void Form3::showSearchSettings() {

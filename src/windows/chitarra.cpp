@@ -105,6 +105,7 @@ void Form1::connectMenus() {
     });
     on("boxac", [this] { analyse(); });
     on("MostraAnalisiPrecedente", [this] { showPreviousAnalysis(); });
+    on("ImportaMus", [this] { ImportMelody(); });
     connect(menu("Finestre"), &QMenu::aboutToShow, this,
             [this] { windows().frame()->fillWindowList(menu("Finestre")); });
 }

@@ -11,6 +11,7 @@
 #include "core/chord_resolution.h"
 #include "core/harmony_dialogs.h"
 #include "finder/chord_options.h"
+#include "finder/song_options.h"
 #include "platform/prompts.h"
 
 class QMenu;
@@ -31,6 +32,7 @@ class Form7;                // the chord-resolution dialog (select)
 class SoundSettingsWindow;  // the sound settings (soundset)
 class ImportMidi;           // the MIDI import (importmi)
 class FileDialog;           // the file dialog (filedial)
+class OptionsMus;           // the song options dialog (optionsm)
 
 // What the other windows ask of the frame.
 class FrameLink {
@@ -78,6 +80,9 @@ public:
     virtual void minimise() = 0;
     // A search is running.
     virtual bool searching() const = 0;
+    // The command channel Label3: runs the finder's command of that code, as
+    // the floating toolbar and the song options dialog send it.
+    virtual void runCommand(int code) = 0;
 };
 
 // What the other windows ask of the tablature window.
@@ -94,6 +99,14 @@ public:
     virtual ~SoundSettingsLink() = default;
     // The sound switch as the main window's menu item shows it.
     virtual void showSoundActive(bool on) = 0;
+};
+
+// What the finder asks of the song options dialog while it is shown.
+class SongOptionsLink {
+public:
+    virtual ~SongOptionsLink() = default;
+    // A song was loaded: its note list and the new number of notes examined.
+    virtual void showSong(const std::vector<std::string>& noteList, int notesExamined) = 0;
 };
 
 // A modal dialog's fields as the user left them, and whether it was cancelled.
@@ -120,6 +133,8 @@ public:
     virtual MainWindowLink* mainWindow() = 0;
     virtual FinderLink* finder() = 0;
     virtual SoundSettingsLink* soundSettings() = 0;
+    // The song options dialog while it is shown; null otherwise.
+    virtual SongOptionsLink* songOptions() = 0;
 
     // Loading is always explicit: each loads its window on first use (the
     // window then stays until the main window closes) and returns it.
@@ -140,6 +155,10 @@ public:
     virtual std::optional<ResolutionChoice> runResolutionDialog(const ResolutionLists& lists,
                                                                 int tonic, int scale,
                                                                 int chord) = 0;
+    // The song options dialog on the form, with the current song's note list.
+    // While it is shown its buttons send their commands to the finder.
+    virtual SongOptionsForm runSongOptionsDialog(const SongOptionsForm& form,
+                                                 const std::vector<std::string>& noteList) = 0;
     // The import window; true when a track was imported into the shared
     // state's ImportedSong.
     virtual bool runImportMidi() = 0;

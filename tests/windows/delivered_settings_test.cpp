@@ -20,6 +20,7 @@ TEST_F(DeliveredSettingsTest, NoWindowRebuildsItsTranslations) {
     workbench->runHarmonizationDialog({});
     workbench->runSubscaleDialog({});
     workbench->runResolutionDialog({}, 0, 0, 0);
+    workbench->runSongOptionsDialog({}, {});
     workbench->loadSoundSettings();
     workbench->loadImportMidi();
     workbench->chooseFile({});
