@@ -9,23 +9,16 @@
 
 namespace velmo {
 
-namespace {
-
-QString PathText(const std::filesystem::path& path) {
-    return QFile::decodeName(path.c_str());
+bool DesktopPrograms::startDetached(const std::string& program,
+                                    const std::vector<std::filesystem::path>& arguments) {
+    QStringList list;
+    for (const std::filesystem::path& argument : arguments)
+        list << QFile::decodeName(argument.c_str());
+    return QProcess::startDetached(ToQt(program), list);
 }
 
-}  // namespace
-
-bool StartDetached(const std::string& program, const std::vector<std::filesystem::path>& files) {
-    QStringList arguments;
-    for (const std::filesystem::path& file : files)
-        arguments << PathText(file);
-    return QProcess::startDetached(ToQt(program), arguments);
-}
-
-bool OpenWithDefaultApplication(const std::filesystem::path& file) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(PathText(file)));
+bool DesktopPrograms::openWithDefaultApplication(const std::filesystem::path& file) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(file.c_str())));
 }
 
 }  // namespace velmo

@@ -13,7 +13,6 @@
 #include "finder/way_score.h"
 #include "midi/song_midi.h"
 #include "midi/song_player.h"
-#include "platform/external_programs.h"
 #include "platform/musicxml_writer.h"
 #include "platform/qt_text.h"
 #include "platform/twips.h"
@@ -127,8 +126,6 @@ void Form3::askSongPlayback(int MidiOutput::*value, const char* prompt) {
 }
 
 void Form3::loadSong(Song song, std::string melodyLine) {
-    if (mapping_)
-        return;  // the search keeps its own copy; a load waits for its end
     state().melodyLine = std::move(melodyLine);
     state().song = std::move(song);
     melody.NotesExamined = state().song.SongNoteCount();
@@ -274,8 +271,9 @@ void Form3::EditaMus() {
     std::filesystem::path file =
         std::filesystem::absolute(services().programFolder / kMelodyFileName);
     std::string editor = Trim(services().settings.read("Settings", kSongEditorKey));
-    bool started =
-        editor.empty() ? OpenWithDefaultApplication(file) : StartDetached(editor, {file});
+    ExternalPrograms& programs = services().programs;
+    bool started = editor.empty() ? programs.openWithDefaultApplication(file)
+                                  : programs.startDetached(editor, {file});
     if (!started)
         services().prompts.message(kMessageNoEditor);
 }
