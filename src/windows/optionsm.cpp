@@ -63,14 +63,14 @@ OptionsMus::OptionsMus(const WindowContext& context, QWidget* frame)
       midiOutput_(context.midiOutput),
       windows_(context.windows) {
     setWindowTitle("OptionsMus");
-    setFixedSize(640, 344);
+    setFixedSize(660, 360);
     Frame1 = NewFrame("Frame1", "Carica Mus", {8, 8, 196, 134}, this);
     Frame2 = NewFrame("Frame2", "GestioneMus", {8, 148, 196, 150}, this);
-    Frame3 = NewFrame("Frame3", "Difficoltà", {212, 8, 200, 118}, this);
-    Frame4 = NewFrame("Frame4", "ParametriIntavolatura", {212, 132, 200, 204}, this);
+    Frame3 = NewFrame("Frame3", "Difficoltà", {212, 8, 220, 118}, this);
+    Frame4 = NewFrame("Frame4", "ParametriIntavolatura", {212, 132, 220, 220}, this);
     buildFields();
     buildButtons();
-    List1 = NewList("List1", "Attuale file MUS in memoria.", {420, 60, 212, 236}, this);
+    List1 = NewList("List1", "Attuale file MUS in memoria.", {440, 60, 212, 222}, this);
     List1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     connectControls();
 }
@@ -104,10 +104,9 @@ void OptionsMus::buildFields() {
         Text[i] =
             NewText("Text" + number, "", {at.x + at.labelWidth + 4, at.y, width, 22}, at.parent);
     }
-    int checks = RowY(6) + 4;
-    Check4 = NewCheck("Check4", "Aperte", "", {8, checks, 62, 22}, Frame4);
-    Check1 = NewCheck("Check1", "Arpeggio", "", {72, checks, 62, 22}, Frame4);
-    Check2 = NewCheck("Check2", "Tapping", "", {136, checks, 62, 22}, Frame4);
+    Check4 = NewCheck("Check4", "Aperte", "", {8, RowY(6) + 4, 100, 22}, Frame4);
+    Check1 = NewCheck("Check1", "Arpeggio", "", {112, RowY(6) + 4, 100, 22}, Frame4);
+    Check2 = NewCheck("Check2", "Tapping", "", {8, RowY(7) + 4, 100, 22}, Frame4);
 }
 
 void OptionsMus::buildButtons() {
@@ -128,11 +127,11 @@ void OptionsMus::buildButtons() {
                          {100, kTop, 88, 24}, Frame2);
     Command7 = NewButton("Command7", "StopMus", "Ferma l'esecuzione del file MUS in memoria.",
                          {100, kTop + kRow + 2, 88, 24}, Frame2);
-    Command2 = NewButton("Command2", "MusToTab", "", {420, 306, 64, 28}, this);
+    Command2 = NewButton("Command2", "MusToTab", "", {440, 290, 104, 28}, this);
+    Command5 = NewButton("Command5", "Cancel", "", {548, 290, 104, 28}, this);
     Command8 = NewButton("Command8", "MusToTabOttimale",
                          "Trasforma il file MUS nell'intavolatura di difficoltà minima.",
-                         {488, 306, 76, 28}, this);
-    Command5 = NewButton("Command5", "Cancel", "", {568, 306, 64, 28}, this);
+                         {440, 322, 212, 28}, this);
 }
 
 std::vector<QObject*> OptionsMus::controls() const {
