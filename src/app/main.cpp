@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-#include <unistd.h>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -16,6 +14,7 @@
 #include "midi/backend/system_sound.h"
 #include "platform/dialog_prompts.h"
 #include "platform/qt_clock.h"
+#include "platform/runtime_folder.h"
 #include "platform/tooltip_window.h"
 #include "windows/mdiform1.h"
 
@@ -46,24 +45,6 @@ bool AnswerWithoutDisplay(int argc, char** argv, int& status) {
     return false;
 }
 
-// Qt and the sound server's client want a private runtime folder; a headless
-// session may have none. The folder must be a real folder of our own that
-// nobody else can enter.
-void EnsureRuntimeFolder() {
-    const char* given = std::getenv("XDG_RUNTIME_DIR");
-    struct stat info {};
-    if (given && *given && stat(given, &info) == 0 && S_ISDIR(info.st_mode))
-        return;
-    const char* temp = std::getenv("TMPDIR");
-    std::string folder = std::string(temp && *temp ? temp : "/tmp") + "/velmo-guitar-runtime-" +
-                         std::to_string(getuid());
-    mkdir(folder.c_str(), 0700);
-    if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid())
-        return;
-    chmod(folder.c_str(), 0700);
-    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,7 +52,7 @@ int main(int argc, char** argv) {
     if (AnswerWithoutDisplay(argc, argv, status))
         return status;
 
-    EnsureRuntimeFolder();
+    velmo::EnsureRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName("velmo-guitar");
     QApplication::setApplicationDisplayName("Velmo Guitar");

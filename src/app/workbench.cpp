@@ -8,14 +8,20 @@
 #include "platform/qt_text.h"
 #include "platform/twips.h"
 #include "windows/acco.h"
+#include "windows/accobar.h"
+#include "windows/accoint.h"
+#include "windows/acconote.h"
+#include "windows/accordat.h"
 #include "windows/armonizz.h"
 #include "windows/chiarra2.h"
 #include "windows/chitarra.h"
 #include "windows/filedial.h"
+#include "windows/guitbar.h"
 #include "windows/importmi.h"
 #include "windows/mdiform1.h"
 #include "windows/optionsc.h"
 #include "windows/optionsm.h"
+#include "windows/optionss.h"
 #include "windows/select.h"
 #include "windows/sottosca.h"
 #include "windows/soundset.h"
@@ -124,6 +130,22 @@ SoundSettingsWindow* Workbench::soundSettingsWindow() const {
     return soundSettings_;
 }
 
+Form5* Workbench::form5() const {
+    return fretboardChord_;
+}
+
+Form6* Workbench::form6() const {
+    return staffChord_;
+}
+
+GuitToolbar* Workbench::guitToolbar() const {
+    return guitToolbar_;
+}
+
+AccoToolbar* Workbench::accoToolbar() const {
+    return accoToolbar_;
+}
+
 StartUp* Workbench::splash() const {
     return splash_;
 }
@@ -186,9 +208,65 @@ SoundSettingsLink& Workbench::loadSoundSettings() {
     return *soundSettings_;
 }
 
-template <class Dialog>
-std::unique_ptr<Dialog> Workbench::loadDialog() {
-    auto dialog = std::make_unique<Dialog>(services_, state_, frame_);
+// Centred horizontally over the frame's area.
+ToolWindowLink& Workbench::loadFretboardChord() {
+    if (!fretboardChord_) {
+        fretboardChord_ = new Form5(context());
+        QMdiSubWindow* child = frame_->addChild(fretboardChord_);
+        noteLoad(fretboardChord_->objectName(), fretboardChord_->load());
+        child->adjustSize();
+        child->move(std::max(0, (frame_->mdiArea()->viewport()->width() - child->width()) / 2), 0);
+    }
+    return *fretboardChord_;
+}
+
+// Over the finder's top left part, where the finder is loaded.
+ToolWindowLink& Workbench::loadStaffChord() {
+    if (!staffChord_) {
+        staffChord_ = new Form6(context());
+        QMdiSubWindow* child = frame_->addChild(staffChord_);
+        noteLoad(staffChord_->objectName(), staffChord_->load());
+        child->adjustSize();
+        if (finder_ && finder_->parentWidget()) {
+            QPoint finder = finder_->parentWidget()->pos();
+            child->move(finder + QPoint(TwipsToPixels(240), TwipsToPixels(1485)));
+        }
+    }
+    return *staffChord_;
+}
+
+ToolbarLink* Workbench::loadToolbar(ToolbarOf owner) {
+    if (!state_.toolbarFlag)
+        return nullptr;
+    if (owner == ToolbarOf::MainWindow && !guitToolbar_ && mainWindow_) {
+        guitToolbar_ = new GuitToolbar(context(), mainWindow_,
+                                       [this](int code) { mainWindow_->sendCommand(code); });
+        noteLoad(guitToolbar_->objectName(), guitToolbar_->load());
+    }
+    if (owner == ToolbarOf::Finder && !accoToolbar_ && finder_) {
+        accoToolbar_ =
+            new AccoToolbar(context(), finder_, [this](int code) { finder_->sendCommand(code); });
+        noteLoad(accoToolbar_->objectName(), accoToolbar_->load());
+    }
+    return toolbar(owner);
+}
+
+ToolbarLink* Workbench::toolbar(ToolbarOf owner) {
+    if (owner == ToolbarOf::MainWindow)
+        return guitToolbar_.data();
+    return accoToolbar_.data();
+}
+
+void Workbench::unloadToolbar(ToolbarOf owner) {
+    if (owner == ToolbarOf::MainWindow)
+        delete guitToolbar_.data();
+    else
+        delete accoToolbar_.data();
+}
+
+template <class Dialog, class... Extra>
+std::unique_ptr<Dialog> Workbench::loadDialog(Extra&... extra) {
+    auto dialog = std::make_unique<Dialog>(services_, state_, frame_, extra...);
     noteLoad(dialog->objectName(), dialog->load());
     CentreOver(dialog.get(), frame_);
     state_.dialogCancelled = false;
@@ -216,6 +294,18 @@ DialogOutcome<ChordOptionsForm> Workbench::runChordOptionsDialog(const ChordOpti
     dialog->fill(form, formula, lastString);
     services_.modal.run(*dialog);
     return {dialog->form(), dialog->cancelled()};
+}
+
+DialogOutcome<ScaleOptionsForm> Workbench::runScaleOptionsDialog(const ScaleOptionsForm& form) {
+    auto dialog = loadDialog<OptionsS>();
+    dialog->fill(form);
+    services_.modal.run(*dialog);
+    return {dialog->form(), dialog->cancelled()};
+}
+
+void Workbench::runTuningsDialog() {
+    auto dialog = loadDialog<Accordature>(midiOutput_);
+    services_.modal.run(*dialog);
 }
 
 std::optional<ResolutionChoice> Workbench::runResolutionDialog(const ResolutionLists& lists,
@@ -278,9 +368,11 @@ void Workbench::attachPrompts(DialogPrompts& prompts) {
 }
 
 void Workbench::unloadSecondaryWindows() {
+    unloadToolbar(ToolbarOf::MainWindow);
     if (finder_)
         finder_->unload();
-    for (QWidget* window : std::initializer_list<QWidget*>{tablature_, soundSettings_, finder_}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{tablature_, soundSettings_,
+                                                           fretboardChord_, staffChord_, finder_}) {
         if (!window)
             continue;
         QWidget* child = window->parentWidget();

@@ -49,6 +49,10 @@ public:
     Form2* form2() const;
     Form3* form3() const;
     SoundSettingsWindow* soundSettingsWindow() const;
+    Form5* form5() const;
+    Form6* form6() const;
+    GuitToolbar* guitToolbar() const;
+    AccoToolbar* accoToolbar() const;
     StartUp* splash() const;
     // The import window, loaded on first use; its buttons hide it.
     ImportMidi& loadImportMidi();
@@ -62,11 +66,18 @@ public:
     FinderLink& loadFinder() override;
     TablatureLink& loadTablature() override;
     SoundSettingsLink& loadSoundSettings() override;
+    ToolWindowLink& loadFretboardChord() override;
+    ToolWindowLink& loadStaffChord() override;
+    ToolbarLink* loadToolbar(ToolbarOf owner) override;
+    ToolbarLink* toolbar(ToolbarOf owner) override;
+    void unloadToolbar(ToolbarOf owner) override;
     HarmonizationDialog runHarmonizationDialog(const HarmonizationDialog& fields) override;
     SubscaleDialog runSubscaleDialog(const SubscaleDialog& fields) override;
     DialogOutcome<ChordOptionsForm> runChordOptionsDialog(const ChordOptionsForm& form,
                                                           const std::string& formula,
                                                           int lastString) override;
+    DialogOutcome<ScaleOptionsForm> runScaleOptionsDialog(const ScaleOptionsForm& form) override;
+    void runTuningsDialog() override;
     std::optional<ResolutionChoice> runResolutionDialog(const ResolutionLists& lists, int tonic,
                                                         int scale, int chord) override;
     SongOptionsForm runSongOptionsDialog(const SongOptionsForm& form,
@@ -85,9 +96,10 @@ private:
     void noteLoad(const QString& section, bool rebuilt);
     void sizeFrameToScreen();
     void endSplash();
-    // Loads a modal dialog over the frame for one use.
-    template <class Dialog>
-    std::unique_ptr<Dialog> loadDialog();
+    // Loads a modal dialog over the frame for one use; `extra` follows the
+    // services, state and frame its constructor takes.
+    template <class Dialog, class... Extra>
+    std::unique_ptr<Dialog> loadDialog(Extra&... extra);
 
     PlatformServices services_;
     SharedState state_;
@@ -101,6 +113,10 @@ private:
     QPointer<SoundSettingsWindow> soundSettings_;
     QPointer<ImportMidi> importMidi_;
     QPointer<OptionsMus> songOptions_;  // while it is shown
+    QPointer<Form5> fretboardChord_;
+    QPointer<Form6> staffChord_;
+    QPointer<GuitToolbar> guitToolbar_;
+    QPointer<AccoToolbar> accoToolbar_;
     std::vector<QString> rebuiltSections_;
 };
 

@@ -54,10 +54,11 @@ std::string UniqueSuffix() {
 
 // Creates a new file beside `file` that nothing else can have opened: O_EXCL
 // refuses a name that exists, a planted link included.
-int CreateTemporary(const fs::path& file, mode_t mode, fs::path& temporary) {
+int CreateTemporary(const fs::path& file, mode_t mode, const std::function<std::string()>& suffix,
+                    fs::path& temporary) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = file;
-        temporary += UniqueSuffix();
+        temporary += suffix ? suffix() : UniqueSuffix();
         int fd =
             ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
@@ -180,7 +181,7 @@ std::string ReplaceFileContents(const fs::path& file, std::string_view bytes,
     bool keepExact = false;
     mode_t mode = PermissionsFor(file, options.mark, keepExact);
     fs::path temporary;
-    Descriptor out(CreateTemporary(file, mode, temporary));
+    Descriptor out(CreateTemporary(file, mode, options.temporarySuffix, temporary));
     if (out.get() < 0)
         return CannotWriteMessage(file, Reason(errno));
     auto fail = [&](int error) {

@@ -44,6 +44,9 @@ struct ReplaceOptions {
     // permissions, or gives a new file the usual ones.
     FileMark mark = FileMark::Writable;
     BlockWriter writer;  // empty: write(2)
+    // The names tried for the temporary file, appended to the file's name, one
+    // call per try; empty: unique names. Tests plant links at the names it gives.
+    std::function<std::string()> temporarySuffix;
 };
 
 // Replaces the content of `file` (created when missing; its folder must exist) by

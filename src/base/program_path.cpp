@@ -37,6 +37,32 @@ fs::path UserDataFolder() {
     return fs::path(home && *home ? home : "/tmp") / ".local" / "share" / "velmo-guitar";
 }
 
+// Copies a file whole through a temporary file: a copy cut short never
+// stands in the file's place (a half settings file would be taken for the
+// user's own at every later start). The empty text, or why it failed.
+static std::string CopyWhole(const fs::path& from, const fs::path& to) {
+    FileRead file = ReadWholeFile(from);
+    if (!file.ok())
+        return CannotReadMessage(from, file.reason);
+    return ReplaceFileContents(to, file.bytes);
+}
+
+// The delivered archives (the files of the folder) into a new archive folder.
+static std::string CopyArchives(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    fs::create_directories(to, error);
+    if (error)
+        return error.message();
+    for (fs::directory_iterator it(from, error), end; !error && it != end; it.increment(error)) {
+        if (!it->is_regular_file(error))
+            continue;
+        std::string failure = CopyWhole(it->path(), to / it->path().filename());
+        if (!failure.empty())
+            return failure;
+    }
+    return error ? error.message() : std::string();
+}
+
 ProgramPathResult ResolveProgramPath(const fs::path& executableFolder) {
     if (HoldsSettingsFile(executableFolder) && access(executableFolder.c_str(), W_OK) == 0 &&
         access(ResolveFileName(executableFolder / kSettingsFileName).c_str(), W_OK) == 0) {
@@ -51,17 +77,15 @@ ProgramPathResult ResolveProgramPath(const fs::path& executableFolder) {
     }
     fs::path installed = InstalledDataFolder(executableFolder);
     if (!HoldsSettingsFile(result.folder) && HoldsSettingsFile(installed)) {
-        fs::copy_file(ResolveFileName(installed / kSettingsFileName),
-                      result.folder / kSettingsFileName, error);
-        if (error)
-            result.problem = "cannot copy the settings file: " + error.message();
+        std::string failure = CopyWhole(ResolveFileName(installed / kSettingsFileName),
+                                        result.folder / kSettingsFileName);
+        if (!failure.empty())
+            result.problem = "cannot copy the settings file: " + failure;
     }
     if (!fs::exists(result.folder / "Archivi", error) && fs::exists(installed / "Archivi", error)) {
-        fs::copy(installed / "Archivi", result.folder / "Archivi", fs::copy_options::recursive,
-                 error);
-        if (error && result.problem.empty()) {
-            result.problem = "cannot copy the archives: " + error.message();
-        }
+        std::string failure = CopyArchives(installed / "Archivi", result.folder / "Archivi");
+        if (!failure.empty() && result.problem.empty())
+            result.problem = "cannot copy the archives: " + failure;
     }
     return result;
 }

@@ -1,19 +1,42 @@
 // The subcommands of velmo-cli. Each file in commands/ registers its own
 // subcommands with a static VELMO_CLI_COMMAND, so adding one needs no edit here.
+// The helpers below read every argument and input file with bounds, so that
+// no command's work grows without limit on what a user gives it.
 #pragma once
 
+#include <climits>
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/instrument.h"
+
+#include "core/catalogue.h"
+
 namespace velmo::cli {
 
-// A usage or input error: printed as one line to standard error, exit status 2.
+// A usage or input error: one line on standard error, exit status 2.
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// Well-formed input whose work cannot be done (a file that cannot be read, a
+// limit of the work): one line on standard error, exit status 1.
+struct WorkFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The analyses read at most the first 16 steps of a formula: a step per
+// semitone of an octave and a few more.
+inline constexpr std::size_t kMaxFormulaLength = 16;
+// The longest argument and the longest line of standard input: longer than
+// any valid argument of any command.
+inline constexpr std::size_t kMaxArgumentLength = 256;
+// A song file: 200,000 tokens of five characters at most.
+inline constexpr std::uintmax_t kMaxSongFileBytes = 1 << 20;
 
 struct Invocation {
     std::vector<std::string> args;  // the words after the subcommand name
@@ -34,15 +57,36 @@ const std::vector<Command>& Commands();
 // Writes a Latin-1 system text as UTF-8, followed by a line end.
 void PrintLine(std::ostream& out, const std::string& latin1);
 
+// Latin-1 messages of the system as one UTF-8 line, separated by blanks.
+std::string OneLine(const std::vector<std::string>& latin1Texts);
+
+// A user's text quoted for a message of one line: cut to a few dozen
+// characters, control characters and bytes outside ASCII shown as "?".
+std::string Quoted(const std::string& text);
+
 // A root as the tonality list writes it ("C", "C#", ... "B") or a pitch class 0..11.
 int ParseRoot(const std::string& text);
-// A whole number, or a UsageError naming what was expected.
-long ParseNumber(const std::string& text, const std::string& what);
+// A whole number within [min, max], or a UsageError naming what was expected.
+long ParseNumber(const std::string& text, const std::string& what, long min = INT_MIN,
+                 long max = INT_MAX);
+// A FORMULA (an interval string) as the analyses take it, in Latin-1: one
+// digit 0..9 per step, 1 to kMaxFormulaLength of them; else a UsageError.
+std::string ParseFormula(const std::string& text, const std::string& what = "FORMULA");
 // A decimal number ("0.25", "-3", "1e-2"), or a UsageError naming what was expected.
 double ParseReal(const std::string& text, const std::string& what);
 
-// The words to answer: the arguments, or the lines of standard input for "-".
-std::vector<std::string> ArgumentsOrStdin(Invocation& call);
+// A tuning text as the tunings window writes it ("0E 0A 1D 1G 1B 2E"): every
+// 3-character group an octave digit and a note cell, for 1 to kMaxStrings
+// strings. The instrument it tunes, or a UsageError.
+Instrument ParseTuning(const std::string& text);
+
+// Answers each word in turn: the arguments, or, for the single argument "-",
+// each line of standard input as it comes (CR LF or LF ended, one line held at
+// a time, the answers so far written out before waiting for more input). The
+// words reach `answer` in Latin-1. A word or line longer than
+// kMaxArgumentLength, or an error of `answer`, ends the batch with a UsageError
+// naming the line.
+void ForEachArgument(Invocation& call, const std::function<void(const std::string&)>& answer);
 
 // Takes "--name VALUE" out of args; returns whether it was there.
 bool TakeOption(std::vector<std::string>& args, const std::string& name, std::string& value);
@@ -50,11 +94,21 @@ bool TakeFlag(std::vector<std::string>& args, const std::string& name);
 
 // The one argument a command takes, or a UsageError naming what was expected.
 std::string OneArgument(Invocation& call, const std::string& what);
+
+// The bytes of a file a command reads, checked before it is read: a file that
+// is missing, is not a regular file, is larger than `limit` or cannot be read
+// is a WorkFailure naming it (`kind` says what the file is for: "song file").
+std::string ReadCheckedFile(const std::string& path, std::uintmax_t limit, const std::string& kind);
 // A song file: its tokens, without the line end a writer may put after them.
 std::string ReadSongFile(const std::string& path);
 
 // The folder of the delivered settings file and archives.
 std::string DataFolder();
+
+// The catalogue of the delivered settings file; a settings file that cannot
+// be read, or that is missing, empty or without a catalogue, is a WorkFailure
+// naming it.
+Catalogue DeliveredCatalogue();
 
 }  // namespace velmo::cli
 

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <iostream>
 
 #include "cli/command_table.h"
 #include "cli/extension_loader.h"
+#include "midi/midi_file.h"
 
 using namespace velmo::cli;
 
@@ -27,7 +29,17 @@ static void PrintHelp(std::ostream& out) {
         << "usage: velmo-cli COMMAND [ARGS...]\n"
         << "       velmo-cli --help | --version\n\n"
         << "A ROOT is a note as the tonality list writes it (C, C#, ... B) or a pitch\n"
-        << "class 0..11; a FORMULA is an interval string such as 0221222.\n\n"
+        << "class 0..11; a FORMULA is an interval string such as 0221222, one digit per\n"
+        << "step, at most " << kMaxFormulaLength << " steps.\n"
+        << "A command given - in place of its words reads one word per line of standard\n"
+        << "input and answers each line as it comes; a line longer than " << kMaxArgumentLength
+        << " bytes\n"
+        << "ends the batch. A song file may have at most " << kMaxSongFileBytes
+        << " bytes, a MIDI\n"
+        << "file " << velmo::kMaxMidiFileBytes << ".\n\n"
+        << "Exit status: 0 with the answer; 1 when the work fails (a file that cannot be\n"
+        << "read, a limit of the work); 2 for a usage or input error. Each error is one\n"
+        << "line on standard error.\n\n"
         << "commands:\n";
     for (const Command& command : Commands()) {
         out << "  " << command.usage << "\n      " << command.summary << "\n";
@@ -36,10 +48,34 @@ static void PrintHelp(std::ostream& out) {
         out << "\n(the commands that sound are missing: " << unloaded << ")\n";
 }
 
+// Runs the command; every error ends it with one line on standard error.
+static int Run(const Command& command, Invocation& call) {
+    auto fail = [&](std::string what, const std::string& usage, int status) {
+        // A message of the system may hold line ends: the error stays one line.
+        std::replace_if(
+            what.begin(), what.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        std::cout.flush();
+        std::cerr << "velmo-cli " << command.name << ": " << what << usage << "\n";
+        return status;
+    };
+    try {
+        return command.run(call);
+    } catch (const UsageError& error) {
+        return fail(error.what(), " (usage: velmo-cli " + command.usage + ")", 2);
+    } catch (const WorkFailure& error) {
+        return fail(error.what(), "", 1);
+    } catch (const std::exception& error) {
+        return fail(error.what(), "", 1);
+    }
+}
+
 int main(int argc, char** argv) {
+    // Standard input is then buffered by the program itself, so that a batch
+    // can tell whether more input waits before it writes its answers out.
+    std::ios::sync_with_stdio(false);
     std::vector<std::string> words(argv + 1, argv + argc);
     if (words.empty()) {
-        PrintHelp(std::cerr);
+        std::cerr << "velmo-cli: no command given (see velmo-cli --help)\n";
         return 2;
     }
     if (words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
@@ -52,17 +88,8 @@ int main(int argc, char** argv) {
     }
     if (const Command* command = FindCommand(words[0])) {
         Invocation call{{words.begin() + 1, words.end()}, std::cout, std::cin};
-        try {
-            return command->run(call);
-        } catch (const UsageError& error) {
-            std::cerr << "velmo-cli " << command->name << ": " << error.what() << "\n";
-            std::cerr << "usage: velmo-cli " << command->usage << "\n";
-            return 2;
-        } catch (const std::exception& error) {
-            std::cerr << "velmo-cli " << command->name << ": " << error.what() << "\n";
-            return 2;
-        }
+        return Run(*command, call);
     }
-    std::cerr << "velmo-cli: unknown command '" << words[0] << "' (see velmo-cli --help)\n";
+    std::cerr << "velmo-cli: unknown command " << Quoted(words[0]) << " (see velmo-cli --help)\n";
     return 2;
 }

@@ -1,5 +1,7 @@
 #include "core/analysis_view.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "core/chord_symbol.h"
 #include "core/notes.h"
@@ -49,6 +51,35 @@ std::vector<int> DeriveObjectNotes(AnalysisView& view) {
 int WrapIndex(long index, int count) {
     long wrapped = index % count;
     return int(wrapped < 0 ? wrapped + count : wrapped);
+}
+
+namespace {
+
+// n choose k, or cap + 1 when it is larger.
+long Binomial(long n, long k, long cap) {
+    k = std::min(k, n - k);
+    long ways = 1;
+    // After step i, ways is (n - k + i) choose i: it only grows.
+    for (long i = 1; i <= k; ++i) {
+        ways = ways * (n - k + i) / i;
+        if (ways > cap)
+            return cap + 1;
+    }
+    return ways;
+}
+
+}  // namespace
+
+long ChoiceCount(int n, int least, int most, long cap) {
+    long total = 0;
+    for (int k = std::max(least, 0); k <= std::min(most, n) && total <= cap; ++k)
+        total += Binomial(n, k, cap);
+    return std::min(total, cap + 1);
+}
+
+std::string TooManyCombinationsMessage(long limit) {
+    return "Troppe combinazioni da esaminare: il limite \xE8 " + std::to_string(limit) +
+           ". Riduci il numero di note.";
 }
 
 void InsertAtTop(std::vector<std::string>& results, std::string entry) {

@@ -94,6 +94,14 @@ IntervalMask StackedChordMask(const std::vector<int>& notes, int from, int count
     return mask;
 }
 
+// How many ways there are to choose from `least` to `most` of `n` things,
+// counted up to `cap` + 1 (a larger count gives cap + 1).
+long ChoiceCount(int n, int least, int most, long cap);
+
+// The message of an enumeration that would try more than `limit` combinations
+// and is therefore not run.
+std::string TooManyCombinationsMessage(long limit);
+
 // Inserts `entry` at the top of the results.
 void InsertAtTop(std::vector<std::string>& results, std::string entry);
 

@@ -41,9 +41,9 @@ std::string AdsText(const std::vector<std::string>& scales, const std::vector<st
 std::string ExportAds(const std::filesystem::path& folder, const std::vector<std::string>& scales,
                       const std::vector<std::string>& chords,
                       const std::vector<std::string>& tunings, int tuningCount) {
-    return ReplaceFileContents(ResolveFileName(folder / kAdsFileName),
-                               AdsText(scales, chords, tunings, tuningCount),
-                               ReplaceOptions{.mark = FileMark::ReadOnly, .writer = {}});
+    return ReplaceFileContents(
+        ResolveFileName(folder / kAdsFileName), AdsText(scales, chords, tunings, tuningCount),
+        ReplaceOptions{.mark = FileMark::ReadOnly, .writer = {}, .temporarySuffix = {}});
 }
 
 std::string ChordPlayNotes(std::string_view formula) {

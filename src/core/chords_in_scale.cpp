@@ -73,13 +73,19 @@ std::string ModeFormula(const std::vector<int>& notes, int d) {
 
 void ListScaleChords(AnalysisView& view, const CatalogueList& shown, int extraNotes,
                      bool properOnly, LogSink& log, RunControl& run) {
-    view.results.clear();
-    view.resultsFontSize = kNormalResultsFont;
     std::vector<int> scaleNotes = ObjectNotesOf(ObjectFormula(view.formula), -1, view.tonic);
     int n = int(scaleNotes.size());
-    log.writeLine("Analisi degli accordi della scala " + TrimRight(view.name));
     if (extraNotes > n - 1)
         extraNotes = n - 1;
+    long perDegree =
+        ChoiceCount(n - 1, properOnly ? extraNotes : 1, extraNotes, kMaxScaleChordTries);
+    if (perDegree * n > kMaxScaleChordTries) {
+        view.message = TooManyCombinationsMessage(kMaxScaleChordTries);
+        return;
+    }
+    view.results.clear();
+    view.resultsFontSize = kNormalResultsFont;
+    log.writeLine("Analisi degli accordi della scala " + TrimRight(view.name));
     ScaleChordSearch search(view, log, run, properOnly);
     bool goOn = true;
     for (int d = 1; d <= n && goOn; ++d) {

@@ -1,5 +1,7 @@
 #include "core/harmonization.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "core/notes.h"
 
@@ -7,17 +9,27 @@ namespace velmo {
 
 namespace {
 
+// The notes stacked above each root: notesPerChord - 1, but no more than can
+// change the chord. Past the mask's digits the same degree comes back; before,
+// the scale note and the offset above the root repeat after twelve rounds of
+// the scale at most, so every later note is one the chord already holds.
+int StackedNotes(int notesPerChord, std::size_t scaleNotes, std::size_t maskDigits) {
+    long useful = long(maskDigits) + 12 * long(scaleNotes);
+    return int(std::clamp(long(notesPerChord) - 1, 0L, useful));
+}
+
 // One chord per degree of the object's scale (its first 16 steps); the j-th
 // note above degree d is the scale note at noteIndex(d, j).
 template <class NoteIndex>
-void HarmonizeDegrees(AnalysisView& view, int notesPerChord, NoteIndex noteIndex,
-                      LogSink* degreeLog) {
+void HarmonizeDegrees(AnalysisView& view, int notesPerChord, std::size_t maskDigits,
+                      NoteIndex noteIndex, LogSink* degreeLog) {
     std::vector<int> notes = DeriveObjectNotes(view);
     view.properties.clear();
     view.scratch.clear();
+    int stacked = StackedNotes(notesPerChord, notes.size(), maskDigits);
     for (int d = 0; d < int(notes.size()); ++d) {
         IntervalMask mask =
-            StackedChordMask(notes, d, notesPerChord - 1, [&](int j) { return noteIndex(d, j); });
+            StackedChordMask(notes, d, stacked, [&](int j) { return noteIndex(d, j); });
         NamedChord chord = NameChord(notes[d], mask);
         view.properties += chord.title + ";";
         view.scratch += chord.formula + " :";
@@ -37,7 +49,7 @@ void Harmonize(AnalysisView& view, const HarmonySettings& settings, LogSink& log
     log.writeLine(" ");
     log.writeLine("Armonizzazione di:" + NoteName(view.tonic) + view.name);
     HarmonizeDegrees(
-        view, settings.harmonyNotesPerChord,
+        view, settings.harmonyNotesPerChord, 0,
         [&](int d, int j) { return long(d) + long(settings.harmonyStep) * j; }, &log);
     InsertAtTop(view.results, "____Armonizzazione___________");
 }
@@ -50,7 +62,7 @@ void HarmonizeWithMask(AnalysisView& view, const HarmonySettings& settings, LogS
     const std::string& mask = settings.harmonyMask;
     auto degreeAbove = [&](int j) { return j <= int(mask.size()) ? DigitValue(mask[j - 1]) : 0; };
     HarmonizeDegrees(
-        view, settings.harmonyNotesPerChord,
+        view, settings.harmonyNotesPerChord, mask.size(),
         [&](int d, int j) { return long(d) + degreeAbove(j) - 1; }, nullptr);
     log.writeLine("Armonizzazione");
     log.writeLine(view.properties);

@@ -72,6 +72,12 @@ private:
 
 void FindSubscales(AnalysisView& view, const std::vector<int>& objectNotes,
                    const HarmonySettings& settings, const CatalogueList& shown, RunControl& run) {
+    int n = int(objectNotes.size());
+    long perRoot = ChoiceCount(n - 1, 1, settings.subscaleNoteCount, kMaxSubscaleTries);
+    if (perRoot * n > kMaxSubscaleTries) {
+        view.message = TooManyCombinationsMessage(kMaxSubscaleTries);
+        return;
+    }
     view.results.clear();
     SubscaleSearch search(settings, view.results, run);
     std::vector<int> notes = objectNotes;

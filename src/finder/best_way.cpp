@@ -46,8 +46,8 @@ struct StateNeeds {
 
 struct Entry {
     StateKey state;
-    int cost;    // of the way up to this note
-    int before;  // the entry of the note before; -1 for the first note
+    MappingCost cost;  // of the way up to this note
+    int before;        // the entry of the note before; -1 for the first note
     PlacedNote placed;
 };
 
@@ -113,7 +113,7 @@ private:
     }
 
     // Keeps the cheaper way into each state of the layer being built.
-    void offer(StateKey state, int cost, int before, const PlacedNote& placed) {
+    void offer(StateKey state, MappingCost cost, int before, const PlacedNote& placed) {
         if (2 * (layerCount_ + 1) > int(table_.size()))
             growTable();
         std::size_t mask = table_.size() - 1;
@@ -160,7 +160,7 @@ private:
         layerStart_ = entries_.size();
     }
 
-    void placeFrom(int before, const BeforeNote& state, int cost, const NoteToPlace& note,
+    void placeFrom(int before, const BeforeNote& state, MappingCost cost, const NoteToPlace& note,
                    const StateNeeds& needs) {
         for (int s : candidates_) {
             std::optional<Placement> placed = rules_.place(note, state, s);
@@ -207,7 +207,7 @@ private:
         return layerStart_ < entries_.size();
     }
 
-    Way bestWay(int& total) const {
+    Way bestWay(MappingCost& total) const {
         std::size_t best = layerStart_;
         for (std::size_t e = layerStart_ + 1; e < entries_.size(); ++e) {
             if (entries_[e].cost < entries_[best].cost)

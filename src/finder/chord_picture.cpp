@@ -1,26 +1,27 @@
 #include "finder/chord_picture.h"
 
-#include "core/catalogue.h"
-
 #include <algorithm>
 
 #include "base/text.h"
+#include "core/catalogue.h"
 #include "core/intervals.h"
 #include "core/notes.h"
+#include "finder/finger_numbers.h"
 #include "finder/fingering.h"
 #include "finder/position_texts.h"
 
 namespace velmo {
+
+// Times New Roman averages about half an em per character; an em is 20 twips per point.
+double EstimatedTextWidth(const std::string& text, double size, bool) {
+    return double(text.size()) * size * 10;
+}
+
 namespace {
 
 constexpr int kBlack = 0;
 constexpr int kBlue = 1;
 constexpr int kLightRed = 12;
-
-// Times New Roman averages about half an em per character; an em is 20 twips per point.
-double EstimatedWidth(const std::string& text, double size, bool) {
-    return double(text.size()) * size * 10;
-}
 
 struct Frame {
     double W, H, cw, ch, x0, y0, fontSize;
@@ -81,7 +82,8 @@ PositionFacts Examine(const std::vector<int>& frets, int root, const Instrument&
     return facts;
 }
 
-std::string MarkerText(int fret, int s, int root, const Instrument& instrument, MarkerStyle style) {
+std::string MarkerText(int fret, int finger, int s, int root, const Instrument& instrument,
+                       MarkerStyle style) {
     if (fret < 0)
         return "x";
     int pc = PitchClass(fret + instrument.openStringPitch[s]);
@@ -94,20 +96,10 @@ std::string MarkerText(int fret, int s, int root, const Instrument& instrument, 
             return TrimRight(NoteName(pc));
         case MarkerStyle::DisegnaPallini:
             return "O";
+        case MarkerStyle::DisegnaDiteggiatura:
+            return fret == 0 ? "o" : FingerText(finger);
     }
     return "";
-}
-
-// The root at the start of an entry's name and the characters naming it: its
-// cell, or only its letter when a slash follows at once ("C\E"); -1 for none.
-int EntryRoot(const std::string& name, std::string& rootText) {
-    rootText = Mid(name, 1, 2);
-    int root = PitchFromNoteName(Mid(name + " ", 1, 2));
-    if (root < 0 && name.size() > 1 && name[1] == '\\') {
-        rootText = name.substr(0, 1);
-        root = PitchFromNoteName(rootText + " ");
-    }
-    return root;
 }
 
 PictureShape Line(double x1, double y1, double x2, double y2, int colour) {
@@ -119,6 +111,16 @@ PictureShape Text(double x, double y, std::string text, double size, bool bold, 
 }
 
 }  // namespace
+
+int EntryRoot(const std::string& name, std::string& rootText) {
+    rootText = Mid(name, 1, 2);
+    int root = PitchFromNoteName(Mid(name + " ", 1, 2));
+    if (root < 0 && name.size() > 1 && name[1] == '\\') {
+        rootText = name.substr(0, 1);
+        root = PitchFromNoteName(rootText + " ");
+    }
+    return root;
+}
 
 ChordPicture DrawEntry(const std::string& entry, double width, double height, int fretSpan,
                        const Instrument& instrument, MarkerStyle style, const ChordNamer& namer,
@@ -134,6 +136,8 @@ ChordPicture DrawEntry(const std::string& entry, double width, double height, in
     if (!frets)
         return picture;
     picture.drawn = true;
+    // A typed span can be any number; a fret number stays below kMuted.
+    fretSpan = std::clamp(fretSpan, -1, kMuted - 1);
 
     int last = instrument.lastString;
     std::string rootText;
@@ -179,19 +183,20 @@ ChordPicture DrawEntry(const std::string& entry, double width, double height, in
             chordName += "\\" + NoteName(bassClass);
     }
     chordName = TrimRight(rootText + chordName);
-    TextWidth widthOf = measure ? measure : TextWidth(EstimatedWidth);
+    TextWidth widthOf = measure ? measure : TextWidth(EstimatedTextWidth);
     double titleSize = std::min(6.0, f.fontSize);
     while (titleSize + 1 <= f.fontSize && widthOf(name, titleSize, true) < 7 * f.cw)
         ++titleSize;
     shapes.push_back(Text(f.x0 + f.cw, f.y0 - f.ch * 2 / 3, name, titleSize, true, false));
     shapes.push_back(Text(f.x0 + 2.5 * f.cw, f.H * 1.2 - f.ch, chordName, titleSize, true, false));
 
+    std::vector<int> fingers = FingerNumbers(*frets);
     for (int s = last; s >= 0; --s) {
         int fret = (*frets)[s];
         double column = fret <= 0 ? 1.0 / 8 : facts.maxFret > 4 ? fret - facts.minFret + 1 : fret;
         shapes.push_back(Text(f.x0 + f.cw * (column + 1.55) + 15, f.y0 + f.ch * (s + 0.3),
-                              MarkerText(fret, s, root, instrument, style), f.fontSize, true,
-                              true));
+                              MarkerText(fret, fingers[s], s, root, instrument, style), f.fontSize,
+                              true, true));
         if (fret >= 0) {
             picture.soundingNotes.push_back(fret + instrument.openPitch(s) + 36);
         }

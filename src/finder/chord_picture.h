@@ -8,24 +8,19 @@
 #include <vector>
 
 #include "core/instrument.h"
+#include "core/picture_shape.h"
 #include "finder/chord_search.h"
 
 namespace velmo {
 
 // What the markers on the strings show; exactly one style is chosen.
-enum class MarkerStyle { DisegnaGradi, DisegnaNumeroTasti, DisegnaNote, DisegnaPallini };
-
-// Colours are indices of the 16-colour palette (0 black, 1 blue, 12 light red).
-struct PictureShape {
-    enum class Kind { Line, Box, Text };
-    Kind kind = Kind::Line;
-    double x1 = 0, y1 = 0;  // a line's start, a box's corner, a text's anchor
-    double x2 = 0, y2 = 0;  // a line's end, the box's opposite corner
-    int colour = 0;
-    std::string text;
-    double fontSize = 0;  // points, Times New Roman
-    bool bold = false;
-    bool centred = false;  // the text is centred on x1 (else it starts there); y1 is its top
+// DisegnaDiteggiatura writes the finger of each fretted string (finder/finger_numbers.h).
+enum class MarkerStyle {
+    DisegnaGradi,
+    DisegnaNumeroTasti,
+    DisegnaNote,
+    DisegnaPallini,
+    DisegnaDiteggiatura
 };
 
 struct ChordPicture {
@@ -41,6 +36,13 @@ struct ChordPicture {
 
 // Width of a text in twips at a font size, as the window's font metrics give it.
 using TextWidth = std::function<double(const std::string& text, double size, bool bold)>;
+// The width a window's font metrics would give, estimated from the text's length.
+double EstimatedTextWidth(const std::string& text, double size, bool bold);
+
+// The root at the start of an entry's name (its NoteNames cell, or only its
+// letter when a slash follows at once, as in "C\E"), -1 for none; rootText
+// gets the characters naming it.
+int EntryRoot(const std::string& name, std::string& rootText);
 
 // Draws a list entry (name in 15 characters, then the fret list) into a
 // picture of width x height twips. `measure` may be empty: an estimate is used.

@@ -20,8 +20,8 @@ struct PlacementSlot {
     HandWindow ArrivalWindow;  // the window the note before left
     int previousString = 0;    // the note before's string on arrival
     GroupRange groupRange;
-    int Cost = 0;
-    int Total = 0;  // the costs of the examined notes so far, this one's once placed
+    MappingCost Cost = 0;
+    MappingCost Total = 0;  // the costs of the examined notes so far, this one's once placed
     unsigned GroupStrings = 0;
     HandWindow leftWindow;  // the window this note's placement leaves
     PlacedNote Result;

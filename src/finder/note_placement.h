@@ -5,6 +5,7 @@
 // the move costs.
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -49,11 +50,15 @@ struct NoteToPlace {
     bool first = false;  // the first examined note: the hand does not shift
 };
 
+// Costs are summed in 64 bits: a factor of any int over a thousand notes
+// never overflows.
+using MappingCost = std::int64_t;
+
 // A note placed on a string.
 struct Placement {
     int fret = 0;
     int string = 0;
-    int cost = 0;
+    MappingCost cost = 0;
     int windowLow = 0;  // the window's low fret to show above the note; 0 = nothing to show
     BeforeNote after;   // what the next note's test knows
 };
@@ -144,9 +149,9 @@ inline std::optional<Placement> PlacementRules::place(const NoteToPlace& note,
     }
     if (note.first)
         shift = 0;
-    int horizontal = 0;
+    MappingCost horizontal = 0;
     if (window.high - window.low > positionFrets_ - 1) {
-        horizontal = std::abs(shift) * horizontalFactor_;
+        horizontal = MappingCost(std::abs(shift)) * horizontalFactor_;
         if (tapping_)
             shift = 0;  // the hand stays where it is
         if (shift > 0) {
@@ -163,7 +168,7 @@ inline std::optional<Placement> PlacementRules::place(const NoteToPlace& note,
         before.previousString > instrument_.lastString ? 0 : std::abs(before.previousString - s);
     int counted = arpeggio_ && groupStart ? 0 : 1;
     int factor = distance == 1 ? oneStringFactor_ : verticalFactor_;
-    placed.cost = horizontal + distance * counted * factor;
+    placed.cost = horizontal + MappingCost(distance) * counted * factor;
 
     placed.after.previousString = s;
     placed.after.groupStrings = (note.joined ? before.groupStrings : 0u) | (1u << s);

@@ -1,14 +1,11 @@
 #include "finder/search_settings.h"
 
-#include <algorithm>
-#include <climits>
-
-#include "base/text.h"
+#include "core/harmony_settings.h"
 
 namespace velmo {
 
 int SettingValue(std::string_view text) {
-    return int(std::clamp(NumericValue(text), long(INT_MIN), long(INT_MAX)));
+    return TypedNumber(text);
 }
 
 bool CanStartSearch(const std::string& formula) {

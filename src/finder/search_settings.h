@@ -55,7 +55,9 @@ struct SearchSettings {
     }
 };
 
-// The numeric value of a typed setting (as a Basic Val), kept within int.
+// The numeric value of a typed setting (as a Basic Val), kept within a
+// billion either way, so that the spans and limits computed from it (twice a
+// span, a span plus its extra frets) cannot overflow.
 int SettingValue(std::string_view text);
 
 // The Start button is enabled only while the formula text is not empty.

@@ -30,7 +30,7 @@ std::optional<TrackChunk> MidiFileReader::nextTrack() {
 }
 
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
-    FileRead file = ReadWholeFile(path);
+    FileRead file = ReadWholeFile(path, kMaxMidiFileBytes);
     if (!file.ok())
         return std::nullopt;
     return std::move(file.bytes);

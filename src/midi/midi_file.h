@@ -18,6 +18,10 @@ namespace velmo {
 inline constexpr const char* kMessageNotMidi =
     "Il file non comincia come un file MIDI: letto comunque, il risultato pu\xF2 essere errato.";
 
+// The largest MIDI file read: far above any song (a large one has a few
+// hundred kilobytes), and small enough to hold in memory whole.
+inline constexpr std::uintmax_t kMaxMidiFileBytes = 16 << 20;
+
 struct MidiHeader {
     int format = 0;
     int trackCount = 0;
@@ -47,7 +51,8 @@ private:
     bool hasMidiIdentifier_ = false;
 };
 
-// The whole file, or nothing when it cannot be read.
+// The whole file, or nothing when it cannot be read or is larger than
+// kMaxMidiFileBytes.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 // The bytes of a file as the reader takes them.
 std::span<const std::uint8_t> AsBytes(const std::string& bytes);

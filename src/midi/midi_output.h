@@ -53,6 +53,9 @@ public:
     virtual std::vector<MidiDevice> devices() = 0;
     // The device opened, or null when it cannot be opened.
     virtual std::unique_ptr<MidiPort> open(int id) = 0;
+    // The soundfont file the built-in synthesizer plays; empty when the
+    // synthesizer is not listed or the backend has no files.
+    virtual std::string soundfontFile() { return {}; }
 };
 
 // The state shared by every window that plays.

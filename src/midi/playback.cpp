@@ -97,6 +97,21 @@ bool PlayPosition(Playback& playback, const std::vector<int>& notes, std::string
     return true;
 }
 
+bool PlayScalePosition(Playback& playback, const std::vector<int>& sequence,
+                       const std::vector<int>& copied, std::string& song) {
+    if (!Begin(playback))
+        return false;
+    for (int note : copied)
+        song += MakeSongToken(note, 8, false);
+    for (int note : sequence) {
+        NoteOn(playback.output, 0, note, kVelocity);
+        WaitFor(playback.clock, 300);
+    }
+    WaitFor(playback.clock, 300);
+    End(playback);
+    return true;
+}
+
 bool PlayScale(Playback& playback, std::string_view formula, int root) {
     if (!Begin(playback))
         return false;

@@ -34,5 +34,9 @@ bool PlayScale(Playback& playback, std::string_view formula, int root);
 // A chord position: its absolute notes (lowest first) struck together five
 // times, 700 ms apart. `song` receives the strikes as song tokens.
 bool PlayPosition(Playback& playback, const std::vector<int>& notes, std::string& song);
+// A scale position: the notes of `sequence` one after another, 300 ms apart,
+// and 300 ms more at the end. `song` receives the song tokens of `copied`.
+bool PlayScalePosition(Playback& playback, const std::vector<int>& sequence,
+                       const std::vector<int>& copied, std::string& song);
 
 }  // namespace velmo

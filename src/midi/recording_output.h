@@ -25,6 +25,9 @@ public:
 
     std::vector<MidiDevice> devices() override { return listed_; }
     std::unique_ptr<MidiPort> open(int id) override;
+    std::string soundfontFile() override { return soundfont; }
+
+    std::string soundfont;  // what soundfontFile() tells
 
     // Every message sent to any device opened from here, in order.
     const std::vector<RecordedMessage>& messages() const { return messages_; }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "midi/playback.h"
+#include "midi/recording_output.h"
 #include "midi/song_token.h"
 
 namespace velmo {
@@ -76,6 +77,15 @@ void PlaySong(MidiOutput& output, Clock& clock, std::string_view text, bool repe
         }
     }
     WaitFor(clock, kSongEndWaitMs);
+}
+
+std::int64_t SongLengthMs(std::string_view text, int tempo) {
+    FakeClock clock;
+    RecordingBackend nothing(clock, {});
+    MidiOutput silent(nothing);
+    silent.songTempo = tempo;
+    PlaySong(silent, clock, text, false, [](const std::string&) {});
+    return clock.nowMs();
 }
 
 }  // namespace velmo

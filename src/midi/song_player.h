@@ -30,4 +30,8 @@ bool PlayTokenGroup(MidiOutput& output, Clock& clock, std::string_view group);
 void PlaySong(MidiOutput& output, Clock& clock, std::string_view text, bool repeat,
               const ShowMessage& showMessage);
 
+// How long one pass of PlaySong lasts at `tempo` (0 plays as 120), found
+// without sounding it.
+std::int64_t SongLengthMs(std::string_view text, int tempo);
+
 }  // namespace velmo

@@ -23,6 +23,7 @@ int SoundSettings::deviceId() const {
 void LoadSoundSettings(SoundSettings& settings, MidiBackend& backend) {
     settings.speaker = SpeakerSettings{};
     settings.devices = ListMidiOutputs(backend);
+    settings.soundfont = backend.soundfontFile();
     settings.selectedDevice = settings.devices.empty() ? -1 : 0;
     if (settings.devices.empty())
         settings.soundActive = false;

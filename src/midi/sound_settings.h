@@ -20,6 +20,7 @@ struct SoundSettings {
     std::vector<std::string> instruments;  // Strumenti
     int selectedInstrument = kKotoProgram;
     bool soundActive = true;  // SuonoAttivo
+    std::string soundfont;    // the built-in synthesizer's file; empty when it is not listed
     SpeakerSettings speaker;
 
     // The device and instrument lists (and the MIDI play commands) are
@@ -31,7 +32,7 @@ struct SoundSettings {
 
 // What loading the window does: speaker tempo 240 and transposition 0, the
 // device list with its first entry selected (sound switched off when there is
-// none), the instrument list with "Koto" selected.
+// none) and the synthesizer's soundfont, the instrument list with "Koto" selected.
 void LoadSoundSettings(SoundSettings& settings, MidiBackend& backend);
 
 // The instrument list clicked: the program goes to channel 0 of the output

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <string>
+
+#include "base/file_io.h"
 
 namespace velmo {
 
@@ -27,28 +28,23 @@ std::vector<std::int16_t> ToPcm16(const std::vector<float>& samples) {
 bool WriteWavFile(const std::filesystem::path& path, const std::vector<std::int16_t>& interleaved,
                   int channels, int sampleRate) {
     std::uint32_t dataBytes = std::uint32_t(interleaved.size() * 2);
-    std::string header = "RIFF";
-    PutLittleEndian(header, 36 + dataBytes, 4);
-    header += "WAVEfmt ";
-    PutLittleEndian(header, 16, 4);  // the format chunk's length
-    PutLittleEndian(header, 1, 2);   // PCM
-    PutLittleEndian(header, std::uint32_t(channels), 2);
-    PutLittleEndian(header, std::uint32_t(sampleRate), 4);
-    PutLittleEndian(header, std::uint32_t(sampleRate * channels * 2), 4);
-    PutLittleEndian(header, std::uint32_t(channels * 2), 2);
-    PutLittleEndian(header, 16, 2);  // bits per sample
-    header += "data";
-    PutLittleEndian(header, dataBytes, 4);
+    std::string file = "RIFF";
+    file.reserve(44 + dataBytes);
+    PutLittleEndian(file, 36 + dataBytes, 4);
+    file += "WAVEfmt ";
+    PutLittleEndian(file, 16, 4);  // the format chunk's length
+    PutLittleEndian(file, 1, 2);   // PCM
+    PutLittleEndian(file, std::uint32_t(channels), 2);
+    PutLittleEndian(file, std::uint32_t(sampleRate), 4);
+    PutLittleEndian(file, std::uint32_t(sampleRate * channels * 2), 4);
+    PutLittleEndian(file, std::uint32_t(channels * 2), 2);
+    PutLittleEndian(file, 16, 2);  // bits per sample
+    file += "data";
+    PutLittleEndian(file, dataBytes, 4);
 
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(header.data(), std::streamsize(header.size()));
-    std::string data;
-    data.reserve(dataBytes);
     for (std::int16_t sample : interleaved)
-        PutLittleEndian(data, std::uint16_t(sample), 2);
-    out.write(data.data(), std::streamsize(data.size()));
-    out.close();
-    return bool(out);
+        PutLittleEndian(file, std::uint16_t(sample), 2);
+    return ReplaceFileContents(path, file).empty();
 }
 
 }  // namespace velmo

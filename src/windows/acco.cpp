@@ -111,8 +111,8 @@ void Form3::buildControls() {
 void Form3::connectControls() {
     connect(Command1, &QPushButton::clicked, this, &Form3::StartSearch);
     connect(Command2, &QPushButton::clicked, this, &Form3::StopSearch);
-    connect(Text2, &QLineEdit::textChanged, this, [this] {
-        Command1->setEnabled(true);
+    connect(Text2, &QLineEdit::textChanged, this, [this](const QString& formula) {
+        Command1->setEnabled(CanStartSearch(FromQt(formula)));
         FormulaEdited(settings);
     });
     connect(Label3, &CommandLabel::command, this, &Form3::RunToolbarCommand);
@@ -133,6 +133,8 @@ bool Form3::load() {
                 [this](QMdiSubWindow* active) {
                     if (active && active == child())
                         onActivated();
+                    else if (active)
+                        onDeactivated();
                 });
     }
     placeAtTop(kLoadTopTwips);
@@ -149,7 +151,7 @@ bool Form3::load() {
     showSearchSettings();
     // Without the floating toolbar its menus stand on the menu bar.
     for (const char* name : {"Accor", "GestioneMus", "grafici"})
-        menu(name)->menuAction()->setVisible(true);
+        menu(name)->menuAction()->setVisible(!state().toolbarFlag);
     return rebuilt;
 }
 
@@ -181,6 +183,7 @@ void Form3::layoutControls() {
 
 void Form3::unload() {
     saveArchive();
+    windows().unloadToolbar(ToolbarOf::Finder);
 }
 
 QMdiSubWindow* Form3::child() const {
@@ -230,18 +233,28 @@ bool Form3::searching() const {
     return running_ != nullptr || mapping_;
 }
 
-void Form3::runCommand(int code) {
-    Label3->send(code);
-}
-
 void Form3::onActivated() {
     placeAtTop(kActiveTopTwips);
+    QMdiSubWindow* window = child();
+    if (ToolbarLink* toolbar = windows().loadToolbar(ToolbarOf::Finder);
+        toolbar && !(window && window->isMinimized())) {
+        toolbar->showToolbar();
+    }
     bool formula = CanStartSearch(FromQt(Text2->text()));
     Command1->setEnabled(formula);
     menu("Accor")->setEnabled(formula);
     // The song follows the melody line the main window wrote.
     if (std::optional<Song> song = ActivationSong(state().melodyLine))
         loadSong(std::move(*song), state().melodyLine);
+}
+
+void Form3::onDeactivated() {
+    if (ToolbarLink* toolbar = windows().toolbar(ToolbarOf::Finder))
+        toolbar->hideToolbar();
+}
+
+void Form3::sendCommand(int code) {
+    Label3->send(code);
 }
 
 void Form3::RunToolbarCommand(int code) {

@@ -19,7 +19,11 @@
 #include "finder/limit_prompts.h"
 #include "finder/mapping_output.h"
 #include "finder/melody_settings.h"
+#include "finder/scale_picture.h"
+#include "finder/scale_prompts.h"
+#include "finder/scale_settings.h"
 #include "finder/search_settings.h"
+#include "finder/sequence_exercise.h"
 #include "finder/song_options.h"
 #include "platform/command_label.h"
 #include "windows/chord_picture_view.h"
@@ -81,6 +85,11 @@ public:
     // The melody-to-tablature settings of the song menus and the song options
     // dialog (the string filter is the search's).
     MelodySettings melody;
+    // The scale search's settings and check marks, and the sequence exercise's.
+    ScaleSettings scaleSettings;
+    ExerciseSettings exercise;
+    // The notes of the last scale search, which the exercise reads.
+    std::vector<PositionNote> PositionNotes;
     // The two lists as the engines see them; the list boxes show them.
     FinderLists lists;
     // The frets of the chord entry last drawn, per string (-1 muted).
@@ -92,7 +101,7 @@ public:
     void activate() override;
     void minimise() override;
     bool searching() const override;
-    void runCommand(int code) override;
+    void sendCommand(int code) override;
     // Places the window at `topLeft` of the frame's area for good: beside the
     // main window it never needs to move out of its way.
     void placeBeside(QPoint topLeft);
@@ -102,11 +111,14 @@ public:
     void StartSearch();
     void StopSearch();
     void EditSearchOptions();
+    void CalcolaScale();
+    void Elaboratab();
     void ShowFretboardMap();
     void drawEntry(const std::string& entry);
     void showArchive();
     void showTemporaryArchive();
     void onActivated();
+    void onDeactivated();
 
     // The song commands (acco_songs.cpp).
     void ElaboraOggettoAttuale();
@@ -171,6 +183,16 @@ private:
     void progressNoteShown(int noteIndex) override;
     void messageShown(const std::string& message) override;
     void showText1Growth();
+    // The scale search, its picture and the exercise (acco_scales.cpp).
+    void connectScaleMenus();
+    void showScaleSettings();
+    void clickScaleValue(ScaleValueItem value);
+    void clickExerciseValue(ExerciseItem value);
+    ScalePicture scalePictureOf(const std::string& entry) const;
+    // A scale picture as the picture box paints it.
+    static ChordPicture Shown(const ScalePicture& picture);
+    void drawScaleEntry(const std::string& entry);
+    void playScalePosition(const ScalePicture& picture, bool copy);
 
     // The lists and archives (acco_archive.cpp).
     void connectListCommands();

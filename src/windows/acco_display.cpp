@@ -12,15 +12,19 @@
 namespace velmo {
 
 ChordPicture Form3::pictureOf(const std::string& entry) const {
+    if (IsScaleEntry(entry))
+        return Shown(scalePictureOf(entry));
     return DrawEntry(entry, Picture2->widthTwips(), Picture2->heightTwips(), settings.FretSpan,
                      state().instrument, markerStyle(), ChordSuffix, Picture2->measure());
 }
 
 void Form3::drawEntry(const std::string& entry) {
     Label2->setText(ToQt(entry));
+    if (IsScaleEntry(entry)) {
+        drawScaleEntry(entry);
+        return;
+    }
     ChordPicture picture = pictureOf(entry);
-    if (picture.isScalePosition)
-        return;  // scale positions have a drawing of their own
     Text1->hide();
     if (picture.drawn)
         ChordFrets = picture.ChordFrets;

@@ -65,21 +65,6 @@ const StyleItem kStyleItems[] = {
     {"DisegnaPallini", MarkerStyle::DisegnaPallini},
 };
 
-// Values shown by captions whose settings belong to the scale search and the
-// exercises, at the values those take at window load.
-struct ValueItem {
-    const char* name;
-    int value;
-};
-const ValueItem kLoadValues[] = {
-    {"NumTasi", 5},
-    {"numini", 8},
-    {"TastoMassimo", 11},
-    {"indi", 0},
-    {"IntervalloTraLeNote", 1},
-    {"QuanteAllaVolta", 3},
-};
-
 }  // namespace
 
 void Form3::buildMenus() {
@@ -270,7 +255,10 @@ void Form3::connectMenus() {
         on(style.name, [this, chosen] { chooseMarkerStyle(chosen); });
     }
     on("CalcolaAccordi", [this] { EditSearchOptions(); });
+    connectScaleMenus();
     on("DisegnaPosizione", [this] { ShowFretboardMap(); });
+    on("DisegnaAccordi", [this] { windows().loadFretboardChord().showInFront(); });
+    on("DescriviNoteAccordo", [this] { windows().loadStaffChord().showInFront(); });
     // The frame closes once this menu's click is over: closing it unloads this window.
     on("Exit", [this] { windows().frame()->closeSoon(); });
     connect(menu("Finestre"), &QMenu::aboutToShow, this,
@@ -278,9 +266,6 @@ void Form3::connectMenus() {
 }
 
 void Form3::writeValueCaptions() {
-    menus_.setValueCaption("NumNot", settings.NotesPerString);
-    for (const ValueItem& value : kLoadValues)
-        menus_.setValueCaption(value.name, value.value);
     // The song transposition's design caption gives way to its own at load.
     showSongSettings();
 }
@@ -292,7 +277,7 @@ void Form3::showSearchSettings() {
         item(limit.name)->setChecked(settings.*limit.mark);
     for (int i = 0; i < 12; ++i)
         element("Masck", i)->setChecked(settings.VoicingMask & (1 << i));
-    menus_.setValueCaption("NumNot", settings.NotesPerString);
+    showScaleSettings();
 }
 
 void Form3::clickLimitItem(LimitItem limit) {

@@ -1,10 +1,12 @@
-// The finder's chord search: Start and Stop, the options dialog that runs a
-// search after OK, and what the window shows while a search runs.
+// The finder's searches: Start and Stop (of the chord search, or of the scale
+// search when the notes per string are not 1), the options dialog that runs
+// a search after OK, and what the window shows while a search runs.
 #include <QClipboard>
 #include <QGuiApplication>
 
 #include "core/chord_symbol.h"
 #include "finder/chord_options.h"
+#include "finder/scale_search.h"
 #include "finder/stored_chords.h"
 #include "platform/qt_text.h"
 #include "platform/twips.h"
@@ -67,6 +69,16 @@ void Form3::runSearch(const std::function<void(ChordSearch&, int)>& search) {
         state().instrument, settings,
         {lists.List1, text1_, state().logs.analysis, state().logs.tablature, this, ChordSuffix},
         run);
+    ScaleSearch scales(
+        state().instrument, settings, scaleSettings,
+        {lists.List1, text1_, state().logs.analysis, state().logs.tablature, state().melodyLine,
+         PositionNotes, this,
+         [this](const std::string& message) { services().prompts.message(message); }},
+        run);
+    scales.finderFormula = FromQt(Text2->text());
+    scales.mainFormula = mainWindow().objectFormula();
+    scales.ChordFrets = ChordFrets;
+    scales.attach(engine, services().programFolder);
     running_ = &engine;
     search(engine, firstKey);
     running_ = nullptr;

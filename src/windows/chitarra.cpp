@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 
@@ -106,6 +107,7 @@ void Form1::connectMenus() {
     on("boxac", [this] { analyse(); });
     on("MostraAnalisiPrecedente", [this] { showPreviousAnalysis(); });
     on("ImportaMus", [this] { ImportMelody(); });
+    on("DescrizioneAccordoSuTastiera", [this] { windows().loadFretboardChord().showInFront(); });
     connect(menu("Finestre"), &QMenu::aboutToShow, this,
             [this] { windows().frame()->fillWindowList(menu("Finestre")); });
 }
@@ -131,14 +133,30 @@ bool Form1::load() {
     openLogs();
     state().chordArchivePath = DefaultArchivePath(services().programFolder);
     windows().loadSoundSettings();
+    followActivationInFrame();
     menus_.setValueCaption("Trasposizione", QString::number(midiOutput().transposition));
     showSubscaleCaptions();
     // Without the floating toolbar its menus stand on the menu bar.
     for (const char* name : {"varie", "FinestraDiAnalisi"})
-        menu(name)->menuAction()->setVisible(true);
+        menu(name)->menuAction()->setVisible(!state().toolbarFlag);
     for (const char* name : {"Scal", "Acc"})
-        item(name)->setVisible(true);
+        item(name)->setVisible(!state().toolbarFlag);
     return rebuilt;
+}
+
+// The toolbar goes when another window of the frame becomes active, and
+// comes back with this one.
+void Form1::followActivationInFrame() {
+    auto* child = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!child || !child->mdiArea())
+        return;
+    connect(child->mdiArea(), &QMdiArea::subWindowActivated, this,
+            [this, child](QMdiSubWindow* active) {
+                if (active == child)
+                    showToolbar();
+                else if (active)
+                    onDeactivated();
+            });
 }
 
 void Form1::openLogs() {
@@ -196,9 +214,8 @@ void Form1::changeEvent(QEvent* event) {
 }
 
 void Form1::onActivated() {
+    showToolbar();
     activationToggle_ = 1 - activationToggle_;
-    if (activationToggle_ == 0)
-        showToolbarOnActivation_ = true;
     if (FinderLink* finder = windows().finder(); finder && activationToggle_ == 1)
         finder->minimise();
     Text4->setFocus();
@@ -206,6 +223,17 @@ void Form1::onActivated() {
     if (size > 1000000) {
         services().prompts.message("attento a guitar.dat " + std::to_string(size));
     }
+}
+
+// Shown from the first activation on: it replaces menus of the menu bar.
+void Form1::showToolbar() {
+    if (ToolbarLink* toolbar = windows().loadToolbar(ToolbarOf::MainWindow))
+        toolbar->showToolbar();
+}
+
+void Form1::onDeactivated() {
+    if (ToolbarLink* toolbar = windows().toolbar(ToolbarOf::MainWindow))
+        toolbar->hideToolbar();
 }
 
 void Form1::onTonalityClicked(int row) {
@@ -374,6 +402,23 @@ void Form1::enableMidiCommands(bool enabled) {
 
 void Form1::showSoundActive(bool on) {
     item("SuonoAttivo")->setChecked(on);
+}
+
+void Form1::sendCommand(int code) {
+    Label2->send(code);
+}
+
+// The selection of the tonality list follows the chord's root while its
+// fields are written, and comes back afterwards.
+void Form1::showStaffChord(int root, const std::string& formula, const std::string& titles) {
+    int key = selectedKey();
+    selectKey(root);
+    AnalysisView view = analysisView();
+    view.formula = formula;
+    view.properties = titles;
+    view.resultsFontSize = kNormalResultsFont;
+    showAnalysis(view);
+    selectKey(key);
 }
 
 }  // namespace velmo

@@ -70,6 +70,8 @@ public:
     void RunToolbarCommand(int code);
     // Each time the window becomes active.
     void onActivated();
+    // Another window of the frame became active.
+    void onDeactivated();
 
     // What the other windows ask of the main window.
     int selectedKey() const override;
@@ -79,6 +81,8 @@ public:
     void showSearchBusy(bool busy) override;
     void enableMidiCommands(bool enabled) override;
     void showSoundActive(bool on) override;
+    void sendCommand(int code) override;
+    void showStaffChord(int root, const std::string& formula, const std::string& titles) override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -143,6 +147,8 @@ private:
     void connectSoundCommands();
 
     void openLogs();
+    void followActivationInFrame();
+    void showToolbar();
     // A menu item's caption with a value: its own text, TAB, the value.
     void askTransposition();
     void askPlayingSpeed();
@@ -152,7 +158,6 @@ private:
     std::vector<QObject*> controls_;
     MenuTree menus_{this, controls_};
     int activationToggle_ = 0;
-    bool showToolbarOnActivation_ = false;
 };
 
 }  // namespace velmo

@@ -33,7 +33,7 @@ void Form1::connectCatalogueCommands() {
     });
     on("sald", [this] {
         reportFailure(ExportAds(services().programFolder, ListEntries(List4[0]),
-                                ListEntries(List4[1]), state().tunings, TuningCount));
+                                ListEntries(List4[1]), state().tunings.entries, TuningCount));
     });
     on("EsportaChordPlay",
        [this] { reportFailure(ExportChordPlay(services().programFolder, ListEntries(List4[1]))); });

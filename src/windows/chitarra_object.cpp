@@ -3,7 +3,7 @@
 #include "base/file_io.h"
 #include "core/catalogue.h"
 #include "core/scale_analysis.h"
-#include "core/tuning.h"
+#include "core/tuning_list.h"
 #include "platform/list_entries.h"
 #include "platform/qt_text.h"
 #include "windows/chitarra.h"
@@ -14,12 +14,14 @@ void Form1::loadCatalogue() {
     Catalogue catalogue = LoadCatalogue(services().settings);
     SetListEntries(List4[1], catalogue.chords, -1);
     SetListEntries(List4[0], catalogue.scales, -1);
+    // The tunings go to the tunings window's list; its first entry is the
+    // instrument from the start.
     SharedState& shared = state();
-    shared.tunings = catalogue.tunings;
-    shared.selectedTuning = shared.tunings.empty() ? -1 : 0;
-    TuningCount = int(shared.tunings.size());
-    for (const std::string& entry : shared.tunings)
-        addTuningItem(entry);
+    shared.tunings = TuningList{catalogue.tunings, -1, {}, {}};
+    std::string refusal = SelectTuning(shared.tunings, 0, shared.instrument);
+    if (!refusal.empty())
+        reportFailure(refusal);
+    TuningCount = int(shared.tunings.entries.size());
 }
 
 CatalogueList Form1::catalogueList(const QListWidget* list) const {

@@ -169,7 +169,7 @@ void OptionsMus::connectControls() {
 
 void OptionsMus::send(int code) {
     if (FinderLink* finder = windows_.finder())
-        finder->runCommand(code);
+        finder->sendCommand(code);
 }
 
 void OptionsMus::close(SongOptionsChoice choice) {

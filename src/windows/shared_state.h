@@ -11,6 +11,7 @@
 #include "core/harmony_settings.h"
 #include "core/instrument.h"
 #include "core/object_notes.h"
+#include "core/tuning_list.h"
 #include "finder/song.h"
 #include "midi/midi_import.h"
 #include "midi/sound_settings.h"
@@ -44,9 +45,9 @@ struct SharedState {
     // Set by a modal dialog's own buttons, read by its caller.
     bool dialogCancelled = false;
     FileDialogVariables fileDialog;
-    // The tunings list (tuning entries: name, TAB, tuning text) and its selection.
-    std::vector<std::string> tunings;
-    int selectedTuning = -1;
+    // The tunings window's list of tuning entries and its view of the current
+    // tuning; the main window fills it from the catalogue and exports it.
+    TuningList tunings;
     // True when the settings file said "Yes" to the floating toolbars.
     bool toolbarFlag = false;
     // The chord archive the finder keeps its List2 in (ChordArchivePath).

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSignalBlocker>
+#include <filesystem>
 
 #include "platform/control_properties.h"
 #include "platform/qt_text.h"
@@ -14,7 +15,8 @@ namespace velmo {
 namespace {
 
 constexpr int kWidthTwips = 5355;
-constexpr int kHeightTwips = 1665;
+// One row more than the other controls need, for the soundfont's name.
+constexpr int kHeightTwips = 1980;
 
 }  // namespace
 
@@ -41,6 +43,10 @@ SoundSettingsWindow::SoundSettingsWindow(const WindowContext& context)
     SynthesizerName = NewLabel("SynthesizerName", kBuiltInSynthesizerName, "", {}, this);
     SetHelpContext(SynthesizerName, 1);
     SynthesizerName->hide();
+    // A file name, never translated.
+    Soundfont = new QLabel(this);
+    Soundfont->setObjectName("Soundfont");
+    Soundfont->setGeometry(18, 104, 328, 20);
 
     connect(MidiOutput, &QComboBox::currentIndexChanged, this,
             [this](int index) { state().sound.selectedDevice = index; });
@@ -86,6 +92,9 @@ void SoundSettingsWindow::listDevices() {
         }
     }
     MidiOutput->setCurrentIndex(state().sound.selectedDevice);
+    const std::string& soundfont = state().sound.soundfont;
+    Soundfont->setText("Soundfont: " + ToQt(std::filesystem::path(soundfont).filename().string()));
+    Soundfont->setVisible(!soundfont.empty());
     bool enabled = state().sound.midiEnabled();
     MidiOutput->setEnabled(enabled);
     Strumenti->setEnabled(enabled);
@@ -126,16 +135,22 @@ void SoundSettingsWindow::showSoundActive(bool on) {
     SuonoAttivo->setChecked(on);
 }
 
-// The window gets out of the way as soon as another window is activated.
+// The window gets out of the way as soon as another window is activated,
+// and comes back in the middle of the frame: it loads with the main window,
+// before the frame has its size.
 void SoundSettingsWindow::minimiseWhenLeft() {
     auto* child = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (!child)
         return;
     connect(child, &QMdiSubWindow::windowStateChanged, this,
-            [child](Qt::WindowStates before, Qt::WindowStates now) {
+            [this, child](Qt::WindowStates before, Qt::WindowStates now) {
                 if (before.testFlag(Qt::WindowActive) && !now.testFlag(Qt::WindowActive) &&
                     !now.testFlag(Qt::WindowMinimized)) {
                     child->showMinimized();
+                }
+                if (before.testFlag(Qt::WindowMinimized) && !now.testFlag(Qt::WindowMinimized) &&
+                    !now.testFlag(Qt::WindowMaximized)) {
+                    placeInFrame();
                 }
             });
 }

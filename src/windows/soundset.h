@@ -1,6 +1,6 @@
 // The sound-settings window: the MIDI output device, the instrument, the
-// sound switch and the transposition. It is loaded minimised with the main
-// window and stays loaded; every player reads its settings.
+// sound switch, the transposition and the built-in synthesizer's soundfont. It is loaded minimised
+// with the main window and stays loaded; every player reads its settings.
 #pragma once
 
 #include <QCheckBox>
@@ -34,6 +34,7 @@ public:
     QLabel* Label3;
     QLineEdit* Text3;
     QLabel* SynthesizerName;  // hidden: the built-in synthesizer's name in the device list
+    QLabel* Soundfont;        // the file the built-in synthesizer plays, when it is listed
 
 private:
     void listDevices();

@@ -11,6 +11,7 @@
 #include "core/chord_resolution.h"
 #include "core/harmony_dialogs.h"
 #include "finder/chord_options.h"
+#include "finder/scale_options.h"
 #include "finder/song_options.h"
 #include "platform/prompts.h"
 
@@ -26,6 +27,8 @@ class Form1;                // the main window (chitarra)
 class Form2;                // the tablature window (chiarra2)
 class Form3;                // the chord-position finder (acco)
 class OptionsC;             // the chord-options dialog (optionsc)
+class OptionsS;             // the scale-options dialog (optionss)
+class Accordature;          // the tunings window (accordat)
 class Armonizz;             // the harmonization dialog (armonizz)
 class Sottoscale;           // the subscale dialog (sottosca)
 class Form7;                // the chord-resolution dialog (select)
@@ -33,6 +36,10 @@ class SoundSettingsWindow;  // the sound settings (soundset)
 class ImportMidi;           // the MIDI import (importmi)
 class FileDialog;           // the file dialog (filedial)
 class OptionsMus;           // the song options dialog (optionsm)
+class Form5;                // the chord from a fretboard position (accoint)
+class Form6;                // the chord from notes on a staff (acconote)
+class GuitToolbar;          // the main window's floating toolbar (guitbar)
+class AccoToolbar;          // the finder's floating toolbar (accobar)
 
 // What the other windows ask of the frame.
 class FrameLink {
@@ -65,6 +72,12 @@ public:
     virtual void enableMidiCommands(bool enabled) = 0;
     // The sound switch as the settings window shows it.
     virtual void showSoundActive(bool on) = 0;
+    // Runs a command through the command channel, as the toolbar asks for one.
+    virtual void sendCommand(int code) = 0;
+    // The chord of the staff window: its formula and its titles on every
+    // root, the root selected in the tonality list while they are written.
+    virtual void showStaffChord(int root, const std::string& formula,
+                                const std::string& titles) = 0;
 };
 
 // What the other windows ask of the chord-position finder.
@@ -80,9 +93,27 @@ public:
     virtual void minimise() = 0;
     // A search is running.
     virtual bool searching() const = 0;
-    // The command channel Label3: runs the finder's command of that code, as
-    // the floating toolbar and the song options dialog send it.
-    virtual void runCommand(int code) = 0;
+    // Runs a command through the command channel, as the toolbar asks for one.
+    virtual void sendCommand(int code) = 0;
+};
+
+// What the other windows ask of a tool window they open.
+class ToolWindowLink {
+public:
+    virtual ~ToolWindowLink() = default;
+    // Shows the window at its normal size, in front and active.
+    virtual void showInFront() = 0;
+};
+
+// The windows that have a floating toolbar.
+enum class ToolbarOf { MainWindow, Finder };
+
+// What a window asks of its floating toolbar.
+class ToolbarLink {
+public:
+    virtual ~ToolbarLink() = default;
+    virtual void showToolbar() = 0;
+    virtual void hideToolbar() = 0;
 };
 
 // What the other windows ask of the tablature window.
@@ -141,6 +172,14 @@ public:
     virtual FinderLink& loadFinder() = 0;
     virtual TablatureLink& loadTablature() = 0;
     virtual SoundSettingsLink& loadSoundSettings() = 0;
+    virtual ToolWindowLink& loadFretboardChord() = 0;
+    virtual ToolWindowLink& loadStaffChord() = 0;
+    // A window's floating toolbar, loaded on first use; null when the
+    // settings file does not say "Yes" to toolbars. The getter never loads.
+    virtual ToolbarLink* loadToolbar(ToolbarOf owner) = 0;
+    virtual ToolbarLink* toolbar(ToolbarOf owner) = 0;
+    // A toolbar goes with the window it serves.
+    virtual void unloadToolbar(ToolbarOf owner) = 0;
 
     // The modal dialogs: each is loaded, filled, shown modally and unloaded
     // for one use. The result holds the fields as the user left them (with
@@ -150,6 +189,10 @@ public:
     virtual DialogOutcome<ChordOptionsForm> runChordOptionsDialog(const ChordOptionsForm& form,
                                                                   const std::string& formula,
                                                                   int lastString) = 0;
+    virtual DialogOutcome<ScaleOptionsForm> runScaleOptionsDialog(const ScaleOptionsForm& form) = 0;
+    // The tunings window, on the shared tunings list and instrument, which it
+    // changes as the user works in it.
+    virtual void runTuningsDialog() = 0;
     // The resolution dialog on the lists, opening on the key, scale and chord
     // given; nothing when it was cancelled.
     virtual std::optional<ResolutionChoice> runResolutionDialog(const ResolutionLists& lists,

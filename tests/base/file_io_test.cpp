@@ -86,11 +86,11 @@ TEST(ReplaceFileContents, KeepsPermissionsOrMarksReadOnly) {
     EXPECT_EQ(ReplaceFileContents(folder / "f", "new"), "");
     EXPECT_EQ(fs::status(folder / "f").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(ReplaceFileContents(folder / "f", "ro", {.mark = FileMark::ReadOnly, .writer = {}}),
-              "");
+    ReplaceOptions readOnly;
+    readOnly.mark = FileMark::ReadOnly;
+    EXPECT_EQ(ReplaceFileContents(folder / "f", "ro", readOnly), "");
     EXPECT_EQ(fs::status(folder / "f").permissions() & fs::perms::owner_write, fs::perms::none);
-    EXPECT_EQ(
-        ReplaceFileContents(folder / "f", "again", {.mark = FileMark::ReadOnly, .writer = {}}), "");
+    EXPECT_EQ(ReplaceFileContents(folder / "f", "again", readOnly), "");
     EXPECT_EQ(ReadBytes(folder / "f"), "again");
 }
 
@@ -103,6 +103,30 @@ TEST(ReplaceFileContents, NeverWritesThroughALink) {
     EXPECT_EQ(ReplaceFileContents(folder / "f", "new"), "");
     EXPECT_EQ(ReadBytes(folder / "outside"), "keep");
     EXPECT_EQ(ReadBytes(folder / "f"), "new");
+}
+
+// Links planted at the very names the save tries, to a file and to a place
+// where a file would be created: the save passes over them to a free name.
+TEST(ReplaceFileContents, PassesOverALinkAtAnyTemporaryName) {
+    TempFolder folder;
+    WriteBytes(folder / "outside", "keep");
+    fs::create_symlink(folder / "outside", folder / "f.1");
+    fs::create_symlink(folder / "created-through-link", folder / "f.2");
+    ReplaceOptions options;
+    int tried = 0;
+    options.temporarySuffix = [&tried] { return "." + std::to_string(++tried); };
+    EXPECT_EQ(ReplaceFileContents(folder / "f", "new", options), "");
+    EXPECT_EQ(tried, 3);
+    EXPECT_EQ(ReadBytes(folder / "outside"), "keep");
+    EXPECT_FALSE(fs::exists(folder / "created-through-link"));
+    EXPECT_EQ(ReadBytes(folder / "f"), "new");
+    EXPECT_TRUE(fs::is_symlink(folder / "f.1") && fs::is_symlink(folder / "f.2"));
+
+    // Every name taken: the save fails and the old file stays.
+    options.temporarySuffix = [] { return ".1"; };
+    EXPECT_NE(ReplaceFileContents(folder / "f", "newer", options), "");
+    EXPECT_EQ(ReadBytes(folder / "f"), "new");
+    EXPECT_EQ(ReadBytes(folder / "outside"), "keep");
 }
 
 // Two processes saving one file at once, while a third reads it: every read

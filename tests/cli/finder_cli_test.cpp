@@ -48,5 +48,15 @@ TEST(FinderCli, BadSettingsAreUsageErrors) {
     }
 }
 
+TEST(FinderCli, FingersOfPositions) {
+    CliResult fingers = RunCli("fingers \"X 3 2 0 1 0\" \"1 3 3 2 1 1\" \"1 2 3 4 5 X\"");
+    EXPECT_EQ(fingers.status, 0);
+    EXPECT_EQ(fingers.out, "0 3 2 0 1 0\n1 3 4 2 1 1\n? ? ? ? ? 0\n");
+    EXPECT_EQ(RunCli("fingers -", "0 2 2 1 0 0\n").out, "0 2 3 1 0 0\n");
+    for (const char* bad :
+         {"fingers", "fingers \"X 3 2 0 1 a\"", "fingers \"\"", "fingers \"3  2\""})
+        EXPECT_EQ(RunCli(bad).status, 2) << bad;
+}
+
 }  // namespace
 }  // namespace velmo::testing

@@ -40,12 +40,19 @@ TEST(MidiCli, RefusedAndUnreadableFilesFail) {
     EXPECT_EQ(RunCli("midi-import '" + (folder / "zero.mid").string() + "' two").status, 2);
 }
 
-TEST(MidiCli, DevicesAreListedOneALine) {
+TEST(MidiCli, DevicesAreListedOneALineTheSynthesizerWithItsSoundfont) {
     CliResult devices = RunCli("devices");
     EXPECT_EQ(devices.status, 0);
     std::istringstream lines(devices.out);
     for (std::string line; std::getline(lines, line);) {
-        EXPECT_TRUE(std::regex_match(line, std::regex("-?[0-9]+\t.+"))) << line;
+        std::smatch synthesizer;
+        if (std::regex_match(line, synthesizer, std::regex("-1\t[^\t]+\t(.+)"))) {
+            // the file that plays, with links followed
+            EXPECT_TRUE(std::filesystem::is_regular_file(synthesizer[1].str())) << line;
+            EXPECT_FALSE(std::filesystem::is_symlink(synthesizer[1].str())) << line;
+        } else {
+            EXPECT_TRUE(std::regex_match(line, std::regex("[0-9]+\t[^\t]+"))) << line;
+        }
     }
 }
 

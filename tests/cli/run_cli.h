@@ -2,21 +2,31 @@
 #pragma once
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace velmo::testing {
 
 struct CliResult {
     std::string out;  // standard output
-    int status;       // exit status
+    int status;       // exit status; 124 when it ran for more than a minute
+    std::string err;  // standard error
 };
 
 // `arguments` is passed through the shell; `input` becomes standard input.
-inline CliResult RunCli(const std::string& arguments, const std::string& input = "") {
-    std::string command = std::string(VELMO_CLI) + " " + arguments + " 2>/dev/null";
+// `program` is the velmo-cli to run.
+inline CliResult RunProgram(const std::string& program, const std::string& arguments,
+                            const std::string& input = "") {
+    char errName[] = "/tmp/velmo-cli-err-XXXXXX";
+    int errFile = mkstemp(errName);
+    close(errFile);
+    std::string command = "timeout 60 " + program + " " + arguments + " 2>" + std::string(errName);
     if (!input.empty())
         command = "printf '%s' '" + input + "' | " + command;
     FILE* pipe = popen(command.c_str(), "r");
@@ -26,7 +36,14 @@ inline CliResult RunCli(const std::string& arguments, const std::string& input =
         out.append(buffer.data(), n);
     }
     int status = pclose(pipe);
-    return {out, WEXITSTATUS(status)};
+    std::ifstream errStream(errName, std::ios::binary);
+    std::string err{std::istreambuf_iterator<char>(errStream), {}};
+    std::remove(errName);
+    return {out, WEXITSTATUS(status), err};
+}
+
+inline CliResult RunCli(const std::string& arguments, const std::string& input = "") {
+    return RunProgram(VELMO_CLI, arguments, input);
 }
 
 }  // namespace velmo::testing

@@ -68,9 +68,20 @@ TEST(TabCli, Failures) {
          {"tab", "tab 'e 204' --set GroupSize=0", "tab 'e 204' --set PositionFrets=-1",
           "tab 'e 204' --set Aperte=2", "tab 'e 204' --set MaxDifficulty=lots",
           "tab 'e 204' --set NoSuchSetting=1", "tab 'e 204' --tuning ''",
-          "tab @/no/such/file.mus"}) {
+          "tab 'e 204' --set FirstNote=1000"}) {
         EXPECT_EQ(RunCli(arguments).status, 2) << arguments;
     }
+    EXPECT_EQ(RunCli("tab @/no/such/file.mus").status, 1);
+}
+
+TEST(TabCli, ASearchThatWouldNotEndStopsWithWhatItFound) {
+    std::string song;
+    for (int i = 0; i < 12; ++i)
+        song += "e 204b 304g 204e 404c 304a 204";
+    CliResult result = RunCli("tab '" + song + "'");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.out.find('-'), std::string::npos) << "its caption";
+    EXPECT_EQ(RunCli("tab '" + song + "' --best").status, 0);
 }
 
 }  // namespace

@@ -76,6 +76,37 @@ TEST(ChordsInScale, AnswerBelowTwoOrCancelChangesNothing) {
     }
 }
 
+// A scale typed with many more notes than an octave holds would ask for
+// millions of chords: the enumeration says so and changes nothing.
+TEST(ChordsInScale, TooManyCombinationsAreRefusedBeforeAnyWork) {
+    struct Case {
+        std::string formula;
+        std::string maxNotes;
+        bool refused;
+    };
+    for (const Case& c : std::vector<Case>{{"011111111111", "12", false},
+                                           {"0111111111111111", "12", true},
+                                           {std::string(200, '1'), "4", true},
+                                           {std::string(200, '1'), "1000000000", true}}) {
+        AnalysisView view = MajorScaleOnC();
+        view.formula = c.formula;
+        VectorLogSink log;
+        UnboundedRun run;
+        ChordsInScale(view, {}, Answer(c.maxNotes), log, run);
+        EXPECT_EQ(!view.message.empty(), c.refused) << c.formula.size() << " " << c.maxNotes;
+        EXPECT_EQ(view.results == std::vector<std::string>{"earlier result"}, c.refused);
+        EXPECT_EQ(log.lines.empty(), c.refused);
+    }
+    AnalysisView wide = MajorScaleOnC();
+    wide.formula = std::string(41, '1');
+    HarmonySettings forty;
+    forty.harmonyNotesPerChord = 40;  // one proper chord of all 40 notes on each degree
+    NullLogSink log;
+    UnboundedRun run;
+    ChordArm(wide, {}, forty, log, run);
+    EXPECT_EQ(wide.message, "");
+}
+
 TEST(ChordsInScale, EmptyFormulaAsksNothing) {
     AnalysisView view;
     std::vector<InputPrompt> asked;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace velmo {
 namespace {
 
@@ -64,6 +66,36 @@ TEST(Harmonize, NegativeStepWrapsRoundTheScale) {
     Harmonize(view, downwards, log);
     // On C the note below is B: C and B, eleven semitones up.
     EXPECT_EQ(view.results.back().substr(17), "011");
+}
+
+// Any number of notes per chord, however large or small, ends at once with
+// the chord that stacking that many notes gives.
+TEST(Harmonize, AnyNumberOfNotesPerChordEnds) {
+    const std::string scale = "0213124";
+    std::vector<int> notes = ObjectNotesOf(scale, -1, 0);
+    for (int step : {1, 2, 5, -3}) {
+        std::vector<std::string> stacked;
+        for (int d = 0; d < int(notes.size()); ++d) {
+            IntervalMask mask =
+                StackedChordMask(notes, d, 2000, [&](int j) { return d + step * j; });
+            InsertAtTop(stacked, NameChord(notes[d], mask).entry());
+        }
+        HarmonySettings settings;
+        settings.harmonyStep = step;
+        settings.harmonyNotesPerChord = INT_MAX;
+        AnalysisView view = ScaleOn(0, scale);
+        NullLogSink log;
+        Harmonize(view, settings, log);
+        ASSERT_EQ(view.results.size(), notes.size() + 1);
+        EXPECT_EQ(std::vector<std::string>(view.results.begin() + 1, view.results.end()), stacked)
+            << step;
+    }
+    HarmonySettings none;
+    none.harmonyNotesPerChord = INT_MIN;
+    AnalysisView view = ScaleOn(0, scale);
+    NullLogSink log;
+    HarmonizeWithMask(view, none, log);
+    EXPECT_EQ(view.results.back(), NameChord(0, 1).entry());
 }
 
 TEST(Harmonize, ShortFormulasStopSilently) {

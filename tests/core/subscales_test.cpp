@@ -37,6 +37,19 @@ TEST(FindSubscales, SevenNoteSubscalesAreNamedAsModes) {
     EXPECT_NE(std::find(results.begin(), results.end(), "C Ionico         0221222"), results.end());
 }
 
+TEST(FindSubscales, TooManyChainsAreRefusedBeforeAnyWork) {
+    HarmonySettings wide;
+    wide.subscaleNoteCount = 1000000000;
+    for (std::size_t length : {17u, 131000u}) {
+        AnalysisView view;
+        view.results = {"earlier result"};
+        UnboundedRun run;
+        FindSubscales(view, ObjectNotesOf(std::string(length, '1'), -1, 0), wide, {}, run);
+        EXPECT_NE(view.message, "") << length;
+        EXPECT_EQ(view.results, std::vector<std::string>{"earlier result"});
+    }
+}
+
 TEST(FindSubscales, SelectedEntryBecomesTheObjectAgain) {
     AnalysisView view;
     view.tonic = 5;

@@ -16,9 +16,9 @@ struct BruteForce {
     const Song& song;
     const MelodySettings& settings;
     ExaminedNotes notes;
-    std::optional<int> best;
+    std::optional<MappingCost> best;
 
-    void from(int k, const BeforeNote& before, int total) {
+    void from(int k, const BeforeNote& before, MappingCost total) {
         if (k > notes.last) {
             if (!best || total < *best)
                 best = total;
@@ -33,7 +33,7 @@ struct BruteForce {
     }
 };
 
-std::optional<int> BruteForceBest(const MappingRun& run, const Song& song) {
+std::optional<MappingCost> BruteForceBest(const MappingRun& run, const Song& song) {
     PlacementRules rules(run.guitar, run.settings, run.StringFilter);
     BruteForce search{rules, song, run.settings, ExaminedRange(song, run.settings), {}};
     search.from(search.notes.first, rules.start(), 0);
@@ -41,12 +41,12 @@ std::optional<int> BruteForceBest(const MappingRun& run, const Song& song) {
 }
 
 // The total of a way, placed note by note under the rules.
-std::optional<int> TotalOf(const MappingRun& run, const Song& song,
-                           const std::vector<PlacedNote>& way) {
+std::optional<MappingCost> TotalOf(const MappingRun& run, const Song& song,
+                                   const std::vector<PlacedNote>& way) {
     PlacementRules rules(run.guitar, run.settings, run.StringFilter);
     ExaminedNotes notes = ExaminedRange(song, run.settings);
     BeforeNote before = rules.start();
-    int total = 0;
+    MappingCost total = 0;
     for (int k = notes.first; k <= notes.last; ++k) {
         int value = song.SongNotes[std::size_t(k)];
         const PlacedNote& placed = way[std::size_t(k - notes.first)];
@@ -100,7 +100,7 @@ TEST(MapMelodyBest, MatchesEveryWayTriedOneByOne) {
         for (int trial = 0; trial < 12; ++trial) {
             Song song = ParseSong(RandomSong(random, 3 + trial % 5, trial % 2 == 1));
             run.settings.NotesExamined = song.SongNoteCount();
-            std::optional<int> expected = BruteForceBest(run, song);
+            std::optional<MappingCost> expected = BruteForceBest(run, song);
             BestWayOutcome outcome = run.best(song);
             ASSERT_EQ(outcome.way.has_value(), expected.has_value()) << song.text;
             if (!expected)

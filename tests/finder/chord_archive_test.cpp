@@ -1,6 +1,14 @@
 #include "finder/chord_archive.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <thread>
 
 #include "finder/chord_picture.h"
 #include "temp_folder.h"
@@ -57,6 +65,51 @@ TEST(ChordArchive, FilesThatCannotBeReadOrWrittenAreReported) {
     EXPECT_FALSE(switched.ok());
     EXPECT_EQ(lists.List2, PositionList{kC}) << "nothing emptied for a file that failed";
     EXPECT_EQ(archive, folder / "Accordi.ads");
+}
+
+// A 7.5 MB archive whose every entry is named by `name`.
+FinderLists LargeArchive(char name) {
+    FinderLists lists;
+    std::string entry = std::string(1, name) + kC.substr(1);
+    lists.List2.assign(7500000 / (entry.size() + 2), entry);
+    return lists;
+}
+
+// Two programs saving the same 7.5 MB archive over and over, both killed at a
+// random moment: the archive is always one whole version, the old one or one
+// of the two new ones.
+TEST(ChordArchive, SavesKilledAtRandomLeaveAWholeVersion) {
+    TempFolder folder;
+    fs::path archive = folder / "Accordi.ads";
+    std::vector<std::string> versions;
+    for (char name : {'A', 'B', 'C'}) {
+        ASSERT_TRUE(SaveArchive(archive, LargeArchive(name)).ok());
+        versions.push_back(ReadBytes(archive));
+    }
+    unsigned seed = std::random_device{}();
+    std::mt19937 random(seed);
+    for (int round = 0; round < 5; ++round) {
+        std::vector<pid_t> savers;
+        for (char name : {'A', 'B'}) {
+            pid_t saver = fork();
+            if (saver == 0) {
+                FinderLists lists = LargeArchive(name);
+                for (;;)
+                    SaveArchive(archive, lists);
+            }
+            if (saver > 0)
+                savers.push_back(saver);
+        }
+        EXPECT_EQ(savers.size(), 2u);
+        std::this_thread::sleep_for(std::chrono::milliseconds(random() % 300));
+        for (pid_t saver : savers) {
+            kill(saver, SIGKILL);
+            waitpid(saver, nullptr, 0);
+        }
+        std::string left = ReadBytes(archive);
+        EXPECT_NE(std::find(versions.begin(), versions.end(), left), versions.end())
+            << "round " << round << " of seed " << seed << ": " << left.size() << " bytes";
+    }
 }
 
 TEST(ChordArchive, SwitchingAppendsOrReplaces) {

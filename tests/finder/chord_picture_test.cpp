@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 namespace velmo::testing {
 namespace {
@@ -47,9 +48,13 @@ TEST(ChordPicture, OpenChordInTheFourStyles) {
         {MarkerStyle::DisegnaNumeroTasti, {"o", "1", "o", "2", "3", "x"}},
         {MarkerStyle::DisegnaNote, {"E", "C", "G", "E", "C", "x"}},
         {MarkerStyle::DisegnaPallini, {"O", "O", "O", "O", "O", "x"}},
+        {MarkerStyle::DisegnaDiteggiatura, {"o", "1", "o", "2", "3", "x"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Markers(Draw(entry, c.style)), c.markers);
+    EXPECT_EQ(Markers(Draw("G              [3 2 0 0 0 3]", MarkerStyle::DisegnaDiteggiatura)),
+              (std::vector<std::string>{"3", "o", "o", "o", "1", "2"}))
+        << "fingers, not frets";
 
     ChordPicture picture = Draw(entry);
     EXPECT_TRUE(picture.drawn);
@@ -92,6 +97,17 @@ TEST(ChordPicture, BarreAndStartingFret) {
 TEST(ChordPicture, SlashNameForAnotherBass) {
     ChordPicture picture = Draw("C\\E            [0 3 2 0 1 0]");
     EXPECT_EQ(OfKind(picture, Kind::Text)[1]->text, "C<043>\\E");
+}
+
+// The span is a typed setting: any number draws at most the frets a position can name.
+TEST(ChordPicture, AnySpanDrawsAtMostNinetyNineFrets) {
+    Instrument guitar;
+    const std::string entry = "C              [X 3 2 0 1 0]";
+    for (int span : {INT_MAX, 1000000000, 99}) {
+        ChordPicture picture =
+            DrawEntry(entry, kWidth, kHeight, span, guitar, MarkerStyle::DisegnaGradi, nullptr, {});
+        EXPECT_EQ(OfKind(picture, Kind::Line).size(), 101u + 6u) << span;
+    }
 }
 
 TEST(ChordPicture, EntriesThatAreNoChordPosition) {

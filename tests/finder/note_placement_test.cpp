@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "finder/search_settings.h"
 
 namespace velmo::testing {
@@ -83,6 +85,9 @@ TEST(NotePlacement, HandShifts) {
     Placing p;
     p.settings.HorizontalFactor = 4;
     EXPECT_EQ(p.place({1, PitchAt(3, 7)}, After({0, 4}, 3), 3)->cost, 12);
+    p.settings.HorizontalFactor = INT_MAX;
+    EXPECT_EQ(p.place({1, PitchAt(3, 7)}, After({0, 4}, 3), 3)->cost, 3 * MappingCost(INT_MAX))
+        << "no overflow";
     // The first examined note never pays for reaching the neck.
     auto first = p.place({0, PitchAt(3, 12), false, true},
                          PlacementRules(p.guitar, p.settings, p.filter).start(), 3);

@@ -1,10 +1,13 @@
 // The built-in synthesizer rendered offline: a chord played on the fake clock
-// becomes a WAV file whose strongest pitches are the chord's notes.
+// becomes a WAV file whose strongest pitches are the chord's notes, whichever
+// General MIDI soundfont the machine has.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 
 #include "midi/backend/offline_rendering.h"
+#include "midi/backend/soundfont.h"
 #include "midi/backend/system_sound.h"
 #include "midi/midi_output.h"
 #include "temp_folder.h"
@@ -17,11 +20,13 @@ TEST(SynthRender, CMajorChordSoundsAtItsThreeNotes) {
     SystemSound sound("", false);
     if (!sound.synthesizer())
         GTEST_SKIP() << "no General MIDI soundfont installed";
+    std::cout << "soundfont: " << SoundfontFile(*sound.soundfont()).string() << "\n";
     FakeClock clock;
     OfflineRendering rendering(*sound.synthesizer(), clock);
     MidiOutput output(rendering);
     ASSERT_TRUE(OpenMidiOutput(output, kBuiltInSynthesizerId));
-    ASSERT_TRUE(SetInstrument(output, 0, 0, 48));  // strings: strong fundamentals
+    // The ocarina is close to a sine in every soundfont: its fundamentals stand out.
+    ASSERT_TRUE(SetInstrument(output, 0, 0, 79));
     for (int note : {60, 64, 67})
         ASSERT_TRUE(NoteOn(output, 0, note, 110));
     clock.waitMs(1500);
@@ -58,6 +63,7 @@ TEST(SystemSound, TheBuiltInSynthesizerIsTheFirstDeviceWhenASoundfontLoads) {
         // No sound at all: no entry for the synthesizer, and it cannot open.
         EXPECT_TRUE(devices.empty() || devices[0].id != kBuiltInSynthesizerId);
         EXPECT_FALSE(OpenMidiOutput(output, kBuiltInSynthesizerId));
+        EXPECT_EQ(sound.soundfontFile(), "");
         GTEST_SKIP() << "no General MIDI soundfont installed";
     }
     ASSERT_FALSE(devices.empty());
@@ -66,6 +72,21 @@ TEST(SystemSound, TheBuiltInSynthesizerIsTheFirstDeviceWhenASoundfontLoads) {
     ASSERT_TRUE(OpenMidiOutput(output, kBuiltInSynthesizerId));
     EXPECT_TRUE(NoteOn(output, 0, 60, 100));
     EXPECT_TRUE(SilenceAll(output));
+}
+
+TEST(SystemSound, TheSoundfontNamedInTheSettingsComesFirstAndIsToldByItsFile) {
+    const std::filesystem::path small = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+    if (!std::filesystem::exists(small))
+        GTEST_SKIP() << small << " is not installed";
+    TempFolder folder;
+    std::filesystem::copy_file(small, folder / "chosen.sf2");
+    // A link, as Debian's default-GM names are.
+    std::filesystem::create_symlink(folder / "chosen.sf2", folder / "default.sf2");
+    SystemSound sound((folder / "default.sf2").string(), false);
+    EXPECT_EQ(sound.soundfont(), folder / "default.sf2");
+    EXPECT_EQ(sound.soundfontFile(), (folder / "chosen.sf2").string());
+    ASSERT_NE(sound.synthesizer(), nullptr);
+    EXPECT_EQ(sound.soundfontFile(), (folder / "chosen.sf2").string());  // once loaded too
 }
 
 }  // namespace

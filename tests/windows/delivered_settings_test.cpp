@@ -17,6 +17,8 @@ TEST_F(DeliveredSettingsTest, NoWindowRebuildsItsTranslations) {
     workbench->loadTablature();
     workbench->loadFinder();
     workbench->runChordOptionsDialog({}, "043", 5);
+    workbench->runScaleOptionsDialog({});
+    workbench->runTuningsDialog();
     workbench->runHarmonizationDialog({});
     workbench->runSubscaleDialog({});
     workbench->runResolutionDialog({}, 0, 0, 0);
@@ -24,6 +26,10 @@ TEST_F(DeliveredSettingsTest, NoWindowRebuildsItsTranslations) {
     workbench->loadSoundSettings();
     workbench->loadImportMidi();
     workbench->chooseFile({});
+    workbench->loadFretboardChord();
+    workbench->loadStaffChord();
+    workbench->loadToolbar(ToolbarOf::MainWindow);
+    workbench->loadToolbar(ToolbarOf::Finder);
     std::string rebuilt;
     for (const QString& section : workbench->rebuiltSections()) {
         rebuilt += "[" + FromQt(section) + "]\n";

@@ -240,6 +240,17 @@ TEST_F(SoundWindowsTest, ASpeedThatIsNoPositiveNumberKeepsTheSpeed) {
     }
 }
 
+// It loads with the main window, before the frame has its size.
+TEST_F(SoundWindowsTest, RestoredItStandsInTheMiddleOfTheFrame) {
+    auto* child = qobject_cast<QMdiSubWindow*>(sound()->parentWidget());
+    QMdiArea* area = workbench->mdiForm1()->mdiArea();
+    child->showNormal();
+    QRect wanted(QPoint(), child->size());
+    wanted.moveCenter(area->viewport()->rect().center());
+    EXPECT_LE((child->geometry().center() - wanted.center()).manhattanLength(), 2)
+        << child->geometry().x() << "," << child->geometry().y();
+}
+
 TEST_F(SoundWindowsTest, LeavingTheWindowMinimisesIt) {
     auto* child = qobject_cast<QMdiSubWindow*>(sound()->parentWidget());
     QMdiArea* area = workbench->mdiForm1()->mdiArea();
@@ -263,6 +274,17 @@ TEST_F(SoundWindowsTest, ClosedByTheUserItLoadsAfreshAtTheNextUse) {
     EXPECT_EQ(workbench->state().sound.speaker.tempo, 240);
     EXPECT_EQ(workbench->state().sound.speaker.transposition, 0);
     EXPECT_EQ(workbench->midiOutput().transposition, 4);  // the MIDI transposition stays
+}
+
+TEST_F(SoundWindowsTest, TellsTheSoundfontOfTheBuiltInSynthesizerByItsFileName) {
+    EXPECT_FALSE(sound()->Soundfont->isVisibleTo(sound()));  // a backend without files
+    midi->soundfont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
+    sound()->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SoundSettingsWindow* again = sound();
+    EXPECT_TRUE(again->Soundfont->isVisibleTo(again));
+    EXPECT_EQ(again->Soundfont->text(), "Soundfont: MuseScore_General_Lite.sf3");
+    EXPECT_LE(again->Soundfont->geometry().bottom(), again->height());
 }
 
 class NoSoundDevicesTest : public SoundWindowsTest {

@@ -1,75 +1,32 @@
-#include <variant>
+#include <algorithm>
 
 #include "base/text.h"
 #include "cli/command_table.h"
+#include "cli/search_options.h"
+#include "cli/text_output.h"
 #include "core/notes.h"
-#include "finder/chord_options.h"
 #include "finder/chord_search.h"
-#include "finder/search_setting_names.h"
+#include "finder/finger_numbers.h"
+#include "finder/fingering.h"
 
 namespace velmo::cli {
 namespace {
 
-// "NAME=VALUE": a number for a setting, 1 or 0 for a check mark.
-void ApplySetting(SearchSettings& settings, const std::string& assignment) {
-    std::string text = Utf8ToLatin1(assignment);
-    std::size_t equals = text.find('=');
-    if (equals == std::string::npos)
-        throw UsageError("--set needs NAME=VALUE: '" + assignment + "'");
-    std::string name = text.substr(0, equals);
-    std::string value = text.substr(equals + 1);
-    const NamedSetting* found = FindSearchSetting(name);
-    if (found == nullptr) {
-        throw UsageError("no search setting or check mark named '" + Latin1ToUtf8(name) + "'");
-    }
-    std::visit(
-        [&](auto member) {
-            using Value = std::remove_reference_t<decltype(settings.*member)>;
-            if constexpr (std::is_same_v<Value, bool>) {
-                if (value != "0" && value != "1") {
-                    throw UsageError("check mark " + Latin1ToUtf8(name) + " takes 1 or 0");
-                }
-                settings.*member = value == "1";
-            } else if constexpr (std::is_same_v<Value, int>) {
-                settings.*member = int(ParseNumber(value, Latin1ToUtf8(name)));
-            } else {
-                settings.*member = value;
-            }
-        },
-        found->member);
-}
-
-void PrintText(std::ostream& out, const std::string& text) {
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find(kLineEnd, start)) != std::string::npos;
-         start = end + 2) {
-        PrintLine(out, text.substr(start, end - start));
-    }
-    if (start < text.size())
-        PrintLine(out, text.substr(start));
-}
-
 int Positions(Invocation& call) {
     std::vector<std::string>& args = call.args;
-    SearchSettings settings;
-    bool optionsDialog = TakeFlag(args, "--options-dialog");
+    SearchOptions options = TakeSearchOptions(args);
     bool text = TakeFlag(args, "--text");
     bool tab = TakeFlag(args, "--tab");
     std::string name;
     TakeOption(args, "--name", name);
-    std::vector<std::string> assignments;
-    for (std::string assignment; TakeOption(args, "--set", assignment);) {
-        assignments.push_back(assignment);
-    }
     if (args.size() != 2)
         throw UsageError("needs ROOT and FORMULA");
     int root = ParseRoot(args[0]);
-    std::string formula = Utf8ToLatin1(args[1]);
+    std::string formula = ParseFormula(args[1]);
+    if (name.size() > kMaxArgumentLength)
+        throw UsageError("--name is longer than " + std::to_string(kMaxArgumentLength) + " bytes");
     Instrument guitar;
-    if (optionsDialog)
-        settings = OptionsDialogProposal(settings, formula, guitar.lastString);
-    for (const std::string& assignment : assignments)
-        ApplySetting(settings, assignment);
+    SearchSettings settings = SearchSettingsFor(options, formula, guitar.lastString);
 
     PositionList list1;
     std::string text1;
@@ -91,13 +48,41 @@ int Positions(Invocation& call) {
     return 0;
 }
 
+// A fret list as an entry writes it ("X 3 2 0 1 0", lowest string first).
+std::vector<int> ParseFretList(const std::string& list) {
+    std::size_t strings = list.empty() ? 0 : 1 + std::count(list.begin(), list.end(), ' ');
+    std::optional<std::vector<int>> frets;
+    if (strings >= 1 && strings <= std::size_t(kMaxStrings))
+        frets = ChordEntryFrets("[" + list + "]", int(strings));
+    if (!frets) {
+        throw UsageError("not a fret list such as \"X 3 2 0 1 0\": '" + Latin1ToUtf8(list) + "'");
+    }
+    return *frets;
+}
+
+int Fingers(Invocation& call) {
+    ForEachArgument(call, [&call](const std::string& list) {
+        std::vector<int> fingers = FingerNumbers(ParseFretList(list));
+        std::string line;
+        for (auto finger = fingers.rbegin(); finger != fingers.rend(); ++finger)
+            line += (line.empty() ? "" : " ") + (*finger == 0 ? "0" : FingerText(*finger));
+        PrintLine(call.out, line);
+    });
+    return 0;
+}
+
 }  // namespace
+
+VELMO_CLI_COMMAND({"fingers", "fingers FRETS... | -",
+                   "the finger on each string of each position (lowest string first; 0 open "
+                   "or muted, ? out of the hand's reach)",
+                   Fingers});
 
 VELMO_CLI_COMMAND({"positions",
                    "positions ROOT FORMULA [--name NAME] [--set NAME=VALUE]... "
                    "[--options-dialog] [--text | --tab]",
                    "the chord positions the finder's Start button lists (or their text "
-                   "diagrams, or tablature)",
+                   "diagrams, or tablature); FretSpan -1..11, ExtraSpan 0..12",
                    Positions});
 
 }  // namespace velmo::cli

@@ -1,4 +1,4 @@
-#include <filesystem>
+#include <tuple>
 
 #include "base/program_path.h"
 #include "base/text.h"
@@ -24,32 +24,41 @@ AnalysisView ObjectOf(const Invocation& call, std::size_t extra = 0) {
         throw UsageError("expected ROOT FORMULA");
     AnalysisView view;
     view.tonic = ParseRoot(call.args[0]);
-    view.formula = Utf8ToLatin1(call.args[1]);
+    view.formula = ParseFormula(call.args[1]);
     return view;
 }
 
-int NumberOption(Invocation& call, const std::string& name, int value) {
+// The option's value within [min, max], or `value` when it is not given.
+int NumberOption(Invocation& call, const std::string& name, int value, int min, int max) {
     std::string text;
     if (TakeOption(call.args, name, text))
-        value = int(ParseNumber(text, name));
+        value = int(ParseNumber(text, name, min, max));
     return value;
 }
 
+// The results, or the message an analysis gave instead (a limit of its work).
 int PrintResults(const Invocation& call, const AnalysisView& view) {
+    if (!view.message.empty())
+        throw WorkFailure(Latin1ToUtf8(view.message));
     for (const std::string& entry : view.results)
         PrintLine(call.out, entry);
     return 0;
 }
 
+// Notes per chord and steps: a chord stacks no more notes than a formula has.
+constexpr int kMaxCount = int(kMaxFormulaLength);
+
 }  // namespace
 
 VELMO_CLI_COMMAND({"harmonize", "harmonize ROOT FORMULA [--notes N] [--step S]",
-                   "one chord on every degree, every S-th scale note (2 = thirds)",
+                   "one chord of N notes (1..16) on every degree, every S-th scale note "
+                   "(1..16; 2 = thirds)",
                    [](Invocation& call) {
                        HarmonySettings settings;
-                       settings.harmonyNotesPerChord =
-                           NumberOption(call, "--notes", settings.harmonyNotesPerChord);
-                       settings.harmonyStep = NumberOption(call, "--step", settings.harmonyStep);
+                       settings.harmonyNotesPerChord = NumberOption(
+                           call, "--notes", settings.harmonyNotesPerChord, 1, kMaxCount);
+                       settings.harmonyStep =
+                           NumberOption(call, "--step", settings.harmonyStep, 1, kMaxCount);
                        AnalysisView view = ObjectOf(call);
                        NullLogSink log;
                        Harmonize(view, settings, log);
@@ -57,23 +66,25 @@ VELMO_CLI_COMMAND({"harmonize", "harmonize ROOT FORMULA [--notes N] [--step S]",
                    }});
 
 VELMO_CLI_COMMAND({"harmonize-mask", "harmonize-mask ROOT FORMULA MASK [--notes N]",
-                   "one chord on every degree, on the degrees the mask digits name",
+                   "one chord of N notes (1..16) on every degree, on the degrees the mask "
+                   "digits name",
                    [](Invocation& call) {
                        HarmonySettings settings;
-                       settings.harmonyNotesPerChord =
-                           NumberOption(call, "--notes", settings.harmonyNotesPerChord);
+                       settings.harmonyNotesPerChord = NumberOption(
+                           call, "--notes", settings.harmonyNotesPerChord, 1, kMaxCount);
                        AnalysisView view = ObjectOf(call, 1);
-                       settings.harmonyMask = Utf8ToLatin1(call.args[2]);
+                       settings.harmonyMask = ParseFormula(call.args[2], "MASK");
                        NullLogSink log;
                        HarmonizeWithMask(view, settings, log);
                        return PrintResults(call, view);
                    }});
 
 VELMO_CLI_COMMAND({"chords-in-scale", "chords-in-scale ROOT FORMULA MAXNOTES",
-                   "every chord with a fifth of up to MAXNOTES notes on every degree",
+                   "every chord with a fifth of up to MAXNOTES notes (1..16) on every degree",
                    [](Invocation& call) {
                        AnalysisView view = ObjectOf(call, 1);
-                       std::string maxNotes = std::to_string(ParseNumber(call.args[2], "MAXNOTES"));
+                       std::string maxNotes =
+                           std::to_string(ParseNumber(call.args[2], "MAXNOTES", 1, kMaxCount));
                        NullLogSink log;
                        UnboundedRun run;
                        ChordsInScale(
@@ -98,9 +109,8 @@ VELMO_CLI_COMMAND({"one-note-apart", "one-note-apart ROOT FORMULA",
 
 VELMO_CLI_COMMAND({"degrees", "degrees FORMULA", "the degree names of a scale",
                    [](Invocation& call) {
-                       if (call.args.size() != 1)
-                           throw UsageError("expected FORMULA");
-                       PrintLine(call.out, ScaleDegrees(Utf8ToLatin1(call.args[0])));
+                       PrintLine(call.out,
+                                 ScaleDegrees(ParseFormula(OneArgument(call, "FORMULA"))));
                        return 0;
                    }});
 
@@ -108,9 +118,7 @@ VELMO_CLI_COMMAND({"associated-scales", "associated-scales ROOT FORMULA",
                    "the delivered scales that hold the object, with their roots",
                    [](Invocation& call) {
                        AnalysisView view = ObjectOf(call);
-                       SettingsFile settings(std::filesystem::path(DataFolder()) /
-                                             kSettingsFileName);
-                       CatalogueList scales{LoadCatalogue(settings).scales};
+                       CatalogueList scales{DeliveredCatalogue().scales};
                        NullLogSink log;
                        AssociatedScales(view, scales, log);
                        return PrintResults(call, view);
@@ -118,16 +126,16 @@ VELMO_CLI_COMMAND({"associated-scales", "associated-scales ROOT FORMULA",
 
 VELMO_CLI_COMMAND(
     {"subscales", "subscales ROOT FORMULA [--notes N --min S --max S]",
-     "the subscales of N notes whose steps lie between S and S (as the dialog "
-     "shows them)",
+     "the subscales of N notes (1..16) whose steps lie between S and S (0..12, as the "
+     "dialog shows them)",
      [](Invocation& call) {
          HarmonySettings settings;
          SubscaleDialog dialog = OpenSubscaleDialog(settings);
-         TakeOption(call.args, "--notes", dialog.noteCount);
-         TakeOption(call.args, "--min", dialog.minStep);
-         TakeOption(call.args, "--max", dialog.maxStep);
-         for (const std::string* value : {&dialog.noteCount, &dialog.minStep, &dialog.maxStep}) {
-             ParseNumber(*value, "a subscale setting");
+         for (auto [name, field, min, max] :
+              {std::tuple{"--notes", &dialog.noteCount, 1, kMaxCount},
+               {"--min", &dialog.minStep, 0, 12},
+               {"--max", &dialog.maxStep, 0, 12}}) {
+             *field = std::to_string(NumberOption(call, name, std::stoi(*field), min, max));
          }
          CloseSubscaleDialog(dialog, settings);
          AnalysisView view = ObjectOf(call);
@@ -150,12 +158,12 @@ VELMO_CLI_COMMAND({"resolve", "resolve SCALE KEY FORMULA ROOT",
                                scaleEntry = entry;
                        }
                        if (scaleEntry.empty()) {
-                           throw UsageError("not a resolution scale: '" + name +
-                                            "' (Maggiore, Minore, Minore Arm, Minore Mel)");
+                           throw UsageError("not a resolution scale: " + Quoted(name) +
+                                            " (Maggiore, Minore, Minore Arm, Minore Mel)");
                        }
                        std::vector<std::string> results;
                        ResolveChord(scaleEntry, ParseRoot(call.args[1]),
-                                    CatalogueEntry("", Utf8ToLatin1(call.args[2])),
+                                    CatalogueEntry("", ParseFormula(call.args[2])),
                                     ParseRoot(call.args[3]), results);
                        for (const std::string& entry : results)
                            PrintLine(call.out, entry);

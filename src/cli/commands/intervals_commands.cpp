@@ -5,17 +5,19 @@ namespace velmo::cli {
 
 VELMO_CLI_COMMAND({"mask", "mask FORMULA... | -", "the decimal interval mask of each formula",
                    [](Invocation& call) {
-                       for (const std::string& formula : ArgumentsOrStdin(call)) {
-                           PrintLine(call.out, std::to_string(MaskFromIntervals(formula)));
-                       }
+                       ForEachArgument(call, [&](const std::string& formula) {
+                           PrintLine(call.out,
+                                     std::to_string(MaskFromIntervals(ParseFormula(formula))));
+                       });
                        return 0;
                    }});
 
-VELMO_CLI_COMMAND({"formula", "formula MASK... | -", "the interval string of each decimal mask",
-                   [](Invocation& call) {
-                       for (const std::string& mask : ArgumentsOrStdin(call)) {
-                           PrintLine(call.out, IntervalsFromMask(int(ParseNumber(mask, "MASK"))));
-                       }
+VELMO_CLI_COMMAND({"formula", "formula MASK... | -",
+                   "the interval string of each decimal mask (0..4095)", [](Invocation& call) {
+                       ForEachArgument(call, [&](const std::string& mask) {
+                           PrintLine(call.out,
+                                     IntervalsFromMask(int(ParseNumber(mask, "MASK", 0, 4095))));
+                       });
                        return 0;
                    }});
 

@@ -1,7 +1,7 @@
 #include <iostream>
 
-#include "base/text.h"
 #include "cli/command_table.h"
+#include "midi/midi_file.h"
 #include "midi/track_import.h"
 #include "midi/track_list.h"
 
@@ -9,32 +9,42 @@ namespace velmo::cli {
 
 namespace {
 
-// The user's messages go to standard error, one a line.
-void PrintMessages(const MessageList& messages) {
-    for (const std::string& text : messages.texts)
-        std::cerr << Latin1ToUtf8(text) << "\n";
+// Fails with the messages when there is no answer; else they go to standard
+// error beside the answer.
+void TellMessages(const MessageList& messages, bool answered) {
+    if (messages.empty())
+        return;
+    if (!answered)
+        throw WorkFailure(OneLine(messages.texts));
+    std::cerr << OneLine(messages.texts) << "\n";
+}
+
+std::string ReadMidiFile(const std::string& path) {
+    return ReadCheckedFile(path, kMaxMidiFileBytes, "MIDI file");
 }
 
 }  // namespace
 
 VELMO_CLI_COMMAND({"midi-tracks", "midi-tracks FILE", "the track list of a MIDI file",
                    [](Invocation& call) {
-                       TrackList list = ListTracks(OneArgument(call, "FILE"));
+                       std::string file = ReadMidiFile(OneArgument(call, "FILE"));
+                       TrackList list = ListTracksOfBytes(AsBytes(file));
+                       TellMessages(list.messages, !list.entries.empty());
                        for (const std::string& entry : list.entries)
                            PrintLine(call.out, entry);
-                       PrintMessages(list.messages);
-                       return list.entries.empty() && !list.messages.empty() ? 1 : 0;
+                       return 0;
                    }});
 
 VELMO_CLI_COMMAND({"midi-import", "midi-import FILE TRACK",
                    "the song text of a track (1-based) of a MIDI file", [](Invocation& call) {
                        if (call.args.size() != 2)
                            throw UsageError("expected FILE TRACK");
-                       int track = int(ParseNumber(call.args[1], "TRACK"));
-                       ImportResult result = ImportTrack(call.args[0], track);
+                       int track = int(ParseNumber(call.args[1], "TRACK", 1, 65535));
+                       std::string file = ReadMidiFile(call.args[0]);
+                       ImportResult result = ImportTrackOfBytes(AsBytes(file), track);
+                       TellMessages(result.messages, !result.songText.empty());
                        PrintLine(call.out, result.songText);
-                       PrintMessages(result.messages);
-                       return result.songText.empty() && !result.messages.empty() ? 1 : 0;
+                       return 0;
                    }});
 
 }  // namespace velmo::cli

@@ -1,12 +1,10 @@
-#include <filesystem>
-
-#include "base/program_path.h"
 #include "base/text.h"
 #include "cli/command_table.h"
 #include "core/catalogue.h"
 #include "core/chord_symbol.h"
 #include "core/fretboard_text.h"
 #include "core/mode_name.h"
+#include "core/notes.h"
 #include "core/object_notes.h"
 #include "core/tuning.h"
 
@@ -18,7 +16,7 @@ namespace {
 std::pair<int, std::string> RootAndFormula(const Invocation& call) {
     if (call.args.size() != 2)
         throw UsageError("expected ROOT FORMULA");
-    return {ParseRoot(call.args[0]), Utf8ToLatin1(call.args[1])};
+    return {ParseRoot(call.args[0]), ParseFormula(call.args[1])};
 }
 
 void PrintLines(std::ostream& out, const std::string& text) {
@@ -32,29 +30,29 @@ void PrintLines(std::ostream& out, const std::string& text) {
 
 VELMO_CLI_COMMAND({"name", "name FORMULA... | -", "the chord suffix of each interval string",
                    [](Invocation& call) {
-                       for (const std::string& formula : ArgumentsOrStdin(call)) {
-                           PrintLine(call.out, ChordSuffix(formula));
-                       }
+                       ForEachArgument(call, [&](const std::string& formula) {
+                           PrintLine(call.out, ChordSuffix(ParseFormula(formula)));
+                       });
                        return 0;
                    }});
 
 VELMO_CLI_COMMAND({"parse", "parse SYMBOL... | -",
                    "the mask, interval string and unread rest of each chord symbol",
                    [](Invocation& call) {
-                       for (std::string symbol : ArgumentsOrStdin(call)) {
+                       ForEachArgument(call, [&](std::string symbol) {
                            IntervalMask mask = ParseChordSymbol(symbol);
                            PrintLine(call.out, std::to_string(mask));
                            PrintLine(call.out, IntervalsFromMask(mask));
                            PrintLine(call.out, symbol);
-                       }
+                       });
                        return 0;
                    }});
 
 VELMO_CLI_COMMAND({"mode", "mode FORMULA... | -", "the mode name of each interval string",
                    [](Invocation& call) {
-                       for (const std::string& formula : ArgumentsOrStdin(call)) {
-                           PrintLine(call.out, ModeName(formula));
-                       }
+                       ForEachArgument(call, [&](const std::string& formula) {
+                           PrintLine(call.out, ModeName(ParseFormula(formula)));
+                       });
                        return 0;
                    }});
 
@@ -72,11 +70,7 @@ VELMO_CLI_COMMAND({"fretboard", "fretboard ROOT FORMULA [--tuning TEXT]",
                        std::string tuning(kStandardTuningText);
                        TakeOption(call.args, "--tuning", tuning);
                        auto [root, formula] = RootAndFormula(call);
-                       Instrument instrument;
-                       if (!ApplyTuningText(instrument, Utf8ToLatin1(tuning))) {
-                           throw UsageError("not a tuning of 1 to " + std::to_string(kMaxStrings) +
-                                            " strings: '" + tuning + "'");
-                       }
+                       Instrument instrument = ParseTuning(tuning);
                        PrintLines(call.out,
                                   FretboardText(FretboardNotes(formula, root), instrument));
                        return 0;
@@ -86,18 +80,15 @@ VELMO_CLI_COMMAND({"catalogue", "catalogue scales|chords|tunings",
                    "the entries of the delivered catalogue", [](Invocation& call) {
                        if (call.args.size() != 1)
                            throw UsageError("expected scales, chords or tunings");
-                       SettingsFile settings(std::filesystem::path(DataFolder()) /
-                                             kSettingsFileName);
-                       Catalogue catalogue = LoadCatalogue(settings);
                        const std::string& list = call.args[0];
-                       const std::vector<std::string>* entries =
-                           list == "scales"    ? &catalogue.scales
-                           : list == "chords"  ? &catalogue.chords
-                           : list == "tunings" ? &catalogue.tunings
-                                               : nullptr;
-                       if (entries == nullptr)
+                       if (list != "scales" && list != "chords" && list != "tunings")
                            throw UsageError("expected scales, chords or tunings");
-                       for (const std::string& entry : *entries)
+                       Catalogue catalogue = DeliveredCatalogue();
+                       const std::vector<std::string>& entries = list == "scales" ? catalogue.scales
+                                                                 : list == "chords"
+                                                                     ? catalogue.chords
+                                                                     : catalogue.tunings;
+                       for (const std::string& entry : entries)
                            PrintLine(call.out, entry);
                        return 0;
                    }});

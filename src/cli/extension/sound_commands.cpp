@@ -12,6 +12,7 @@
 #include "midi/backend/soundfont.h"
 #include "midi/backend/system_sound.h"
 #include "midi/instrument_names.h"
+#include "midi/message_list.h"
 #include "midi/song_player.h"
 
 namespace velmo::cli {
@@ -19,19 +20,25 @@ namespace velmo::cli {
 namespace {
 
 constexpr std::int64_t kReleaseTailMs = 1000;  // lets the last notes fade out
+// A rendering is held in memory whole: ten minutes are about 100 MB.
+constexpr std::int64_t kMaxRenderMs = 10 * 60 * 1000;
+constexpr int kMaxTempo = 1000;
 
 std::string SoundfontSetting() {
     return ReadIni("Settings", kSoundfontKey,
                    std::filesystem::path(DataFolder()) / kSettingsFileName);
 }
 
+// Plays the song; its messages (each once) go to standard error in one line.
 void PlayOn(MidiOutput& output, Clock& clock, const std::string& song, int program) {
     OpenMidiOutput(output, kBuiltInSynthesizerId);
     SetInstrument(output, 0, 0, program);
-    PlaySong(output, clock, song, false,
-             [](const std::string& text) { std::cerr << Latin1ToUtf8(text) << "\n"; });
+    MessageList messages;
+    PlaySong(output, clock, song, false, [&](const std::string& text) { messages.add(text); });
     SilenceAll(output);
     CloseMidiOutput(output);
+    if (!messages.empty())
+        std::cerr << OneLine(messages.texts) << "\n";
 }
 
 int Play(Invocation& call) {
@@ -39,35 +46,34 @@ int Play(Invocation& call) {
     bool render = TakeOption(call.args, "--render", renderTo);
     TakeOption(call.args, "--tempo", tempo);
     TakeOption(call.args, "--program", program);
+    int programNumber =
+        program.empty() ? kKotoProgram : int(ParseNumber(program, "--program", 0, 127));
+    int songTempo = tempo.empty() ? 0 : int(ParseNumber(tempo, "--tempo", 1, kMaxTempo));
     std::string song = ReadSongFile(OneArgument(call, "SONGFILE"));
-    int programNumber = program.empty() ? kKotoProgram : int(ParseNumber(program, "--program"));
+    if (render && SongLengthMs(song, songTempo) > kMaxRenderMs) {
+        throw WorkFailure("the song lasts longer than the " + std::to_string(kMaxRenderMs / 60000) +
+                          " minutes a rendering may last");
+    }
 
     SystemSound sound(SoundfontSetting(), !render);
-    if (!sound.synthesizer()) {
-        std::cerr << "no General MIDI soundfont found: the built-in synthesizer cannot play\n";
-        return 1;
-    }
+    if (!sound.synthesizer())
+        throw WorkFailure("no General MIDI soundfont found: the built-in synthesizer cannot play");
     if (render) {
         FakeClock clock;
         OfflineRendering rendering(*sound.synthesizer(), clock);
         MidiOutput output(rendering);
-        if (!tempo.empty())
-            output.songTempo = int(ParseNumber(tempo, "--tempo"));
+        output.songTempo = songTempo;
         PlayOn(output, clock, song, programNumber);
-        if (!rendering.writeWav(renderTo, kReleaseTailMs)) {
-            std::cerr << "cannot write '" << renderTo << "'\n";
-            return 1;
-        }
+        if (!rendering.writeWav(renderTo, kReleaseTailMs))
+            throw WorkFailure("cannot write " + Quoted(renderTo));
         return 0;
     }
-    if (!sound.hasAudio()) {
-        std::cerr << "no audio output on this machine (render to a file with --render OUT.wav)\n";
-        return 1;
-    }
+    if (!sound.hasAudio())
+        throw WorkFailure(
+            "no audio output on this machine (render to a file with --render OUT.wav)");
     SteadyClock clock;
     MidiOutput output(sound);
-    if (!tempo.empty())
-        output.songTempo = int(ParseNumber(tempo, "--tempo"));
+    output.songTempo = songTempo;
     PlayOn(output, clock, song, programNumber);
     clock.waitMs(kReleaseTailMs);
     return 0;
@@ -75,19 +81,26 @@ int Play(Invocation& call) {
 
 }  // namespace
 
-VELMO_CLI_COMMAND({"devices", "devices", "the MIDI output devices: identifier, tab, name",
+VELMO_CLI_COMMAND({"devices", "devices",
+                   "the MIDI output devices: identifier, tab, name (and for the built-in "
+                   "synthesizer, tab, the soundfont file it plays)",
                    [](Invocation& call) {
                        if (!call.args.empty())
                            throw UsageError("devices takes no arguments");
                        SystemSound sound(SoundfontSetting(), false);
+                       sound.prepare();  // the soundfont that loads, not only the one found
                        for (const MidiDevice& device : ListMidiOutputs(sound)) {
-                           PrintLine(call.out, std::to_string(device.id) + "\t" + device.name);
+                           std::string line = std::to_string(device.id) + "\t" + device.name;
+                           if (device.id == kBuiltInSynthesizerId)
+                               line += "\t" + sound.soundfontFile();
+                           PrintLine(call.out, line);
                        }
                        return 0;
                    }});
 
 VELMO_CLI_COMMAND({"play", "play SONGFILE [--render OUT.wav] [--tempo N] [--program N]",
-                   "plays a song file on the built-in synthesizer, or renders it to a WAV file",
+                   "plays a song file on the built-in synthesizer (tempo 1..1000, program "
+                   "0..127), or renders up to ten minutes of it to a WAV file",
                    Play});
 
 }  // namespace velmo::cli

@@ -11,7 +11,11 @@ namespace velmo {
 inline constexpr const char* kSoundfontKey = "Soundfont";
 
 // The files tried in order: the one the settings name (when not empty), then
-// Debian's default General MIDI soundfonts.
+// Debian's default General MIDI soundfonts, the fuller compressed one first.
 std::vector<std::filesystem::path> SoundfontCandidates(const std::string& fromSettings);
+
+// The file that a soundfont path stands for, to tell the user which one plays:
+// Debian's default-GM names are links to the soundfont its packages chose.
+std::filesystem::path SoundfontFile(const std::filesystem::path& soundfont);
 
 }  // namespace velmo

@@ -59,14 +59,24 @@ void SystemSound::stop(std::int64_t atMs) {
         audio_->stop(atMs);
 }
 
+bool SystemSound::synthesizerListed() const {
+    return prepared_ ? synth_ != nullptr : soundfont_.has_value();
+}
+
 std::vector<MidiDevice> SystemSound::devices() {
     std::vector<MidiDevice> list;
-    if (prepared_ ? synth_ != nullptr : soundfont_.has_value())
+    if (synthesizerListed())
         list.push_back({kBuiltInSynthesizerId, kBuiltInSynthesizerName});
     std::vector<std::string> ports = AlsaOutputPortNames();
     for (std::size_t i = 0; i < ports.size(); ++i)
         list.push_back({int(i), ports[i]});
     return list;
+}
+
+std::string SystemSound::soundfontFile() {
+    if (!synthesizerListed())
+        return {};
+    return SoundfontFile(*soundfont_).string();
 }
 
 std::unique_ptr<MidiPort> SystemSound::open(int id) {

@@ -31,6 +31,8 @@ public:
     // The synthesizer is listed when a soundfont file is found.
     std::vector<MidiDevice> devices() override;
     std::unique_ptr<MidiPort> open(int id) override;
+    // The file itself, with Debian's default-GM links followed.
+    std::string soundfontFile() override;
 
     // Null when no soundfont was found or it could not be loaded.
     FluidSynthEngine* synthesizer();
@@ -44,6 +46,9 @@ public:
     void stop(std::int64_t atMs) override;
 
 private:
+    // Listed once a soundfont loads, or before prepare() when one is found.
+    bool synthesizerListed() const;
+
     std::vector<std::filesystem::path> candidates_;
     bool liveAudio_;
     bool prepared_ = false;

@@ -1,0 +1,171 @@
+// The diagram pages as files: they are drawn through the drawing target, on
+// Qt's painter, so the command lives in the extension.
+#include <QGuiApplication>
+#include <QImage>
+#include <filesystem>
+#include <iostream>
+
+#include "base/text.h"
+#include "cli/command_table.h"
+#include "cli/search_options.h"
+#include "core/chord_symbol.h"
+#include "core/notes.h"
+#include "finder/chord_archive.h"
+#include "finder/chord_search.h"
+#include "finder/diagram_page.h"
+#include "finder/fingering.h"
+#include "platform/drawing_target.h"
+#include "platform/page_files.h"
+#include "platform/runtime_folder.h"
+#include "platform/twips.h"
+
+namespace velmo::cli {
+namespace {
+
+// The files are drawn as on a screen of this width, the same on every machine.
+constexpr int kScreenWidthPixels = 1600;
+
+struct StyleName {
+    const char* name;
+    MarkerStyle style;
+};
+constexpr StyleName kStyleNames[] = {
+    {"degrees", MarkerStyle::DisegnaGradi},        {"frets", MarkerStyle::DisegnaNumeroTasti},
+    {"notes", MarkerStyle::DisegnaNote},           {"dots", MarkerStyle::DisegnaPallini},
+    {"fingers", MarkerStyle::DisegnaDiteggiatura},
+};
+
+MarkerStyle ParseStyle(const std::string& text) {
+    for (const StyleName& style : kStyleNames) {
+        if (text == style.name)
+            return style.style;
+    }
+    throw UsageError("not a label style: '" + text + "' (degrees, frets, notes, dots, fingers)");
+}
+
+// The Qt application the drawing needs, on no display.
+class HeadlessApplication {
+public:
+    HeadlessApplication() {
+        EnsureRuntimeFolder();
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    }
+
+private:
+    int argc_ = 1;
+    char name_[10] = "velmo-cli";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QGuiApplication> app_;
+};
+
+PositionList ArchiveEntries(const std::string& path) {
+    if (!std::filesystem::is_regular_file(path))
+        throw UsageError("no archive '" + path + "'");
+    FinderLists lists;
+    FileResult loaded = LoadArchive(path, lists);
+    if (!loaded.ok())
+        throw std::runtime_error(Latin1ToUtf8(loaded.message));
+    return lists.List2;
+}
+
+PositionList SearchedEntries(int root, const std::string& formula, const SearchSettings& settings,
+                             const Instrument& guitar) {
+    PositionList list1;
+    std::string text1;
+    NullLogSink analysisLog, tablatureLog;
+    UnboundedRun run;
+    ChordSearch search(guitar, settings, {list1, text1, analysisLog, tablatureLog, nullptr, {}},
+                       run);
+    search.StartSearch(NoteName(root) + ChordSuffix(formula), formula, root);
+    return list1;
+}
+
+// Writes the pages as the diagram window draws them: a PDF holds every page
+// as printed, the other formats the first page as the window shows it.
+std::string WritePages(const std::string& out, const PositionList& entries,
+                       const DiagramSettings& settings, const Instrument& guitar) {
+    PageDrawing draw = [&](DrawingTarget& target, int page, double width, double height) {
+        UnboundedRun run;
+        DrawDiagramPage(
+            entries, page, settings, guitar, width, height, target.metrics(),
+            [&](const std::vector<PictureShape>& diagram) { target.DrawShapes(diagram); }, run);
+    };
+    PageFileFormat format = PageFileFormatOf(out);
+    if (format == PageFileFormat::Pdf) {
+        int pages = settings.NotesPerString != 1
+                        ? 1
+                        : LayOutChordPage(int(entries.size()), 0, settings.PerPage, 1, 1).pageCount;
+        return WritePdfPages(out, {pages, 1, kPrintPageProportion}, draw);
+    }
+    double width = PixelsToTwips(kScreenWidthPixels);
+    double height = width * kPreviewPageProportion;
+    PreviewFit fit = FitPreview(
+        {kScreenWidthPixels, int(kScreenWidthPixels * kPicturePageProportion)}, width, height);
+    if (format == PageFileFormat::Svg)
+        return WriteSvgPage(out, fit.size, 0, width, height, draw);
+    QImage picture(fit.size, QImage::Format_RGB32);
+    {
+        DrawingTarget target;
+        target.BeginDrawing(picture, false, width, height);
+        draw(target, 0, width, height);
+        target.EndDrawing();
+    }
+    return WritePicture(picture, out);
+}
+
+int Diagrams(Invocation& call) {
+    std::vector<std::string>& args = call.args;
+    SearchOptions options = TakeSearchOptions(args);
+    std::string archive, perPage, style, out;
+    bool fromArchive = TakeOption(args, "--archive", archive);
+    DiagramSettings settings;
+    if (TakeOption(args, "--per-page", perPage)) {
+        settings.PerPage = int(ParseNumber(perPage, "--per-page"));
+        if (settings.PerPage < 1)
+            throw UsageError("--per-page needs at least 1");
+    }
+    if (TakeOption(args, "--style", style))
+        settings.style = ParseStyle(style);
+    if (!TakeOption(args, "--out", out))
+        throw UsageError("needs --out FILE");
+
+    // ROOT and FORMULA may be left out when an archive is drawn instead.
+    if (args.size() != 2 && !(fromArchive && args.empty()))
+        throw UsageError("needs ROOT and FORMULA");
+    int root = args.empty() ? 0 : ParseRoot(args[0]);
+    std::string formula = args.empty() ? "" : Utf8ToLatin1(args[1]);
+    Instrument guitar;
+    SearchSettings search = SearchSettingsFor(options, formula, guitar.lastString);
+    settings.FretSpan = search.FretSpan;
+    PositionList entries;
+    if (fromArchive) {
+        entries = ArchiveEntries(archive);
+        settings.NotesPerString = !entries.empty() && IsScaleEntry(entries.front()) ? 0 : 1;
+    } else {
+        entries = SearchedEntries(root, formula, search, guitar);
+    }
+    if (entries.empty()) {
+        std::cerr << "no positions to draw: nothing written\n";
+        return 1;
+    }
+    HeadlessApplication application;
+    std::string failure = WritePages(out, entries, settings, guitar);
+    if (!failure.empty()) {
+        std::cerr << Latin1ToUtf8(failure) << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+VELMO_CLI_COMMAND({"diagrams",
+                   "diagrams ROOT FORMULA [--options-dialog] [--set NAME=VALUE]... "
+                   "[--archive FILE] [--per-page N] [--style degrees|frets|notes|dots|fingers] "
+                   "--out FILE",
+                   "the diagram pages of the positions found (or of an archive's entries) as a "
+                   "PDF (every page) or an SVG, PNG or BMP (the first page)",
+                   Diagrams});
+
+}  // namespace velmo::cli

@@ -1,0 +1,271 @@
+// Every command with good, bad and hostile arguments: 0 and the answer with
+// nothing on standard error; 1 (the work failed) or 2 (a usage or input
+// error) with exactly one line on standard error, and never a hang.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include "../midi/midi_bytes.h"
+#include "run_cli.h"
+#include "temp_folder.h"
+
+namespace velmo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Case {
+    std::string arguments;  // through the shell; FOLDER stands for the test's folder
+    int status;
+};
+
+std::string Replaced(std::string text, const std::string& word, const std::string& by) {
+    for (std::size_t at; (at = text.find(word)) != std::string::npos;)
+        text.replace(at, word.size(), by);
+    return text;
+}
+
+// The files the cases read, in a folder of their own.
+class ExitStatusTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Bytes melody = Join({On(0, 60), Off(96, 60), EndOfTrack()});
+        Bytes midi = MidiFile(1, 96, {Track(EndOfTrack()), Track(melody)});
+        WriteBytes(folder / "song.mid", std::string(midi.begin(), midi.end()));
+        WriteBytes(folder / "song.mus", "c 302e 302g 302\r\n");
+        std::string slow;
+        for (int i = 0; i < 100; ++i)
+            slow += "c 301";
+        WriteBytes(folder / "slow.mus", slow);
+        fs::create_directory(folder / "folder.mid");
+        for (const char* big : {"big.mid", "big.mus"}) {
+            WriteBytes(folder / big, "MThd");
+            fs::resize_file(folder / big, 17 << 20);  // sparse: larger than either limit
+        }
+    }
+
+    // Runs the case; returns its command's name.
+    std::string check(const Case& c) {
+        std::string arguments = Replaced(c.arguments, "FOLDER", folder.path().string());
+        CliResult result = RunCli(arguments);
+        EXPECT_EQ(result.status, c.status) << c.arguments << "\n" << result.err;
+        if (c.status == 0) {
+            EXPECT_EQ(result.err, "") << c.arguments;
+        } else {
+            EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1)
+                << c.arguments << "\n"
+                << result.err;
+            EXPECT_TRUE(result.err.ends_with("\n")) << c.arguments;
+        }
+        return c.arguments.substr(0, c.arguments.find(' '));
+    }
+
+    TempFolder folder;
+};
+
+const std::string k200Digits = "0" + std::string(199, '1');
+const std::string k5000Digits = "0" + std::string(4999, '1');
+
+const std::vector<Case> kCases = {
+    // theory
+    {"mask 0221222 0", 0},
+    {"mask - < /dev/null", 0},
+    {"mask xyz", 2},
+    {"mask", 2},
+    {"mask 01234567890123456", 2},
+    {"mask - < /dev/zero", 2},
+    {"mask " + k5000Digits, 2},
+    {"formula 2741 0", 0},
+    {"formula -1", 2},
+    {"formula 4096", 2},
+    {"formula twelve", 2},
+    {"formula 99999999999999999999999999", 2},
+    {"name 0434 043", 0},
+    {"name xyz", 2},
+    {"name ''", 2},
+    {"parse m7 ''", 0},
+    {"parse - < /dev/zero", 2},
+    {"parse " + std::string(300, 'm'), 2},
+    {"mode 0221222", 0},
+    {"mode 0221222abc", 2},
+    {"notes C 0221222", 0},
+    {"notes C 0221222abc", 2},
+    {"notes H 043", 2},
+    {"notes C", 2},
+    {"notes C -043", 2},
+    {"fretboard C 043", 0},
+    {"fretboard C 043 --tuning '2G 2C 2E 2A'", 0},
+    {"fretboard C 043 --tuning xyz", 2},
+    {"fretboard C 043 --tuning '0E 0A 1D 1G 1B 2X'", 2},
+    {"fretboard C 04x", 2},
+    {"catalogue scales", 0},
+    {"catalogue modes", 2},
+    {"catalogue", 2},
+    {"name-frets 'X 3 2 0 1 0'", 0},
+    {"name-frets 'X X X X X X' --tuning '2G 2C 2E 2A 2B 3E'", 0},
+    {"name-frets 'X 3 2 0 1 0 0'", 2},
+    {"name-frets 'X 3 y 0 1 0'", 2},
+    {"name-frets 25", 2},
+    {"name-frets 99999999999999999999", 2},
+    {"name-frets 0 --tuning xyz", 2},
+    {"name-frets " + std::string(300, '9'), 2},
+    {"name-frets", 2},
+    {"name-notes C4 E4 G4 B4", 0},
+    {"name-notes H4", 2},
+    {"name-notes C9", 2},
+    {"name-notes " + std::string(300, 'C'), 2},
+    {"name-notes C4 C4 C4 C4 C4 C4 C4 C4 C4 C4", 2},
+    {"name-notes", 2},
+    // harmony
+    {"harmonize C 0221222 --notes 3 --step 2", 0},
+    {"harmonize C xyz", 2},
+    {"harmonize C 0221222 --notes 2147483648", 2},
+    {"harmonize C 0221222 --notes -2147483649", 2},
+    {"harmonize C 0221222 --step 0", 2},
+    {"harmonize C 0221222 --notes", 2},
+    {"harmonize-mask C 0221222 357246", 0},
+    {"harmonize-mask C 0221222 35x", 2},
+    {"harmonize-mask C 0221222 " + k200Digits, 2},
+    {"chords-in-scale C 0221222 4", 0},
+    {"chords-in-scale C " + k200Digits + " 4", 2},
+    {"chords-in-scale C 0221222 0", 2},
+    {"chords-in-scale C 0221222 99999999999", 2},
+    {"chords-in-scale C 0111111111111111 16", 1},
+    {"inversions C 043", 0},
+    {"inversions C 04x", 2},
+    {"one-note-apart C 043", 0},
+    {"one-note-apart C", 2},
+    {"degrees 0212212", 0},
+    {"degrees 02x", 2},
+    {"degrees", 2},
+    {"associated-scales C 043", 0},
+    {"associated-scales C 043 x", 2},
+    {"subscales C 0221222 --notes 4 --min 1 --max 4", 0},
+    {"subscales C " + k5000Digits, 2},
+    {"subscales C 0221222 --notes 99", 2},
+    {"subscales C 0221222 --max x", 2},
+    {"resolve Maggiore C 0433 G", 0},
+    {"resolve Maggiore C 04x3 G", 2},
+    {"resolve Dorico C 043 C", 2},
+    // finder
+    {"fingers 'X 3 2 0 1 0' '1 3 3 2 1 1'", 0},
+    {"fingers 'X 3 2 0 1 y'", 2},
+    {"fingers", 2},
+    {"diagrams C 0434 --options-dialog --out FOLDER/page.png", 0},
+    {"diagrams C 0434 --style pretty --out FOLDER/page.pdf", 2},
+    {"diagrams C 0434 --out FOLDER/no-folder/page.pdf", 1},
+    {"positions C 043 --options-dialog", 0},
+    {"positions C 043 --set FretSpan=2147483647", 2},
+    {"positions C 043 --set FretSpan=12", 2},
+    {"positions C 043 --set Rivolti=2", 2},
+    {"positions C 043 --set NoSuchSetting=1", 2},
+    {"positions C 04x", 2},
+    {"positions C 043 --name " + std::string(300, 'n'), 2},
+    {"scale-positions C 0221222 --set notat=1 --set tuttatast=1 --set LastStartFret=99", 0},
+    {"scale-positions C 011111111111", 1},
+    {"scale-positions C 0221222 --set LastStartFret=2147483647", 2},
+    {"scale-positions C 0221222 --set BackShift=-100", 2},
+    {"scale-positions C 0221222 --set NotesPerString=1", 2},
+    {"scale-positions C 0221222 --tuning " + std::string(300, 't'), 2},
+    {"scale-positions C 0221222 --name " + std::string(300, 'n'), 2},
+    {"exercise C 0221222 --set notat=1 --set tuttatast=1 --set ExerciseStep=99", 0},
+    {"exercise C 0221222 --set ExerciseGroup=0", 2},
+    {"exercise C 022122x", 2},
+    // files
+    {"midi-tracks FOLDER/song.mid", 0},
+    {"midi-tracks /dev/zero", 1},
+    {"midi-tracks FOLDER/none.mid", 1},
+    {"midi-tracks FOLDER/folder.mid", 1},
+    {"midi-tracks FOLDER/big.mid", 1},
+    {"midi-tracks", 2},
+    {"midi-import FOLDER/song.mid 2", 0},
+    {"midi-import FOLDER/song.mid 0", 2},
+    {"midi-import FOLDER/song.mid x", 2},
+    {"midi-import /dev/zero 1", 1},
+    {"play FOLDER/song.mus --render FOLDER/song.wav", 0},
+    {"play /dev/zero", 1},
+    {"play FOLDER/folder.mid", 1},
+    {"play FOLDER/big.mus", 1},
+    {"play FOLDER/none.mus", 1},
+    {"play FOLDER/song.mus --tempo 0", 2},
+    {"play FOLDER/song.mus --program 128", 2},
+    {"play FOLDER/slow.mus --tempo 1 --render FOLDER/slow.wav", 1},
+    {"play", 2},
+    {"tab 'e 204f 204g 204'", 0},
+    {"tab @FOLDER/song.mus --best --musicxml FOLDER/song.musicxml --midi FOLDER/out.mid", 0},
+    {"tab @FOLDER/slow.mus --best", 0},
+    {"tab 'e 204d 004'", 1},
+    {"tab @FOLDER/big.mus", 1},
+    {"tab @FOLDER/none.mus", 1},
+    {"tab 'e 204' --musicxml FOLDER/none/tab.musicxml", 1},
+    {"tab 'e 204' --set GroupSize=0", 2},
+    {"tab 'e 204' --set MaxDifficulty=x", 2},
+    {"tab", 2},
+    {"devices", 0},
+    {"devices x", 2},
+    // no command
+    {"", 2},
+    {"no-such-command", 2},
+};
+
+// The commands --help lists, each on a line of its own after two blanks.
+std::set<std::string> ListedCommands() {
+    std::istringstream help(RunCli("--help").out);
+    std::set<std::string> names;
+    for (std::string line; std::getline(help, line);) {
+        if (line.starts_with("  ") && line[2] != ' ')
+            names.insert(line.substr(2, line.find(' ', 2) - 2));
+    }
+    return names;
+}
+
+TEST_F(ExitStatusTest, EveryCommandWithGoodBadAndHostileArguments) {
+    std::set<std::string> answered, refused;
+    for (const Case& c : kCases)
+        (c.status == 0 ? answered : refused).insert(check(c));
+    for (const std::string& command : ListedCommands()) {
+        EXPECT_TRUE(answered.count(command)) << command << " has no case that answers";
+        EXPECT_TRUE(refused.count(command)) << command << " has no case that is refused";
+    }
+}
+
+// A settings file that is missing, empty, garbage or a folder in place of the
+// file: the commands that read the catalogue say so and fail.
+TEST(ExitStatus, AnUnusableSettingsFileFailsTheCatalogueCommands) {
+    struct Setting {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const Setting settings[] = {
+        {"missing", [](const fs::path&) {}},
+        {"empty", [](const fs::path& file) { WriteBytes(file, ""); }},
+        {"garbage", [](const fs::path& file) { WriteBytes(file, std::string(3000, '\x9C')); }},
+        {"folder", [](const fs::path& file) { fs::create_directory(file); }},
+    };
+    for (const Setting& setting : settings) {
+        TempFolder folder;
+        // The program reads the settings file beside itself.
+        fs::copy_file(VELMO_CLI, folder / "velmo-cli");
+        setting.make(folder / "VelmoGtr.INI");
+        for (const char* arguments : {"catalogue scales", "associated-scales C 043"}) {
+            CliResult result = RunProgram((folder / "velmo-cli").string(), arguments);
+            EXPECT_EQ(result.status, 1) << setting.what << ": " << arguments;
+            EXPECT_EQ(result.out, "") << setting.what;
+            EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+            EXPECT_NE(result.err.find("VelmoGtr.INI"), std::string::npos) << result.err;
+        }
+        EXPECT_EQ(RunProgram((folder / "velmo-cli").string(), "mask 043").status, 0);
+    }
+}
+
+}  // namespace
+}  // namespace velmo::testing

@@ -1,0 +1,58 @@
+#include "core/fret_set_name.h"
+
+#include <gtest/gtest.h>
+
+#include "core/tuning.h"
+
+namespace velmo {
+namespace {
+
+constexpr int X = kNotPlayed;
+
+// Frets from the lowest string up, as a player reads a position.
+FretSetName NameLowestFirst(std::vector<int> frets, std::string_view tuning = kStandardTuningText) {
+    Instrument instrument;
+    EXPECT_TRUE(ApplyTuningText(instrument, tuning));
+    return NameFretSet(instrument, std::vector<int>(frets.rbegin(), frets.rend()));
+}
+
+TEST(FretSetName, NoStringPlayedNamesNothing) {
+    FretSetName name = NameLowestFirst({X, X, X, X, X, X});
+    EXPECT_EQ(name.fretLabels, std::vector<std::string>(6, "X"));
+    EXPECT_EQ(name.noteLabels, std::vector<std::string>(6, "X"));
+    EXPECT_EQ(name.formula, "");
+    EXPECT_EQ(name.titles, "");
+}
+
+TEST(FretSetName, OpenStringsGiveOneTitlePerNoteFromTheLowestPitchClass) {
+    FretSetName name = NameLowestFirst({0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(name.noteLabels, (std::vector<std::string>{"E ", "B ", "G ", "D ", "A ", "E "}));
+    EXPECT_EQ(name.formula, "22322");  // D E G A B measured from C
+    EXPECT_EQ(name.titles, "D susadd9/4/6;E m7/4;G add9/6;A sus11;B m5#/7/4;");
+}
+
+TEST(FretSetName, APitchClassOnTwoStringsCountsOnce) {
+    FretSetName name = NameLowestFirst({X, 3, 2, 0, 1, 0});
+    EXPECT_EQ(name.fretLabels, (std::vector<std::string>{"0", "1", "0", "2", "3", "X"}));
+    EXPECT_EQ(name.noteLabels, (std::vector<std::string>{"E ", "C ", "G ", "E ", "C ", "X"}));
+    EXPECT_EQ(name.formula, "043");
+    EXPECT_EQ(name.titles.substr(0, 3), "C ;");
+    EXPECT_EQ(std::count(name.titles.begin(), name.titles.end(), ';'), 3);
+}
+
+TEST(FretSetName, StepsOfTenOrMoreGiveOneDigit) {
+    EXPECT_EQ(NameLowestFirst({X, 2, X, X, X, X}).formula, "1");  // B alone: 11 from C
+    EXPECT_EQ(NameLowestFirst({X, 2, X, X, X, X}).titles.substr(0, 2), "B ");
+    EXPECT_EQ(NameLowestFirst({8, X, X, X, X, 6}).formula, "00");  // C and A#: 0 and 10
+    EXPECT_EQ(NameLowestFirst({24, X, X, X, X, X}).formula, "4");  // two octaves up: E
+}
+
+TEST(FretSetName, RowsFollowTheTuning) {
+    FretSetName name = NameLowestFirst({0, 0, 0, 0, 0, 0, 0}, "0B 0E 0A 1D 1G 1B 2E");
+    EXPECT_EQ(name.noteLabels.size(), 7u);
+    EXPECT_EQ(name.noteLabels.back(), "B ");
+    EXPECT_EQ(NameLowestFirst({0, 5, 7}, "0G 1D 1G").formula, "25");  // G G D
+}
+
+}  // namespace
+}  // namespace velmo
