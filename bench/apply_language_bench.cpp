@@ -31,6 +31,7 @@ struct Program {
     FakeClock clock;
     TooltipService tooltips;
     ScriptedModalRunner modal;
+    RecordingPrograms programs;
     RecordingBackend midi{clock, {}};
     SilentSpeaker speaker;
     std::unique_ptr<Workbench> workbench;
@@ -42,7 +43,7 @@ struct Program {
                                    folder / "VelmoGtr.INI");
         settings = std::make_unique<SettingsFile>(folder / "VelmoGtr.INI");
         workbench = std::make_unique<Workbench>(
-            PlatformServices{*settings, prompts, clock, tooltips, modal, folder},
+            PlatformServices{*settings, prompts, clock, tooltips, modal, folder, programs},
             SoundDevices{midi, speaker});
         workbench->start();
     }

@@ -31,9 +31,10 @@ int main(int argc, char** argv) {
         velmo::QtClock clock;
         velmo::TooltipService tooltips;
         velmo::EventLoopModalRunner modal;
+        velmo::RecordingPrograms programs;
         velmo::SettingsFile& settings = velmo::SettingsFileFor(folder / velmo::kSettingsFileName);
         velmo::SystemSound sound(settings.read("Settings", velmo::kSoundfontKey));
-        velmo::Workbench workbench({settings, prompts, clock, tooltips, modal, folder},
+        velmo::Workbench workbench({settings, prompts, clock, tooltips, modal, folder, programs},
                                    {sound, sound.speakerSink()});
         workbench.start();
         std::printf("main window ready for input after %lld ms\n",

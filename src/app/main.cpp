@@ -62,11 +62,12 @@ int main(int argc, char** argv) {
     velmo::QtClock clock;
     velmo::TooltipService tooltips;
     velmo::EventLoopModalRunner modal;
+    velmo::DesktopPrograms programs;
     velmo::SettingsFile& settings = velmo::SettingsFileFor(where.folder / velmo::kSettingsFileName);
     std::string settingsProblem =
         velmo::PrepareSettingsFile(settings, velmo::InstalledDataFolder(velmo::ExecutableFolder()));
     velmo::SystemSound sound(settings.read("Settings", velmo::kSoundfontKey));
-    velmo::Workbench workbench({settings, prompts, clock, tooltips, modal, where.folder},
+    velmo::Workbench workbench({settings, prompts, clock, tooltips, modal, where.folder, programs},
                                {sound, sound.speakerSink()});
     auto warn = [&prompts](const std::string& problem) {
         if (!problem.empty())

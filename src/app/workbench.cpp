@@ -23,6 +23,7 @@
 #include "windows/mdiform1.h"
 #include "windows/optionsc.h"
 #include "windows/optionsg.h"
+#include "windows/optionsm.h"
 #include "windows/optionss.h"
 #include "windows/progress.h"
 #include "windows/select.h"
@@ -167,6 +168,10 @@ FinderLink* Workbench::finder() {
 
 SoundSettingsLink* Workbench::soundSettings() {
     return soundSettings_;
+}
+
+SongOptionsLink* Workbench::songOptions() {
+    return songOptions_;
 }
 
 TablatureLink& Workbench::loadTablature() {
@@ -335,6 +340,20 @@ ProgressionForm Workbench::runProgressionDialog(int mapping, const std::string& 
     progressions_->prepare(mapping, stringFilter, lastString);
     services_.modal.run(*progressions_);
     return progressions_->form();
+}
+
+SongOptionsForm Workbench::runSongOptionsDialog(const SongOptionsForm& form,
+                                                const std::vector<std::string>& noteList) {
+    OptionsMus dialog(context(), frame_);
+    noteLoad(dialog.objectName(), dialog.load());
+    CentreOver(&dialog, frame_);
+    dialog.fill(form, noteList);
+    // Cancelled unless MusToTab (or the best way's button) closes it.
+    state_.dialogCancelled = true;
+    songOptions_ = &dialog;
+    services_.modal.run(dialog);
+    songOptions_ = nullptr;
+    return dialog.form();
 }
 
 ImportMidi& Workbench::loadImportMidi() {

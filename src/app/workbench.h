@@ -62,6 +62,7 @@ public:
     MainWindowLink* mainWindow() override;
     FinderLink* finder() override;
     SoundSettingsLink* soundSettings() override;
+    SongOptionsLink* songOptions() override;
     FinderLink& loadFinder() override;
     TablatureLink& loadTablature() override;
     SoundSettingsLink& loadSoundSettings() override;
@@ -82,6 +83,8 @@ public:
     ConnectionDialog runConnectionDialog(const ConnectionDialog& fields) override;
     ProgressionForm runProgressionDialog(int mapping, const std::string& stringFilter,
                                          int lastString) override;
+    SongOptionsForm runSongOptionsDialog(const SongOptionsForm& form,
+                                         const std::vector<std::string>& noteList) override;
     bool runImportMidi() override;
     std::string chooseFile(const FileRequest& request) override;
     DialogOutcome<GraphicsOptionsForm> runGraphicsOptionsDialog(
@@ -115,6 +118,7 @@ private:
     QPointer<Form3> finder_;
     QPointer<SoundSettingsWindow> soundSettings_;
     QPointer<ImportMidi> importMidi_;
+    QPointer<OptionsMus> songOptions_;  // while it is shown
     QPointer<Form5> fretboardChord_;
     QPointer<Form6> staffChord_;
     QPointer<GuitToolbar> guitToolbar_;

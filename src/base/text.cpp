@@ -27,15 +27,51 @@ long NumericValue(std::string_view text) {
 }
 
 double RealValue(std::string_view text) {
-    std::size_t i = text.find_first_not_of(" \t");
-    if (i == std::string_view::npos)
-        return 0;
-    bool negative = text[i] == '-';
-    if (text[i] == '-' || text[i] == '+')
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
         ++i;
+    std::size_t start = i;
+    auto digits = [&] {
+        std::size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        return i > from;
+    };
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    bool any = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        any |= digits();
+    }
+    if (!any)
+        return 0;
+    std::size_t mantissaEnd = i;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+            ++i;
+        if (!digits())
+            i = mantissaEnd;
+    }
+    // from_chars takes no "+" and ignores the locale, as a typed number is read.
+    if (text[start] == '+')
+        ++start;
     double value = 0;
-    std::from_chars(text.data() + i, text.data() + text.size(), value, std::chars_format::fixed);
-    return negative ? -value : value;
+    auto [end, error] = std::from_chars(text.data() + start, text.data() + i, value);
+    if (error == std::errc::result_out_of_range) {
+        bool tiny = text.substr(mantissaEnd, i - mantissaEnd).find('-') != std::string_view::npos;
+        double huge = std::numeric_limits<double>::max();
+        return tiny ? 0 : (text[start] == '-' ? -huge : huge);
+    }
+    return end == text.data() + start ? 0 : value;
+}
+
+std::string DecimalText(double value) {
+    char buffer[32];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value == 0 ? 0.0 : value,
+                                      std::chars_format::general, 15);
+    return error == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 
 std::string TrimRight(std::string_view text) {

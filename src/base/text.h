@@ -17,6 +17,14 @@ long NumericValue(std::string_view text);
 // The same for a number that may have a decimal part after a "." ("1.5").
 double RealValue(std::string_view text);
 
+// The same for a real number: the digits may hold one decimal point and be
+// followed by an exponent ("0.4", ".5", "1e2"); no digits give 0.
+double RealValue(std::string_view text);
+
+// A real number as the windows write it: up to 15 significant digits, no
+// trailing zeros, no leading blank ("0.4", "0", "0.333333333333333").
+std::string DecimalText(double value);
+
 std::string TrimRight(std::string_view text);  // removes trailing blanks
 std::string TrimLeft(std::string_view text);   // removes leading blanks
 std::string Trim(std::string_view text);

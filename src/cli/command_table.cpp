@@ -1,6 +1,8 @@
 #include "cli/command_table.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <istream>
 #include <ostream>
@@ -140,6 +142,16 @@ long ParseNumber(const std::string& text, const std::string& what, long min, lon
     long value = text[0] == '-' ? -std::stol(digits) : std::stol(digits);
     if (value < min || value > max)
         throw outOfRange();
+    return value;
+}
+
+double ParseReal(const std::string& text, const std::string& what) {
+    double value = 0;
+    const char* first = text.data() + (!text.empty() && text[0] == '+' ? 1 : 0);
+    const char* last = text.data() + text.size();
+    auto [end, error] = std::from_chars(first, last, value);
+    if (text.empty() || error != std::errc() || end != last || !std::isfinite(value))
+        throw UsageError("not a number for " + what + ": " + Quoted(text));
     return value;
 }
 

@@ -72,6 +72,8 @@ long ParseNumber(const std::string& text, const std::string& what, long min = IN
 // A FORMULA (an interval string) as the analyses take it, in Latin-1: one
 // digit 0..9 per step, 1 to kMaxFormulaLength of them; else a UsageError.
 std::string ParseFormula(const std::string& text, const std::string& what = "FORMULA");
+// A decimal number ("0.25", "-3", "1e-2"), or a UsageError naming what was expected.
+double ParseReal(const std::string& text, const std::string& what);
 
 // A tuning text as the tunings window writes it ("0E 0A 1D 1G 1B 2E"): every
 // 3-character group an octave digit and a note cell, for 1 to kMaxStrings

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "base/text.h"
 #include "midi/playback.h"
 #include "midi/recording_output.h"
 #include "midi/song_token.h"
@@ -15,18 +14,6 @@ constexpr const char* kRepeatPrevious = "p 000";
 constexpr int kSongVelocity = 127;
 constexpr int kSongEndWaitMs = 400;
 
-struct GroupNote {
-    int channel;
-    int note;
-};
-
-// The length of a token in quarter notes: 2 / code, times 1.5 when dotted.
-double TokenQuarters(std::string_view token, bool dotted) {
-    long code = NumericValue(token.substr(3, 2));
-    double quarters = 4.0 / (2.0 * double(code));
-    return dotted ? quarters * 1.5 : quarters;
-}
-
 }  // namespace
 
 bool PlayTokenGroup(MidiOutput& output, Clock& clock, std::string_view group) {
@@ -36,30 +23,21 @@ bool PlayTokenGroup(MidiOutput& output, Clock& clock, std::string_view group) {
     if (group.empty() || kSongAlphabet.find(group[0]) == std::string_view::npos)
         return false;
 
-    std::size_t count = group.size() / kTokenLength;
-    if (count == 0 || NumericValue(group.substr((count - 1) * kTokenLength + 3, 2)) == 0) {
+    TokenGroup read = ReadTokenGroup(group);
+    if (read.quarters == 0)
         return false;
+    std::vector<GroupNote> sounding;
+    for (GroupNote note : read.notes) {
+        if (note.position >= kMaxGroupNotes)
+            break;
+        note.note += output.songNoteOffset;
+        NoteOn(output, note.position, note.note, kSongVelocity);
+        sounding.push_back(note);
     }
-    std::vector<GroupNote> notes;
-    bool dotted = false;
-    double quarters = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        std::string_view token = group.substr(i * kTokenLength, kTokenLength);
-        int pc = int(kSongAlphabet.find(token[0]) + 1) - 2;  // "p" -1, "c" 0; absent -2
-        if (token[1] != kChordSeparator)
-            dotted = token[1] != ' ';
-        int octave = int(NumericValue(token.substr(2, 1)));
-        quarters = TokenQuarters(token, dotted);
-        if (pc > -1 && i < std::size_t(kMaxGroupNotes)) {
-            GroupNote note{int(i), 36 + pc + 12 * octave + output.songNoteOffset};
-            NoteOn(output, note.channel, note.note, kSongVelocity);
-            notes.push_back(note);
-        }
-    }
-    double lengthMs = 60.0 * quarters * 1000.0 / output.songTempo;
+    double lengthMs = 60.0 * read.quarters * 1000.0 / output.songTempo;
     WaitFor(clock, lengthMs - double(clock.nowMs() - start));
-    for (const GroupNote& note : notes)
-        NoteOff(output, note.channel, note.note);
+    for (const GroupNote& note : sounding)
+        NoteOff(output, note.position, note.note);
     return lengthMs > 0;
 }
 

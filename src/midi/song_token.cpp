@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "base/text.h"
+
 namespace velmo {
 
 int TokenKind(std::string_view text, std::size_t k) {
@@ -11,6 +13,25 @@ int TokenKind(std::string_view text, std::size_t k) {
     std::size_t at = kSongAlphabet.find(token[0]);
     int kind = at == std::string_view::npos ? 0 : int(at) + 1;
     return token[1] == kChordSeparator ? kind + kKindContinuation : kind;
+}
+
+TokenGroup ReadTokenGroup(std::string_view group) {
+    TokenGroup read;
+    std::size_t count = group.size() / kTokenLength;
+    bool dotted = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string_view token = group.substr(i * kTokenLength, kTokenLength);
+        int pc = int(kSongAlphabet.find(token[0]) + 1) - 2;  // "p" -1, "c" 0; absent -2
+        if (token[1] != kChordSeparator)
+            dotted = token[1] != ' ';
+        if (pc > -1)
+            read.notes.push_back({int(i), 36 + pc + 12 * int(NumericValue(token.substr(2, 1)))});
+        if (i + 1 == count) {
+            long code = NumericValue(token.substr(3, 2));
+            read.quarters = code == 0 ? 0 : 2.0 / double(code) * (dotted ? 1.5 : 1.0);
+        }
+    }
+    return read;
 }
 
 int SongRangeNote(int note) {

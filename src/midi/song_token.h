@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmo {
 
@@ -25,6 +26,23 @@ inline constexpr int kKindContinuation = 100;  // added for a chord continuation
 // 16 past the end of the text; otherwise the 1-based position of token k's
 // letter in the song alphabet (0 when absent), plus 100 for a continuation.
 int TokenKind(std::string_view text, std::size_t k);
+
+// The notes of a token group (a token and the continuation tokens after it)
+// as a player sounds them: the MIDI note of every note token (36 + pitch
+// class + 12 x octave, before any transposition) with its position in the
+// group, and the group's length in quarter notes, which its last token
+// gives (2 / code, times 1.5 when dotted; a continuation keeps the dotted
+// mark of the token before it). A last token with the code 0, or with no
+// number, gives the length 0. A trailing incomplete token is ignored.
+struct GroupNote {
+    int position;
+    int note;
+};
+struct TokenGroup {
+    std::vector<GroupNote> notes;
+    double quarters = 0;
+};
+TokenGroup ReadTokenGroup(std::string_view group);
 
 // A note number moved by whole octaves into the range a token can write
 // (octave digit 0..9 from note 36), keeping its letter.

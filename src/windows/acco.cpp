@@ -51,6 +51,7 @@ Form3::Form3(const WindowContext& context)
     connectControls();
     connectMenus();
     connectListCommands();
+    connectSongCommands();
 }
 
 void Form3::buildControls() {
@@ -230,7 +231,7 @@ void Form3::minimise() {
 }
 
 bool Form3::searching() const {
-    return running_ != nullptr || working_;
+    return running_ != nullptr || working_ || mapping_;
 }
 
 void Form3::onActivated() {
@@ -243,6 +244,9 @@ void Form3::onActivated() {
     bool formula = CanStartSearch(FromQt(Text2->text()));
     Command1->setEnabled(formula);
     menu("Accor")->setEnabled(formula);
+    // The song follows the melody line the main window wrote.
+    if (std::optional<Song> song = ActivationSong(state().melodyLine))
+        loadSong(std::move(*song), state().melodyLine);
 }
 
 void Form3::onDeactivated() {

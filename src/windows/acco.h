@@ -19,6 +19,8 @@
 #include "finder/chord_search.h"
 #include "finder/graphics_options.h"
 #include "finder/limit_prompts.h"
+#include "finder/mapping_output.h"
+#include "finder/melody_settings.h"
 #include "finder/progressions.h"
 #include "finder/scale_picture.h"
 #include "finder/scale_prompts.h"
@@ -26,6 +28,7 @@
 #include "finder/search_settings.h"
 #include "finder/sequence_exercise.h"
 #include "finder/smoothest_path.h"
+#include "finder/song_options.h"
 #include "platform/command_label.h"
 #include "windows/chord_picture_view.h"
 #include "windows/menu_tree.h"
@@ -35,11 +38,26 @@ class QMdiSubWindow;
 
 namespace velmo {
 
+// The finder's long work lets events run on the clock's time budget, ends at
+// the Stop button and moves the progress bar.
+class FinderRun : public RunControl {
+public:
+    FinderRun(Clock& clock, const bool& stop, std::function<void(double)> progress)
+        : budget_(clock, stop), progress_(std::move(progress)) {}
+    bool keepGoing() override { return budget_.keepGoing(); }
+    void reportProgress(double fraction) override { progress_(fraction); }
+
+private:
+    BudgetedRun budget_;
+    std::function<void(double)> progress_;
+};
+
 class Form3 : public ProgramWindow,
               public FinderLink,
               private SearchEvents,
               private ConnectionEvents,
-              private ProgressionEvents {
+              private ProgressionEvents,
+              private MappingEvents {
     Q_OBJECT
 public:
     explicit Form3(const WindowContext& context);
@@ -73,6 +91,9 @@ public:
 
     // The search settings and check marks of the menus and the options dialog.
     SearchSettings settings;
+    // The melody-to-tablature settings of the song menus and the song options
+    // dialog (the string filter is the search's).
+    MelodySettings melody;
     // The scale search's settings and check marks, and the sequence exercise's.
     ScaleSettings scaleSettings;
     ExerciseSettings exercise;
@@ -123,6 +144,21 @@ public:
     void ConnectStoredChords();
     void BuildProgressions();
     void PercorsoMinimo();
+
+    // The song commands (acco_songs.cpp).
+    void ElaboraOggettoAttuale();
+    void OpenMus();
+    void ClipboardMus();
+    void MidiMus();
+    void Mus2Tab();
+    // The best way of the song (TrasformaMusInTabOttimale).
+    void Mus2TabBest();
+    void AttivaInterfacciaMus();
+    void EditaMus();
+    void SuonaMus();
+    // The tablature shown last as MusicXML, the song as a MIDI file.
+    void ExportMusicXml();
+    void ExportMidi();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -183,6 +219,17 @@ private:
     void countShown(int count) override;
     void message(const std::string& text) override;
 
+    // The songs (acco_songs.cpp).
+    void connectSongCommands();
+    void loadSong(Song song, std::string melodyLine);
+    void runMapping(bool best);
+    void showSongSettings();
+    void askMelodySetting(MelodyItem item);
+    void askSongPlayback(int MidiOutput::*value, const char* prompt);
+    void label1Shown(const std::string& caption) override;
+    void appendToText1(const std::string& text) override;
+    void progressNoteShown(int noteIndex) override;
+    void messageShown(const std::string& message) override;
     // The scale search, its picture and the exercise (acco_scales.cpp).
     void connectScaleMenus();
     void showScaleSettings();
@@ -228,6 +275,15 @@ private:
     std::size_t text1Shown_ = 0;
     ChordSearch* running_ = nullptr;
     bool working_ = false;  // runWork is running
+    bool mapping_ = false;
+    // The way of the tablature shown last, with the song and instrument it
+    // was found for, for the MusicXML export.
+    struct ShownWay {
+        Song song;
+        Instrument instrument;
+        Way way;
+    };
+    std::optional<ShownWay> wayShown_;
     bool stopRequested_ = false;
     // The archive named by the current archive path could not be read: it is
     // never replaced by the (then partial) archive list.

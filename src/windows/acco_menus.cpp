@@ -66,18 +66,6 @@ const StyleItem kStyleItems[] = {
     {"DisegnaDiteggiatura", MarkerStyle::DisegnaDiteggiatura},
 };
 
-// Values shown by captions whose settings belong to the song commands, at
-// the values those take at window load.
-struct ValueItem {
-    const char* name;
-    const char* caption;
-    int value;
-};
-const ValueItem kLoadValues[] = {
-    {"VelocitàMus", "VelocitàMus", 0},
-    {"TrasponiMusmnu", "Trasposizione", -12},
-};
-
 }  // namespace
 
 void Form3::buildMenus() {
@@ -195,6 +183,7 @@ void Form3::buildFunctionMenus() {
     m.addItem(load, "MidiMus", "MidiMus...");
     m.addSeparator(songs);
     m.addItem(songs, "Mus2Tab", "&TrasformaMusInTab");
+    m.addItem(songs, "TrasformaMusInTabOttimale", "TrasformaMusInTabOttimale");
     QMenu* mapping = m.addMenu(songs, "ParametriMus", "ParametriTrasformazione");
     m.addItem(mapping, "DifficoltaMassimaMus", "DifficoltàMassima...");
     QMenu* factors =
@@ -220,6 +209,9 @@ void Form3::buildFunctionMenus() {
     m.addItem(songs, "SuonaMus", "SuonaMus");
     m.addItem(songs, "VelocitàMus", "VelocitàMus");
     m.addItem(songs, "TrasponiMusmnu", "TrasponiSuono");
+    m.addSeparator(songs);
+    m.addItem(songs, "EsportaMusicXml", "EsportaMusicXML...");
+    m.addItem(songs, "EsportaMidiMus", "EsportaMidi...");
     m.addSeparator(songs);
     m.addItem(songs, "DescriviNoteAccordo", "DescriviNoteAccordo...");
 
@@ -277,14 +269,8 @@ void Form3::connectMenus() {
 }
 
 void Form3::writeValueCaptions() {
-    for (const ValueItem& value : kLoadValues) {
-        // The song transposition's design caption gives way to its own at load.
-        if (QString(value.name) == "TrasponiMusmnu") {
-            menus_.setValueCaption(value.name, value.caption, value.value);
-        } else {
-            menus_.setValueCaption(value.name, value.value);
-        }
-    }
+    // The song transposition's design caption gives way to its own at load.
+    showSongSettings();
 }
 
 void Form3::showSearchSettings() {

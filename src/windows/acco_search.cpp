@@ -19,20 +19,6 @@ namespace {
 constexpr int kProgressBarTwips = 1815;  // the bar's length at 100 %
 constexpr double kText1FontSize = 8.25;
 
-// Lets events run on the clock's time budget, ends at the Stop button and
-// moves the progress bar.
-class FinderRun : public RunControl {
-public:
-    FinderRun(Clock& clock, const bool& stop, std::function<void(double)> progress)
-        : budget_(clock, stop), progress_(std::move(progress)) {}
-    bool keepGoing() override { return budget_.keepGoing(); }
-    void reportProgress(double fraction) override { progress_(fraction); }
-
-private:
-    BudgetedRun budget_;
-    std::function<void(double)> progress_;
-};
-
 // Shows a list the search fills: new entries are appended, anything else
 // (the list emptied or edited) shows it anew.
 void ShowGrowingList(QListWidget* box, const PositionList& entries) {
@@ -156,6 +142,8 @@ void Form3::resultsChanged() {
     showCount();
 }
 
+// Text1 shows text1_: what was added to it since, or all of it anew when it
+// was emptied.
 void Form3::showText1Growth() {
     if (text1_.size() < text1Shown_) {
         Text1->clear();

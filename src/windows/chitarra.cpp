@@ -106,6 +106,7 @@ void Form1::connectMenus() {
     });
     on("boxac", [this] { analyse(); });
     on("MostraAnalisiPrecedente", [this] { showPreviousAnalysis(); });
+    on("ImportaMus", [this] { ImportMelody(); });
     on("DescrizioneAccordoSuTastiera", [this] { windows().loadFretboardChord().showInFront(); });
     connect(menu("Finestre"), &QMenu::aboutToShow, this,
             [this] { windows().frame()->fillWindowList(menu("Finestre")); });

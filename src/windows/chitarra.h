@@ -104,6 +104,8 @@ private:
     void onNameKeyReleased();
     void removeSelectedResults();
     void showPopup(const QString& name);
+    // Importa .MUS: a melody file's notes become the current song.
+    void ImportMelody();
 
     // The current object (chitarra_object.cpp).
     void loadCatalogue();

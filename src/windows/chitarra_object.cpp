@@ -1,5 +1,6 @@
 // The current object of the main window: the catalogue it is chosen from and
 // the notes derived from it.
+#include "base/file_io.h"
 #include "core/catalogue.h"
 #include "core/scale_analysis.h"
 #include "core/tuning_list.h"
@@ -49,6 +50,20 @@ void Form1::deriveNotes(const std::string& formula, int root, int tonic) {
 // The degrees of the object seen as a scale and the name it is recognised by.
 void Form1::describeObject() {
     Text6->setText(Text6->text() + ToQt(ObjectProperties(FromQt(Text4->text()))));
+}
+
+// A melody file read five characters at a time: its notes become the
+// current song (without bar lines), the melody line stays.
+void Form1::ImportMelody() {
+    std::string path = services().prompts.input("Inserisci il path del programma da importare");
+    if (path.empty())
+        return;
+    FileRead read = ReadWholeFile(path);
+    if (!read.ok()) {
+        services().prompts.message(CannotReadMessage(path, read.reason));
+        return;
+    }
+    state().song = ReadMelodyFile(read.bytes);
 }
 
 }  // namespace velmo

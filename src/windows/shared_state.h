@@ -12,6 +12,7 @@
 #include "core/instrument.h"
 #include "core/object_notes.h"
 #include "core/tuning_list.h"
+#include "finder/song.h"
 #include "midi/midi_import.h"
 #include "midi/sound_settings.h"
 #include "windows/file_dialog_variables.h"
@@ -32,8 +33,10 @@ struct SharedState {
     ObjectNotes object;
     // The melody line last built from the current object.
     std::string melodyLine;
-    // The song as absolute notes, shared by the finder and the import window.
-    std::vector<int> songNotes;
+    // The current song (SongNotes and its bar lines), read by the finder from
+    // the melody line, a song file, the clipboard or a MIDI import, and by the
+    // main window from a melody file.
+    Song song;
     // The import window's file and tracks, and ImportedSong, the song it
     // imported last (the finder takes it).
     MidiImport midiImport;

@@ -16,6 +16,7 @@
 #include "finder/graphics_options.h"
 #include "finder/progression_dialog.h"
 #include "finder/scale_options.h"
+#include "finder/song_options.h"
 #include "platform/prompts.h"
 
 class QMenu;
@@ -38,6 +39,7 @@ class Form7;                // the chord-resolution dialog (select)
 class SoundSettingsWindow;  // the sound settings (soundset)
 class ImportMidi;           // the MIDI import (importmi)
 class FileDialog;           // the file dialog (filedial)
+class OptionsMus;           // the song options dialog (optionsm)
 class Form5;                // the chord from a fretboard position (accoint)
 class Form6;                // the chord from notes on a staff (acconote)
 class GuitToolbar;          // the main window's floating toolbar (guitbar)
@@ -148,6 +150,14 @@ public:
     virtual void showSoundActive(bool on) = 0;
 };
 
+// What the finder asks of the song options dialog while it is shown.
+class SongOptionsLink {
+public:
+    virtual ~SongOptionsLink() = default;
+    // A song was loaded: its note list and the new number of notes examined.
+    virtual void showSong(const std::vector<std::string>& noteList, int notesExamined) = 0;
+};
+
 // A modal dialog's fields as the user left them, and whether it was cancelled.
 template <class Fields>
 struct DialogOutcome {
@@ -172,6 +182,8 @@ public:
     virtual MainWindowLink* mainWindow() = 0;
     virtual FinderLink* finder() = 0;
     virtual SoundSettingsLink* soundSettings() = 0;
+    // The song options dialog while it is shown; null otherwise.
+    virtual SongOptionsLink* songOptions() = 0;
 
     // Loading is always explicit: each loads its window on first use (the
     // window then stays until the main window closes) and returns it.
@@ -211,6 +223,10 @@ public:
     // remembers and its string filter (its first lastString + 1 characters).
     virtual ProgressionForm runProgressionDialog(int mapping, const std::string& stringFilter,
                                                  int lastString) = 0;
+    // The song options dialog on the form, with the current song's note list.
+    // While it is shown its buttons send their commands to the finder.
+    virtual SongOptionsForm runSongOptionsDialog(const SongOptionsForm& form,
+                                                 const std::vector<std::string>& noteList) = 0;
     // The import window; true when a track was imported into the shared
     // state's ImportedSong.
     virtual bool runImportMidi() = 0;

@@ -24,6 +24,7 @@ TEST_F(DeliveredSettingsTest, NoWindowRebuildsItsTranslations) {
     workbench->runResolutionDialog({}, 0, 0, 0);
     workbench->runConnectionDialog({});
     workbench->runProgressionDialog(0, kAllStringsSound, 5);
+    workbench->runSongOptionsDialog({}, {});
     workbench->loadSoundSettings();
     workbench->loadImportMidi();
     workbench->chooseFile({});

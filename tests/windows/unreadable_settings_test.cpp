@@ -22,7 +22,7 @@ protected:
         PrepareSettingsFile(*settings, DeliveredSettings().parent_path());
         midi = std::make_unique<RecordingBackend>(clock, midiDevices());
         workbench = std::make_unique<Workbench>(
-            PlatformServices{*settings, prompts, clock, tooltips, modal, folder.path()},
+            PlatformServices{*settings, prompts, clock, tooltips, modal, folder.path(), programs},
             SoundDevices{*midi, speaker});
         workbench->start();
         form1 = workbench->form1();

@@ -48,7 +48,7 @@ protected:
         settings = std::make_unique<SettingsFile>(programFolder / "VelmoGtr.INI");
         midi = std::make_unique<RecordingBackend>(clock, midiDevices());
         workbench = std::make_unique<Workbench>(
-            PlatformServices{*settings, prompts, clock, tooltips, modal, programFolder},
+            PlatformServices{*settings, prompts, clock, tooltips, modal, programFolder, programs},
             SoundDevices{*midi, speaker});
         workbench->start();
         form1 = workbench->form1();
@@ -61,6 +61,7 @@ protected:
     FakeClock clock;
     TooltipService tooltips;
     ScriptedModalRunner modal;
+    RecordingPrograms programs;
     std::unique_ptr<RecordingBackend> midi;
     RecordingSink speaker;
     std::unique_ptr<SettingsFile> settings;

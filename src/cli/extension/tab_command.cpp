@@ -1,0 +1,186 @@
+// velmo-cli tab: a song mapped onto the strings as the finder's Mus2Tab (or
+// its best way) writes it, and the exports a guitarist takes elsewhere. It
+// lives in the extension because the MusicXML writer is Qt's.
+#include <variant>
+
+#include "base/file_io.h"
+#include "base/text.h"
+#include "cli/command_table.h"
+#include "cli/setting_assignment.h"
+#include "core/tuning.h"
+#include "finder/best_way.h"
+#include "finder/melody_mapping.h"
+#include "finder/note_placement.h"
+#include "finder/search_settings.h"
+#include "finder/way_score.h"
+#include "midi/instrument_names.h"
+#include "midi/song_midi.h"
+#include "platform/musicxml_writer.h"
+
+namespace velmo::cli {
+namespace {
+
+struct TabRequest {
+    Song song;
+    Instrument guitar;
+    MelodySettings settings;
+    std::string StringFilter = kAllStringsSound;
+    bool best = false;
+    std::string musicXmlFile, midiFile;
+};
+
+// The values a setting takes here: a hand, a capo and a group within the
+// neck, a song's notes, transpositions within the MIDI range.
+struct Range {
+    long min, max;
+};
+Range RangeOf(const std::string& name) {
+    static const std::pair<const char*, Range> ranges[] = {
+        {"HorizontalFactor", {-1000, 1000}},
+        {"VerticalFactor", {-1000, 1000}},
+        {"OneStringFactor", {-1000, 1000}},
+        {"CapoFret", {0, kHighestMelodyFret}},
+        {"PositionFrets", {1, 48}},
+        {"GroupFretSpan", {0, 48}},
+        {"MelodyTransposition", {-127, 127}},
+        {"FirstNote", {0, kSongCapacity - 1}},
+        {"NotesExamined", {0, kSongCapacity}},
+        {"GroupSize", {1, kSongCapacity}},
+    };
+    for (const auto& [setting, range] : ranges) {
+        if (name == setting)
+            return range;
+    }
+    return {0, 1};
+}
+
+// "NAME=VALUE": a number for a setting, 1 or 0 for a check mark, the
+// string filter as typed.
+void ApplySetting(TabRequest& request, const std::string& argument) {
+    Assignment assignment = SplitAssignment(argument);
+    const std::string& name = assignment.name;
+    if (name == "StringFilter") {
+        AssignValue(request.StringFilter, assignment, 0, 0);
+        return;
+    }
+    const NamedMelodySetting* setting = FindMelodySetting(name);
+    if (setting == nullptr) {
+        throw UsageError("no mapping setting or check mark named " + Quoted(Latin1ToUtf8(name)));
+    }
+    double number = 0;
+    if (auto* mark = std::get_if<bool MelodySettings::*>(&setting->member)) {
+        AssignValue(request.settings.*(*mark), assignment, 0, 1);
+        return;
+    }
+    if (std::holds_alternative<int MelodySettings::*>(setting->member)) {
+        Range range = RangeOf(name);
+        number = double(ParseNumber(assignment.value, name, range.min, range.max));
+    } else {
+        number = ParseReal(assignment.value, name);
+    }
+    StoreMelodyNumber(request.settings, *setting, number);
+}
+
+TabRequest ReadRequest(Invocation& call) {
+    std::vector<std::string>& args = call.args;
+    TabRequest request;
+    request.best = TakeFlag(args, "--best");
+    TakeOption(args, "--musicxml", request.musicXmlFile);
+    TakeOption(args, "--midi", request.midiFile);
+    std::string tuning(kStandardTuningText);
+    TakeOption(args, "--tuning", tuning);
+    request.guitar = ParseTuning(tuning);
+    std::vector<std::string> assignments;
+    for (std::string assignment; TakeOption(args, "--set", assignment);)
+        assignments.push_back(assignment);
+    std::string song = OneArgument(call, "SONG (a song text or @FILE)");
+    request.song =
+        ParseSong(song.starts_with("@") ? ReadSongFile(song.substr(1)) : Utf8ToLatin1(song));
+    request.settings.NotesExamined = request.song.SongNoteCount();  // as every load sets it
+    for (const std::string& assignment : assignments)
+        ApplySetting(request, assignment);
+    return request;
+}
+
+// Text1 as the terminal shows it: LF line ends.
+class PrintedText : public MappingEvents {
+public:
+    void appendToText1(const std::string& text) override { text1 += text; }
+    void messageShown(const std::string& text) override { message = text; }
+    std::string text1;
+    std::string message;
+};
+
+void PrintLines(std::ostream& out, const std::string& text) {
+    std::vector<std::string> lines = SplitLines(text);
+    for (const std::string& line : lines)
+        PrintLine(out, line);
+}
+
+[[noreturn]] void Fail(const std::string& latin1) {
+    throw WorkFailure(Latin1ToUtf8(latin1));
+}
+
+// The search that prunes may try more ways than anyone waits for: it stops
+// after this many steps, having shown what it found.
+constexpr long kMaxSearchSteps = 10'000'000;
+
+struct StepLimit : RunControl {
+    bool keepGoing() override { return ++steps <= kMaxSearchSteps; }
+    long steps = 0;
+};
+
+int Tab(Invocation& call) {
+    TabRequest request = ReadRequest(call);
+    PrintedText shown;
+    StepLimit run;
+    MappingInput input{request.song, request.guitar, request.settings, request.StringFilter,
+                       std::nullopt};
+    std::optional<Way> wayShown;
+    if (request.best) {
+        BestWayOutcome outcome = MapMelodyBest(input, shown, run);
+        if (!shown.message.empty())
+            Fail(shown.message);
+        PrintLine(call.out, outcome.way ? DecimalText(outcome.way->average) : outcome.label1);
+        wayShown = outcome.way;
+    } else {
+        MappingOutcome outcome = MapMelody(input, shown, run);
+        if (!shown.message.empty())
+            Fail(shown.message);
+        PrintLine(call.out, outcome.label1);
+        wayShown = outcome.firstWrittenWay;
+    }
+    PrintLines(call.out, shown.text1);
+    if (run.steps > kMaxSearchSteps) {
+        Fail("the search stopped after " + std::to_string(kMaxSearchSteps) +
+             " steps, having shown what it found (--best finds the best way at once)");
+    }
+
+    if (!request.musicXmlFile.empty()) {
+        if (!wayShown)
+            Fail("no way was written: there is no tablature to save as MusicXML");
+        std::string problem = SaveMusicXml(BuildTabScore(request.song, *wayShown, request.guitar),
+                                           request.musicXmlFile);
+        if (!problem.empty())
+            Fail(problem);
+    }
+    if (!request.midiFile.empty()) {
+        std::string problem =
+            ReplaceFileContents(request.midiFile, SongMidiFile(request.song.text, 0, kKotoProgram));
+        if (!problem.empty())
+            Fail(problem);
+    }
+    return 0;
+}
+
+}  // namespace
+
+VELMO_CLI_COMMAND({"tab",
+                   "tab SONG [--tuning TEXT] [--set NAME=VALUE]... [--best] [--musicxml FILE] "
+                   "[--midi FILE]",
+                   "a song (a song text or @FILE) mapped onto the strings as tablature: the "
+                   "finder's caption, then its text (or, with --best, the best way's average "
+                   "and block); --musicxml and --midi save the tablature shown and the song",
+                   Tab});
+
+}  // namespace velmo::cli

@@ -1,0 +1,95 @@
+#include "midi/song_midi.h"
+
+#include <gtest/gtest.h>
+
+#include "midi/midi_event.h"
+#include "midi/midi_file.h"
+
+namespace velmo::testing {
+namespace {
+
+struct ReadNote {
+    std::uint32_t on, off;
+    int note;
+    bool operator==(const ReadNote&) const = default;
+};
+
+// What the project's reader finds in a file.
+struct ReadBack {
+    MidiHeader header;
+    bool identifier = false;
+    int tracks = 0;
+    std::uint32_t microsecondsPerQuarter = 0;
+    int program = -1;
+    std::vector<ReadNote> notes;
+    MessageList messages;
+};
+
+ReadBack Read(const std::string& bytes) {
+    ReadBack read;
+    MidiFileReader reader(AsBytes(bytes));
+    read.header = reader.header();
+    read.identifier = reader.hasMidiIdentifier();
+    EventReader events;
+    while (auto chunk = reader.nextTrack()) {
+        ++read.tracks;
+        std::uint32_t now = 0;
+        for (MidiEvent event; events.read(chunk->events, event, read.messages);) {
+            now += event.delta;
+            if (event.isMeta(0x51) && event.metaData.size() == 3) {
+                read.microsecondsPerQuarter =
+                    event.metaData[0] << 16 | event.metaData[1] << 8 | event.metaData[2];
+            } else if (event.kind() == 0xC0) {
+                read.program = event.data1;
+            } else if (event.isNoteOn()) {
+                read.notes.push_back({now, 0, event.data1});
+            } else if (event.isNoteOff()) {
+                for (ReadNote& note : read.notes) {
+                    if (note.note == event.data1 && note.off == 0)
+                        note.off = now;
+                }
+            } else if (event.isMeta(kMetaEndOfTrack)) {
+                break;
+            }
+        }
+    }
+    return read;
+}
+
+TEST(SongMidiFile, ReadsBackAsTheSong) {
+    // A quarter c, a dotted eighth chord c-e-g, an eighth rest, a bar line, a
+    // half-note d, and the repeat of that d.
+    ReadBack read = Read(SongMidiFile("c 302c.304ea304ga304p 004\\ 000d 301p 000", 90, 24));
+    EXPECT_TRUE(read.identifier);
+    EXPECT_EQ(read.header.format, 0);
+    EXPECT_EQ(read.header.trackCount, 1);
+    EXPECT_EQ(read.tracks, 1);
+    EXPECT_EQ(read.header.division, kSongFileDivision);
+    EXPECT_EQ(read.microsecondsPerQuarter, 60000000u / 90);
+    EXPECT_EQ(read.program, 24);
+    EXPECT_TRUE(read.messages.empty());
+    EXPECT_EQ(read.notes, (std::vector<ReadNote>{{0, 480, 72},
+                                                 {480, 840, 72},
+                                                 {480, 840, 76},
+                                                 {480, 840, 79},
+                                                 {1080, 2040, 74},
+                                                 {2040, 3000, 74}}));
+}
+
+TEST(SongMidiFile, WhatThePlayerPassesOver) {
+    // The tempo 0 plays at 120; a lone continuation, a group of no length,
+    // an unknown letter and everything after "*" give no note.
+    ReadBack read = Read(SongMidiFile("ea304c 300X 304e 304*    g 304", 0, 0));
+    EXPECT_EQ(read.microsecondsPerQuarter, 500000u);
+    EXPECT_EQ(read.notes, (std::vector<ReadNote>{{0, 240, 76}}));
+    // A song with nothing to sound is still a file the reader takes.
+    read = Read(SongMidiFile("", 120, 0));
+    EXPECT_TRUE(read.notes.empty());
+    EXPECT_EQ(read.tracks, 1);
+    // Long silences: delta times of several bytes.
+    read = Read(SongMidiFile("p 001p 001p 001p 001p 001p 001p 001p 001p 001c 302", 120, 0));
+    EXPECT_EQ(read.notes, (std::vector<ReadNote>{{9 * 960, 9 * 960 + 480, 72}}));
+}
+
+}  // namespace
+}  // namespace velmo::testing
