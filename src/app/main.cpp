@@ -19,13 +19,11 @@
 
 namespace {
 
-constexpr const char* kVersion = "3.0.0";
-
 // --help and --version answer without a display.
 bool AnswerWithoutDisplay(int argc, char** argv, int& status) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("velmo-guitar");
-    QCoreApplication::setApplicationVersion(kVersion);
+    QCoreApplication::setApplicationVersion(VELMO_VERSION);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Velmo Guitar Software III: a music-theory workbench for guitarists.\n"
