@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include "finder/best_way.h"
@@ -161,6 +162,49 @@ TEST(MusicXml, ANotationProgramKeepsTheStringsAndFrets) {
     std::optional<XmlScore> back = musescore.roundTrip(score, why);
     ASSERT_TRUE(back) << why;
     EXPECT_EQ(Sounding(back->notes, true), Sounding(NotesOf(score), true));
+}
+
+// LilyPond, the other notation program Debian packages, keeps the strings:
+// its reading of the score marks every note with its string (\\N), and the
+// strings' tuning comes with them, so that each note's fret follows.
+TEST(MusicXml, LilyPondReadsTheStringsAndTheTuning) {
+    testing::TestApplication();
+    QString program = QStandardPaths::findExecutable("musicxml2ly");
+    if (program.isEmpty())
+        GTEST_SKIP() << "musicxml2ly is not installed (scripts/install-deps installs lilypond)";
+    TabScore score = MappedScore(kSong);
+    TempFolder folder;
+    ASSERT_EQ(SaveMusicXml(score, folder / "song.musicxml"), "");
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, {"-o", QString::fromStdString((folder / "song.ly").string()),
+                            QString::fromStdString((folder / "song.musicxml").string())});
+    ASSERT_TRUE(process.waitForFinished(120000) && process.exitCode() == 0)
+        << process.readAll().toStdString();
+    QString ly = QString::fromStdString(ReadBytes(folder / "song.ly"));
+    QString music = ly.section("PartPOneVoiceOne =", 1).section("\\n    }", 0, 0);
+
+    std::vector<int> strings;
+    for (const QRegularExpressionMatch& mark :
+         QRegularExpression(R"(\\([1-9])(?![0-9A-Za-z]))").globalMatch(music)) {
+        strings.push_back(mark.captured(1).toInt());
+    }
+    std::vector<int> expected;
+    for (const XmlNote& note : Sounding(NotesOf(score), true))
+        expected.push_back(note.string);
+    ASSERT_GE(expected.size(), 10u);
+    EXPECT_EQ(strings, expected);
+
+    // (ly:make-pitch OCTAVE STEP ALTERATION), the first string first; octave 0 holds middle C.
+    std::vector<int> tuning;
+    const int steps[] = {0, 2, 4, 5, 7, 9, 11};
+    for (const QRegularExpressionMatch& pitch :
+         QRegularExpression(R"(ly:make-pitch (-?\d+) (\d) (-?\d+(?:/\d+)?))").globalMatch(ly)) {
+        int alteration = pitch.captured(3) == "1/2" ? 1 : pitch.captured(3) == "-1/2" ? -1 : 0;
+        tuning.push_back(60 + 12 * pitch.captured(1).toInt() + steps[pitch.captured(2).toInt()] +
+                         alteration);
+    }
+    EXPECT_EQ(tuning, score.tuning);
 }
 
 }  // namespace
