@@ -90,31 +90,18 @@ TEST(ScaleOptions, OkSearchesTheScaleOrTheStoredList) {
     run.search.NotesPerString = 1;
     run.scale.ScaleNotesPerString = 3;
     run.scale.notat = true;
-    UnboundedRun unbounded;
-    ChordSearch chords(run.guitar, run.search,
-                       {run.list1, run.text1, run.analysisLog, run.tablatureLog, nullptr, {}},
-                       unbounded);
-    ScaleSearch scales(run.guitar, run.search, run.scale,
-                       {run.list1,
-                        run.text1,
-                        run.analysisLog,
-                        run.tablatureLog,
-                        run.melody,
-                        run.notes,
-                        nullptr,
-                        {}},
-                       unbounded);
-    scales.attach(chords, std::nullopt);
-    SearchAfterScaleOptions(chords, run.search, run.scale, "C ", kMajor, 0, "");
-    EXPECT_EQ(run.search.NotesPerString, 3);
-    EXPECT_EQ(run.list1, (PositionList{kMajorFromFret8}));
+    run.run([&](ChordSearch& chords) {
+        SearchAfterScaleOptions(chords, run.search, run.scale, "C ", kMajor, 0, "");
+        EXPECT_EQ(run.search.NotesPerString, 3);
+        EXPECT_EQ(run.list1, (PositionList{kMajorFromFret8}));
 
-    run.search.ImportaAccordi = true;
-    const std::string stored = "G " + PadRight("Ionico", 15) + kMajor + "\r\n";
-    SearchAfterScaleOptions(chords, run.search, run.scale, "C ", kMajor, 0, stored + stored);
-    EXPECT_EQ(run.list1,
-              (PositionList{"G Ionico       081012:091012:091012:091112:101213:101214:"}))
-        << "List1 emptied once; the same position listed once";
+        run.search.ImportaAccordi = true;
+        const std::string stored = "G " + PadRight("Ionico", 15) + kMajor + "\r\n";
+        SearchAfterScaleOptions(chords, run.search, run.scale, "C ", kMajor, 0, stored + stored);
+        EXPECT_EQ(run.list1,
+                  (PositionList{"G Ionico       081012:091012:091012:091112:101213:101214:"}))
+            << "List1 emptied once; the same position listed once";
+    });
 }
 
 TEST(ScaleValueItems, CaptionsPromptsAndAnswers) {

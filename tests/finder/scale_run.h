@@ -30,24 +30,37 @@ struct ScaleRun {
 
     ScaleRun() { search.NotesPerString = scale.ScaleNotesPerString; }
 
-    // Returns whether the chord search was stopped.
-    bool start(const std::string& caption, const std::string& formula, int key,
-               RunControl* control = nullptr,
-               std::optional<std::filesystem::path> melodyFolder = std::nullopt) {
+    // Makes the chord search with the scale search attached, as the finder
+    // does, and hands the chord search to `search`; returns whether it was stopped.
+    template <class Search>
+    bool run(Search search, RunControl* control = nullptr,
+             std::optional<std::filesystem::path> melodyFolder = std::nullopt,
+             const std::string& formula = "") {
         UnboundedRun unbounded;
         RunControl& run = control ? *control : unbounded;
-        ChordSearch chords(guitar, search, {list1, text1, analysisLog, tablatureLog, nullptr, {}},
-                           run);
-        ScaleSearch scales(guitar, search, scale,
+        ChordSearch chords(guitar, this->search,
+                           {list1, text1, analysisLog, tablatureLog, nullptr, {}}, run);
+        ScaleSearch scales(guitar, this->search, scale,
                            {list1, text1, analysisLog, tablatureLog, melody, notes, nullptr,
                             [this](const std::string& m) { messages.push_back(m); }},
                            run);
         scales.finderFormula = scales.mainFormula = formula;
         scales.ChordFrets = chordFrets;
         scales.attach(chords, melodyFolder);
-        melody.clear();
-        chords.StartSearch(caption, formula, key);
+        search(chords);
         return chords.stopRequested();
+    }
+
+    // The finder's Start: returns whether the chord search was stopped.
+    bool start(const std::string& caption, const std::string& formula, int key,
+               RunControl* control = nullptr,
+               std::optional<std::filesystem::path> melodyFolder = std::nullopt) {
+        return run(
+            [&](ChordSearch& chords) {
+                melody.clear();
+                chords.StartSearch(caption, formula, key);
+            },
+            control, melodyFolder, formula);
     }
 };
 

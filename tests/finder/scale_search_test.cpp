@@ -271,24 +271,9 @@ TEST(ScaleSearch, AllKeysKeepList1AndTheLastKeysNotes) {
 TEST(ScaleSearch, StoredListRunKeepsList1) {
     ScaleRun run;
     run.scale.notat = true;
-    UnboundedRun unbounded;
-    ChordSearch chords(run.guitar, run.search,
-                       {run.list1, run.text1, run.analysisLog, run.tablatureLog, nullptr, {}},
-                       unbounded);
-    ScaleSearch scales(run.guitar, run.search, run.scale,
-                       {run.list1,
-                        run.text1,
-                        run.analysisLog,
-                        run.tablatureLog,
-                        run.melody,
-                        run.notes,
-                        nullptr,
-                        {}},
-                       unbounded);
-    scales.attach(chords, std::nullopt);
     std::string clipboard = "C " + PadRight("Ionico", 15) + "0221222\r\n" + "A " +
                             PadRight("Eolio", 15) + "0212212\r\n";
-    SearchStoredChords(chords, run.search, clipboard, 0);
+    run.run([&](ChordSearch& chords) { SearchStoredChords(chords, run.search, clipboard, 0); });
     ASSERT_EQ(run.list1.size(), 2u);
     EXPECT_EQ(run.list1[0], "C Ionico       081012:081012:091012:091012:101213:101213:");
     EXPECT_EQ(run.list1[1].substr(0, 15), "A Eolio        ");
