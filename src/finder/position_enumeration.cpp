@@ -133,13 +133,7 @@ void PositionEnumeration::placeMuted(int s, const Placed& placed) {
     next.whole = false;
     next.gap = placed.pressed > 0;
     next.run = 0;
-    position_[s] = kMuted;
-    if (!canComplete(s, next))
-        return;
-    if (s == 0)
-        judge(next);
-    else
-        place(s - 1, next);
+    descend(s, kMuted, next);
 }
 
 void PositionEnumeration::placeFret(int s, int fret, const Placed& placed) {
@@ -162,7 +156,13 @@ void PositionEnumeration::placeFret(int s, int fret, const Placed& placed) {
     ++next.pressed;
     ++next.run;
     next.longest = std::max(next.longest, next.run);
-    position_[s] = fret;
+    descend(s, fret, next);
+}
+
+// String s takes `value`; the branch goes on to the next string down, or is
+// judged once every string is placed, unless no completion can pass.
+void PositionEnumeration::descend(int s, int value, Placed& next) {
+    position_[s] = value;
     if (!canComplete(s, next))
         return;
     if (s == 0)

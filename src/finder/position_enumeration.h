@@ -59,6 +59,7 @@ private:
     void place(int s, const Placed& placed);
     void placeFret(int s, int fret, const Placed& placed);
     void placeMuted(int s, const Placed& placed);
+    void descend(int s, int value, Placed& next);
     // Whether the strings above s can still complete a position that passes.
     bool canComplete(int s, Placed& placed) const;
     void judge(const Placed& placed);
