@@ -12,7 +12,7 @@
 #include "platform/modal_runner.h"
 #include "platform/prompts.h"
 #include "platform/tooltip_window.h"
-#include "windows/chitarra.h"
+#include "windows/main/main_window.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ struct Program {
 
 void BM_ApplyLanguageRebuildingTheMainWindowSection(benchmark::State& state) {
     static Program program;
-    Form1* form1 = program.workbench->form1();
+    MainWindow* mainWindow = program.workbench->mainWindowWidget();
     SettingsFile& settings = *program.settings;
     const std::string section = settings.document().serialize();
     for (auto _ : state) {
@@ -71,7 +71,7 @@ void BM_ApplyLanguageRebuildingTheMainWindowSection(benchmark::State& state) {
             }
         }
         state.ResumeTiming();
-        bool rebuilt = form1->applyLanguage();
+        bool rebuilt = mainWindow->applyLanguage();
         benchmark::DoNotOptimize(rebuilt);
     }
 }

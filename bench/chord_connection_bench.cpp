@@ -11,11 +11,11 @@
 #include "base/text.h"
 #include "core/catalogue.h"
 #include "core/notes.h"
-#include "finder/chord_connection.h"
-#include "finder/chord_options.h"
-#include "finder/chord_positions.h"
-#include "finder/path_chords.h"
-#include "finder/smoothest_path.h"
+#include "finder/chords/chord_options.h"
+#include "finder/chords/chord_positions.h"
+#include "finder/connection/chord_connection.h"
+#include "finder/connection/path_chords.h"
+#include "finder/connection/smoothest_path.h"
 
 namespace velmo {
 namespace {

@@ -13,9 +13,9 @@
 #include "base/settings_file.h"
 #include "base/text.h"
 #include "core/intervals.h"
-#include "finder/chord_options.h"
-#include "finder/chord_search.h"
-#include "finder/reference_chord_search.h"
+#include "finder/chords/chord_options.h"
+#include "finder/chords/chord_search.h"
+#include "finder/chords/reference_chord_search.h"
 
 namespace velmo {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "finder/diagram_page.h"
-#include "finder/finger_numbers.h"
+#include "finder/chords/finger_numbers.h"
+#include "finder/pages/diagram_page.h"
 
 namespace velmo {
 namespace {

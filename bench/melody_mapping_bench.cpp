@@ -7,9 +7,9 @@
 #include <random>
 #include <string>
 
-#include "finder/best_way.h"
-#include "finder/melody_mapping.h"
-#include "finder/search_settings.h"
+#include "finder/chords/search_settings.h"
+#include "finder/songs/best_way.h"
+#include "finder/songs/melody_mapping.h"
 
 namespace velmo {
 namespace {

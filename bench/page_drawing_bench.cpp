@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "finder/diagram_page.h"
+#include "finder/pages/diagram_page.h"
 #include "platform/drawing_target.h"
 #include "platform/page_files.h"
 

@@ -9,8 +9,8 @@
 
 #include "base/settings_file.h"
 #include "base/text.h"
-#include "finder/chord_search.h"
-#include "finder/scale_search.h"
+#include "finder/chords/chord_search.h"
+#include "finder/scales/scale_search.h"
 
 namespace velmo {
 namespace {

@@ -1,7 +1,13 @@
 # velmo_library(NAME DIR [DEPS ...]): a static library of every .cpp in DIR
 # (not its subfolders), so that a new source file needs no edit here.
+# velmo_library(NAME DIR RECURSE [DEPS ...]) takes the subfolders too.
 function(velmo_library name dir)
-  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(ARGV2 STREQUAL "RECURSE")
+    list(POP_FRONT ARGN)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARGN})

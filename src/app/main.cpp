@@ -15,7 +15,7 @@
 #include "platform/qt_clock.h"
 #include "platform/runtime_folder.h"
 #include "platform/tooltip_window.h"
-#include "windows/mdiform1.h"
+#include "windows/main/frame_window.h"
 
 namespace {
 

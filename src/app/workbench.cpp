@@ -7,29 +7,29 @@
 
 #include "platform/qt_text.h"
 #include "platform/twips.h"
-#include "windows/acco.h"
-#include "windows/accobar.h"
-#include "windows/accoint.h"
-#include "windows/acconote.h"
-#include "windows/accordat.h"
-#include "windows/armonizz.h"
-#include "windows/chiarra2.h"
-#include "windows/chitarra.h"
-#include "windows/collegaa.h"
-#include "windows/filedial.h"
-#include "windows/graph.h"
-#include "windows/guitbar.h"
-#include "windows/importmi.h"
-#include "windows/mdiform1.h"
-#include "windows/optionsc.h"
-#include "windows/optionsg.h"
-#include "windows/optionsm.h"
-#include "windows/optionss.h"
-#include "windows/progress.h"
-#include "windows/select.h"
-#include "windows/sottosca.h"
-#include "windows/soundset.h"
-#include "windows/startup.h"
+#include "windows/dialogs/chord_resolution_dialog.h"
+#include "windows/dialogs/file_dialog.h"
+#include "windows/dialogs/harmonization_dialog.h"
+#include "windows/dialogs/subscale_dialog.h"
+#include "windows/dialogs/tunings_dialog.h"
+#include "windows/finder/chord_finder_window.h"
+#include "windows/finder/chord_options_dialog.h"
+#include "windows/finder/connection_dialog.h"
+#include "windows/finder/progression_dialog.h"
+#include "windows/finder/scale_options_dialog.h"
+#include "windows/main/chord_from_frets_window.h"
+#include "windows/main/chord_from_staff_window.h"
+#include "windows/main/frame_window.h"
+#include "windows/main/fretboard_text_window.h"
+#include "windows/main/main_window.h"
+#include "windows/main/splash.h"
+#include "windows/pages/diagram_window.h"
+#include "windows/pages/graphics_options_dialog.h"
+#include "windows/songs/midi_import_dialog.h"
+#include "windows/songs/song_options_dialog.h"
+#include "windows/sound/sound_settings_window.h"
+#include "windows/toolbars/finder_toolbar.h"
+#include "windows/toolbars/main_toolbar.h"
 
 namespace velmo {
 
@@ -60,14 +60,14 @@ void Workbench::start() {
     services_.settings.reportProblemsTo([this](const std::string& problem) {
         services_.prompts.message(problem, MessageButtons::Ok, MessageIcon::Warning);
     });
-    splash_ = new StartUp;
+    splash_ = new Splash;
     splash_->show();
     splash_->raise();
     splash_->repaint();
     services_.clock.pumpEvents();
-    frame_ = new MDIForm1(context());
+    frame_ = new FrameWindow(context());
     noteLoad(frame_->objectName(), frame_->applyLanguage());
-    mainWindow_ = new Form1(context());
+    mainWindow_ = new MainWindow(context());
     QMdiSubWindow* child = frame_->addChild(mainWindow_);
     noteLoad(mainWindow_->objectName(), mainWindow_->load());
     child->adjustSize();
@@ -91,7 +91,8 @@ void Workbench::endSplash() {
 // where the screen allows it; never more than the screen's free area.
 void Workbench::sizeFrameToScreen() {
     QSize main = mainWindow_->parentWidget()->size();
-    int finderWidth = Form3::DesignSize().width() + (main.width() - mainWindow_->width());
+    int finderWidth =
+        ChordFinderWindow::DesignSize().width() + (main.width() - mainWindow_->width());
     int menuHeight = frame_->menuBar()->sizeHint().height();
     QSize wanted(main.width() + finderWidth, main.height() + menuHeight + kMinimisedRowHeight);
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -107,26 +108,26 @@ void Workbench::sizeFrameToScreen() {
 }
 
 void Workbench::showClosingSplash() {
-    StartUp splash;
+    Splash splash;
     splash.show();
     splash.raise();
     splash.repaint();
     services_.clock.waitMs(kClosingSplashMs);
 }
 
-MDIForm1* Workbench::mdiForm1() const {
+FrameWindow* Workbench::frameWindow() const {
     return frame_;
 }
 
-Form1* Workbench::form1() const {
+MainWindow* Workbench::mainWindowWidget() const {
     return mainWindow_;
 }
 
-Form2* Workbench::form2() const {
+FretboardTextWindow* Workbench::fretboardTextWindow() const {
     return tablature_;
 }
 
-Form3* Workbench::form3() const {
+ChordFinderWindow* Workbench::chordFinderWindow() const {
     return finder_;
 }
 
@@ -134,23 +135,23 @@ SoundSettingsWindow* Workbench::soundSettingsWindow() const {
     return soundSettings_;
 }
 
-Form5* Workbench::form5() const {
+ChordFromFretsWindow* Workbench::chordFromFretsWindow() const {
     return fretboardChord_;
 }
 
-Form6* Workbench::form6() const {
+ChordFromStaffWindow* Workbench::chordFromStaffWindow() const {
     return staffChord_;
 }
 
-GuitToolbar* Workbench::guitToolbar() const {
-    return guitToolbar_;
+MainToolbar* Workbench::mainToolbar() const {
+    return mainToolbar_;
 }
 
-AccoToolbar* Workbench::accoToolbar() const {
-    return accoToolbar_;
+FinderToolbar* Workbench::finderToolbar() const {
+    return finderToolbar_;
 }
 
-StartUp* Workbench::splash() const {
+Splash* Workbench::splash() const {
     return splash_;
 }
 
@@ -176,7 +177,7 @@ SongOptionsLink* Workbench::songOptions() {
 
 TablatureLink& Workbench::loadTablature() {
     if (!tablature_) {
-        tablature_ = new Form2(context());
+        tablature_ = new FretboardTextWindow(context());
         frame_->addChild(tablature_);
         noteLoad(tablature_->objectName(), tablature_->load());
     }
@@ -185,7 +186,7 @@ TablatureLink& Workbench::loadTablature() {
 
 FinderLink& Workbench::loadFinder() {
     if (!finder_) {
-        finder_ = new Form3(context());
+        finder_ = new ChordFinderWindow(context());
         QMdiSubWindow* child = frame_->addChild(finder_);
         noteLoad(finder_->objectName(), finder_->load());
         // Beside the main window when the frame has the room for both.
@@ -215,7 +216,7 @@ SoundSettingsLink& Workbench::loadSoundSettings() {
 // Centred horizontally over the frame's area.
 ToolWindowLink& Workbench::loadFretboardChord() {
     if (!fretboardChord_) {
-        fretboardChord_ = new Form5(context());
+        fretboardChord_ = new ChordFromFretsWindow(context());
         QMdiSubWindow* child = frame_->addChild(fretboardChord_);
         noteLoad(fretboardChord_->objectName(), fretboardChord_->load());
         child->adjustSize();
@@ -227,7 +228,7 @@ ToolWindowLink& Workbench::loadFretboardChord() {
 // Over the finder's top left part, where the finder is loaded.
 ToolWindowLink& Workbench::loadStaffChord() {
     if (!staffChord_) {
-        staffChord_ = new Form6(context());
+        staffChord_ = new ChordFromStaffWindow(context());
         QMdiSubWindow* child = frame_->addChild(staffChord_);
         noteLoad(staffChord_->objectName(), staffChord_->load());
         child->adjustSize();
@@ -242,30 +243,30 @@ ToolWindowLink& Workbench::loadStaffChord() {
 ToolbarLink* Workbench::loadToolbar(ToolbarOf owner) {
     if (!state_.toolbarFlag)
         return nullptr;
-    if (owner == ToolbarOf::MainWindow && !guitToolbar_ && mainWindow_) {
-        guitToolbar_ = new GuitToolbar(context(), mainWindow_,
+    if (owner == ToolbarOf::MainWindow && !mainToolbar_ && mainWindow_) {
+        mainToolbar_ = new MainToolbar(context(), mainWindow_,
                                        [this](int code) { mainWindow_->sendCommand(code); });
-        noteLoad(guitToolbar_->objectName(), guitToolbar_->load());
+        noteLoad(mainToolbar_->objectName(), mainToolbar_->load());
     }
-    if (owner == ToolbarOf::Finder && !accoToolbar_ && finder_) {
-        accoToolbar_ =
-            new AccoToolbar(context(), finder_, [this](int code) { finder_->sendCommand(code); });
-        noteLoad(accoToolbar_->objectName(), accoToolbar_->load());
+    if (owner == ToolbarOf::Finder && !finderToolbar_ && finder_) {
+        finderToolbar_ =
+            new FinderToolbar(context(), finder_, [this](int code) { finder_->sendCommand(code); });
+        noteLoad(finderToolbar_->objectName(), finderToolbar_->load());
     }
     return toolbar(owner);
 }
 
 ToolbarLink* Workbench::toolbar(ToolbarOf owner) {
     if (owner == ToolbarOf::MainWindow)
-        return guitToolbar_.data();
-    return accoToolbar_.data();
+        return mainToolbar_.data();
+    return finderToolbar_.data();
 }
 
 void Workbench::unloadToolbar(ToolbarOf owner) {
     if (owner == ToolbarOf::MainWindow)
-        delete guitToolbar_.data();
+        delete mainToolbar_.data();
     else
-        delete accoToolbar_.data();
+        delete finderToolbar_.data();
 }
 
 template <class Dialog, class... Extra>
@@ -277,15 +278,15 @@ std::unique_ptr<Dialog> Workbench::loadDialog(Extra&... extra) {
     return dialog;
 }
 
-HarmonizationDialog Workbench::runHarmonizationDialog(const HarmonizationDialog& fields) {
-    auto dialog = loadDialog<Armonizz>();
+HarmonizationForm Workbench::runHarmonizationDialog(const HarmonizationForm& fields) {
+    auto dialog = loadDialog<HarmonizationDialog>();
     dialog->fill(fields);
     services_.modal.run(*dialog);
     return dialog->fields();
 }
 
-SubscaleDialog Workbench::runSubscaleDialog(const SubscaleDialog& fields) {
-    auto dialog = loadDialog<Sottoscale>();
+SubscaleForm Workbench::runSubscaleDialog(const SubscaleForm& fields) {
+    auto dialog = loadDialog<SubscaleDialog>();
     dialog->fill(fields);
     services_.modal.run(*dialog);
     return dialog->fields();
@@ -294,27 +295,27 @@ SubscaleDialog Workbench::runSubscaleDialog(const SubscaleDialog& fields) {
 DialogOutcome<ChordOptionsForm> Workbench::runChordOptionsDialog(const ChordOptionsForm& form,
                                                                  const std::string& formula,
                                                                  int lastString) {
-    auto dialog = loadDialog<OptionsC>();
+    auto dialog = loadDialog<ChordOptionsDialog>();
     dialog->fill(form, formula, lastString);
     services_.modal.run(*dialog);
     return {dialog->form(), dialog->cancelled()};
 }
 
 DialogOutcome<ScaleOptionsForm> Workbench::runScaleOptionsDialog(const ScaleOptionsForm& form) {
-    auto dialog = loadDialog<OptionsS>();
+    auto dialog = loadDialog<ScaleOptionsDialog>();
     dialog->fill(form);
     services_.modal.run(*dialog);
     return {dialog->form(), dialog->cancelled()};
 }
 
 void Workbench::runTuningsDialog() {
-    auto dialog = loadDialog<Accordature>(midiOutput_);
+    auto dialog = loadDialog<TuningsDialog>(midiOutput_);
     services_.modal.run(*dialog);
 }
 
 std::optional<ResolutionChoice> Workbench::runResolutionDialog(const ResolutionLists& lists,
                                                                int tonic, int scale, int chord) {
-    auto dialog = loadDialog<Form7>();
+    auto dialog = loadDialog<ChordResolutionDialog>();
     dialog->fill(lists, tonic, scale, chord);
     services_.modal.run(*dialog);
     if (dialog->cancelled())
@@ -322,8 +323,8 @@ std::optional<ResolutionChoice> Workbench::runResolutionDialog(const ResolutionL
     return dialog->choice();
 }
 
-ConnectionDialog Workbench::runConnectionDialog(const ConnectionDialog& fields) {
-    auto dialog = loadDialog<CollegaAccordiForm>();
+ConnectionForm Workbench::runConnectionDialog(const ConnectionForm& fields) {
+    auto dialog = loadDialog<ConnectionDialog>();
     dialog->fill(fields);
     services_.modal.run(*dialog);
     return dialog->fields();
@@ -332,7 +333,7 @@ ConnectionDialog Workbench::runConnectionDialog(const ConnectionDialog& fields) 
 ProgressionForm Workbench::runProgressionDialog(int mapping, const std::string& stringFilter,
                                                 int lastString) {
     if (!progressions_) {
-        progressions_ = new ProgressioniForm(services_, state_, frame_);
+        progressions_ = new ProgressionDialog(services_, state_, frame_);
         noteLoad(progressions_->objectName(), progressions_->load());
         CentreOver(progressions_, frame_);
     }
@@ -344,7 +345,7 @@ ProgressionForm Workbench::runProgressionDialog(int mapping, const std::string& 
 
 SongOptionsForm Workbench::runSongOptionsDialog(const SongOptionsForm& form,
                                                 const std::vector<std::string>& noteList) {
-    OptionsMus dialog(context(), frame_);
+    SongOptionsDialog dialog(context(), frame_);
     noteLoad(dialog.objectName(), dialog.load());
     CentreOver(&dialog, frame_);
     dialog.fill(form, noteList);
@@ -356,17 +357,17 @@ SongOptionsForm Workbench::runSongOptionsDialog(const SongOptionsForm& form,
     return dialog.form();
 }
 
-ImportMidi& Workbench::loadImportMidi() {
-    if (!importMidi_) {
-        importMidi_ = new ImportMidi(services_, state_, frame_);
-        noteLoad(importMidi_->objectName(), importMidi_->load());
-        CentreOver(importMidi_, frame_);
+MidiImportDialog& Workbench::loadMidiImportDialog() {
+    if (!midiImportDialog_) {
+        midiImportDialog_ = new MidiImportDialog(services_, state_, frame_);
+        noteLoad(midiImportDialog_->objectName(), midiImportDialog_->load());
+        CentreOver(midiImportDialog_, frame_);
     }
-    return *importMidi_;
+    return *midiImportDialog_;
 }
 
 bool Workbench::runImportMidi() {
-    ImportMidi& dialog = loadImportMidi();
+    MidiImportDialog& dialog = loadMidiImportDialog();
     state_.dialogCancelled = false;
     services_.modal.run(dialog);
     return !state_.dialogCancelled;
@@ -388,7 +389,7 @@ std::string Workbench::chooseFile(const FileRequest& request) {
 
 DialogOutcome<GraphicsOptionsForm> Workbench::runGraphicsOptionsDialog(
     const GraphicsOptionsForm& form) {
-    auto dialog = loadDialog<OptionsGraph>();
+    auto dialog = loadDialog<GraphicsOptionsDialog>();
     dialog->fill(form);
     services_.modal.run(*dialog);
     return {dialog->form(), dialog->cancelled()};
@@ -396,7 +397,7 @@ DialogOutcome<GraphicsOptionsForm> Workbench::runGraphicsOptionsDialog(
 
 // Loaded for one showing: it opens at zoom 1 on the first page.
 void Workbench::runDiagramWindow() {
-    Form4 window(context(), frame_);
+    DiagramWindow window(context(), frame_);
     noteLoad(window.objectName(), window.load());
     services_.modal.run(window);
 }
@@ -418,7 +419,7 @@ void Workbench::unloadSecondaryWindows() {
         delete window;
         delete child;
     }
-    delete importMidi_.data();
+    delete midiImportDialog_.data();
     delete progressions_.data();
 }
 

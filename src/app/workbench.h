@@ -12,7 +12,7 @@
 #include "midi/speaker_voice.h"
 #include "platform/dialog_prompts.h"
 #include "platform/services.h"
-#include "windows/window_context.h"
+#include "windows/shared/window_context.h"
 
 class QTimer;
 
@@ -44,18 +44,18 @@ public:
     void start();
 
     // The windows themselves, for the program and its tests.
-    MDIForm1* mdiForm1() const;
-    Form1* form1() const;
-    Form2* form2() const;
-    Form3* form3() const;
+    FrameWindow* frameWindow() const;
+    MainWindow* mainWindowWidget() const;
+    FretboardTextWindow* fretboardTextWindow() const;
+    ChordFinderWindow* chordFinderWindow() const;
     SoundSettingsWindow* soundSettingsWindow() const;
-    Form5* form5() const;
-    Form6* form6() const;
-    GuitToolbar* guitToolbar() const;
-    AccoToolbar* accoToolbar() const;
-    StartUp* splash() const;
+    ChordFromFretsWindow* chordFromFretsWindow() const;
+    ChordFromStaffWindow* chordFromStaffWindow() const;
+    MainToolbar* mainToolbar() const;
+    FinderToolbar* finderToolbar() const;
+    Splash* splash() const;
     // The import window, loaded on first use; its buttons hide it.
-    ImportMidi& loadImportMidi();
+    MidiImportDialog& loadMidiImportDialog();
 
     // The window directory.
     FrameLink* frame() override;
@@ -71,8 +71,8 @@ public:
     ToolbarLink* loadToolbar(ToolbarOf owner) override;
     ToolbarLink* toolbar(ToolbarOf owner) override;
     void unloadToolbar(ToolbarOf owner) override;
-    HarmonizationDialog runHarmonizationDialog(const HarmonizationDialog& fields) override;
-    SubscaleDialog runSubscaleDialog(const SubscaleDialog& fields) override;
+    HarmonizationForm runHarmonizationDialog(const HarmonizationForm& fields) override;
+    SubscaleForm runSubscaleDialog(const SubscaleForm& fields) override;
     DialogOutcome<ChordOptionsForm> runChordOptionsDialog(const ChordOptionsForm& form,
                                                           const std::string& formula,
                                                           int lastString) override;
@@ -80,7 +80,7 @@ public:
     void runTuningsDialog() override;
     std::optional<ResolutionChoice> runResolutionDialog(const ResolutionLists& lists, int tonic,
                                                         int scale, int chord) override;
-    ConnectionDialog runConnectionDialog(const ConnectionDialog& fields) override;
+    ConnectionForm runConnectionDialog(const ConnectionForm& fields) override;
     ProgressionForm runProgressionDialog(int mapping, const std::string& stringFilter,
                                          int lastString) override;
     SongOptionsForm runSongOptionsDialog(const SongOptionsForm& form,
@@ -111,19 +111,19 @@ private:
     SharedState state_;
     MidiOutput midiOutput_;
     SpeakerVoice speakerVoice_;
-    QPointer<StartUp> splash_;
-    QPointer<MDIForm1> frame_;
-    QPointer<Form1> mainWindow_;
-    QPointer<Form2> tablature_;
-    QPointer<Form3> finder_;
+    QPointer<Splash> splash_;
+    QPointer<FrameWindow> frame_;
+    QPointer<MainWindow> mainWindow_;
+    QPointer<FretboardTextWindow> tablature_;
+    QPointer<ChordFinderWindow> finder_;
     QPointer<SoundSettingsWindow> soundSettings_;
-    QPointer<ImportMidi> importMidi_;
-    QPointer<OptionsMus> songOptions_;  // while it is shown
-    QPointer<Form5> fretboardChord_;
-    QPointer<Form6> staffChord_;
-    QPointer<GuitToolbar> guitToolbar_;
-    QPointer<AccoToolbar> accoToolbar_;
-    QPointer<ProgressioniForm> progressions_;
+    QPointer<MidiImportDialog> midiImportDialog_;
+    QPointer<SongOptionsDialog> songOptions_;  // while it is shown
+    QPointer<ChordFromFretsWindow> fretboardChord_;
+    QPointer<ChordFromStaffWindow> staffChord_;
+    QPointer<MainToolbar> mainToolbar_;
+    QPointer<FinderToolbar> finderToolbar_;
+    QPointer<ProgressionDialog> progressions_;
     std::vector<QString> rebuiltSections_;
 };
 

@@ -4,8 +4,8 @@
 #include "cli/command_table.h"
 #include "cli/setting_assignment.h"
 #include "core/instrument.h"
-#include "finder/chord_options.h"
-#include "finder/search_setting_names.h"
+#include "finder/chords/chord_options.h"
+#include "finder/chords/search_setting_names.h"
 
 namespace velmo::cli {
 namespace {

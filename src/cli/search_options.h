@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "finder/search_settings.h"
+#include "finder/chords/search_settings.h"
 
 namespace velmo::cli {
 

@@ -2,20 +2,20 @@
 
 namespace velmo {
 
-HarmonizationDialog OpenHarmonizationDialog(const HarmonySettings& settings) {
+HarmonizationForm OpenHarmonizationDialog(const HarmonySettings& settings) {
     return {std::to_string(settings.harmonyNotesPerChord), std::to_string(settings.harmonyStep),
             settings.harmonyMask};
 }
 
-void PressRun(HarmonizationDialog& dialog, HarmonizationRun run) {
+void PressRun(HarmonizationForm& dialog, HarmonizationRun run) {
     dialog.code = std::to_string(int(run));
 }
 
-void PressCancel(HarmonizationDialog& dialog) {
+void PressCancel(HarmonizationForm& dialog) {
     dialog.cancelled = true;
 }
 
-int CloseHarmonizationDialog(const HarmonizationDialog& dialog, HarmonySettings& settings) {
+int CloseHarmonizationDialog(const HarmonizationForm& dialog, HarmonySettings& settings) {
     if (dialog.cancelled)
         return 0;
     settings.harmonyNotesPerChord = TypedNumber(dialog.notesPerChord);
@@ -30,16 +30,16 @@ std::vector<std::string> CommandChannelWrites(int code) {
     return {"0", std::to_string(code)};
 }
 
-SubscaleDialog OpenSubscaleDialog(const HarmonySettings& settings) {
+SubscaleForm OpenSubscaleDialog(const HarmonySettings& settings) {
     return {std::to_string(settings.subscaleNoteCount + 1),
             std::to_string(settings.subscaleMinStep + 1), std::to_string(settings.subscaleMaxStep)};
 }
 
-void PressCancel(SubscaleDialog& dialog) {
+void PressCancel(SubscaleForm& dialog) {
     dialog.cancelled = true;
 }
 
-bool CloseSubscaleDialog(const SubscaleDialog& dialog, HarmonySettings& settings) {
+bool CloseSubscaleDialog(const SubscaleForm& dialog, HarmonySettings& settings) {
     if (dialog.cancelled)
         return false;
     settings.subscaleNoteCount = TypedNumber(dialog.noteCount) - 1;

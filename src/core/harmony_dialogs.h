@@ -18,7 +18,7 @@ enum class HarmonizationRun {
     ByMask = 12,     // M-Armonizza
 };
 
-struct HarmonizationDialog {
+struct HarmonizationForm {
     std::string notesPerChord;    // Text1
     std::string step;             // Text2, as stored (2 = thirds)
     std::string mask;             // Text3
@@ -26,29 +26,29 @@ struct HarmonizationDialog {
     bool cancelled = false;       // the shared cancel flag, cleared when shown
 };
 
-HarmonizationDialog OpenHarmonizationDialog(const HarmonySettings& settings);
-void PressRun(HarmonizationDialog& dialog, HarmonizationRun run);
-void PressCancel(HarmonizationDialog& dialog);
+HarmonizationForm OpenHarmonizationDialog(const HarmonySettings& settings);
+void PressRun(HarmonizationForm& dialog, HarmonizationRun run);
+void PressCancel(HarmonizationForm& dialog);
 
 // After the dialog closed: unless it was cancelled, the settings take its
 // fields, and the result is the command code to run (0 for none).
-int CloseHarmonizationDialog(const HarmonizationDialog& dialog, HarmonySettings& settings);
+int CloseHarmonizationDialog(const HarmonizationForm& dialog, HarmonySettings& settings);
 
 // The captions written into the main window's command channel to run `code`:
 // "0" first, so that the same code asked twice still changes the caption.
 std::vector<std::string> CommandChannelWrites(int code);
 
-struct SubscaleDialog {
+struct SubscaleForm {
     std::string noteCount;  // Text1: notes in the subscale, root included
     std::string minStep;    // Text2: the stored value + 1
     std::string maxStep;    // Text3: as stored
     bool cancelled = false;
 };
 
-SubscaleDialog OpenSubscaleDialog(const HarmonySettings& settings);
-void PressCancel(SubscaleDialog& dialog);
+SubscaleForm OpenSubscaleDialog(const HarmonySettings& settings);
+void PressCancel(SubscaleForm& dialog);
 
 // Unless cancelled, the settings take the fields; false when cancelled.
-bool CloseSubscaleDialog(const SubscaleDialog& dialog, HarmonySettings& settings);
+bool CloseSubscaleDialog(const SubscaleForm& dialog, HarmonySettings& settings);
 
 }  // namespace velmo

@@ -3,7 +3,7 @@
 #include <climits>
 #include <sstream>
 
-#include "finder/smoothest_path.h"
+#include "finder/connection/smoothest_path.h"
 #include "run_cli.h"
 #include "temp_folder.h"
 

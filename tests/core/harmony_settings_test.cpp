@@ -71,9 +71,9 @@ TEST(HarmonySettingCommands, SubscaleCaptionsShowTheValuePlusOne) {
     EXPECT_EQ(SettingCaption(settings, HarmonySetting::SubscaleMaxStep), "IntervalloMassimo\t5");
 }
 
-TEST(HarmonizationDialog, RunButtonReturnsItsCodeAndTheEditedFields) {
+TEST(HarmonizationForm, RunButtonReturnsItsCodeAndTheEditedFields) {
     HarmonySettings settings;
-    HarmonizationDialog dialog = OpenHarmonizationDialog(settings);
+    HarmonizationForm dialog = OpenHarmonizationDialog(settings);
     EXPECT_EQ(dialog.notesPerChord, "4");
     EXPECT_EQ(dialog.step, "2");
     EXPECT_EQ(dialog.mask, "357246");
@@ -87,9 +87,9 @@ TEST(HarmonizationDialog, RunButtonReturnsItsCodeAndTheEditedFields) {
     EXPECT_EQ(CommandChannelWrites(code), (std::vector<std::string>{"0", "12"}));
 }
 
-TEST(HarmonizationDialog, CancelKeepsTheSettingsAndRunsNothing) {
+TEST(HarmonizationForm, CancelKeepsTheSettingsAndRunsNothing) {
     HarmonySettings settings;
-    HarmonizationDialog dialog = OpenHarmonizationDialog(settings);
+    HarmonizationForm dialog = OpenHarmonizationDialog(settings);
     dialog.step = "5";
     PressRun(dialog, HarmonizationRun::ByDegrees);
     PressCancel(dialog);
@@ -97,9 +97,9 @@ TEST(HarmonizationDialog, CancelKeepsTheSettingsAndRunsNothing) {
     EXPECT_EQ(settings, HarmonySettings{});
 }
 
-TEST(HarmonizationDialog, ClosedWithoutAButtonStoresTheFieldsAndRunsNothing) {
+TEST(HarmonizationForm, ClosedWithoutAButtonStoresTheFieldsAndRunsNothing) {
     HarmonySettings settings;
-    HarmonizationDialog dialog = OpenHarmonizationDialog(settings);
+    HarmonizationForm dialog = OpenHarmonizationDialog(settings);
     dialog.step = "3";
     int code = CloseHarmonizationDialog(dialog, settings);
     EXPECT_EQ(code, 0);
@@ -107,9 +107,9 @@ TEST(HarmonizationDialog, ClosedWithoutAButtonStoresTheFieldsAndRunsNothing) {
     EXPECT_TRUE(CommandChannelWrites(code).empty());
 }
 
-TEST(SubscaleDialog, ShowsAndReadsEachValueInItsOwnConvention) {
+TEST(SubscaleForm, ShowsAndReadsEachValueInItsOwnConvention) {
     HarmonySettings settings;
-    SubscaleDialog dialog = OpenSubscaleDialog(settings);
+    SubscaleForm dialog = OpenSubscaleDialog(settings);
     EXPECT_EQ(dialog.noteCount, "5");
     EXPECT_EQ(dialog.minStep, "2");
     EXPECT_EQ(dialog.maxStep, "4");
@@ -120,7 +120,7 @@ TEST(SubscaleDialog, ShowsAndReadsEachValueInItsOwnConvention) {
     EXPECT_EQ(settings.subscaleMinStep, 1);
     EXPECT_EQ(settings.subscaleMaxStep, 5);
 
-    SubscaleDialog cancelled = OpenSubscaleDialog(settings);
+    SubscaleForm cancelled = OpenSubscaleDialog(settings);
     cancelled.noteCount = "9";
     PressCancel(cancelled);
     EXPECT_FALSE(CloseSubscaleDialog(cancelled, settings));

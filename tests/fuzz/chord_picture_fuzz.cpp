@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/chord_symbol.h"
-#include "finder/chord_picture.h"
+#include "finder/chords/chord_picture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 5)

@@ -6,9 +6,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include "finder/best_way.h"
-#include "finder/search_settings.h"
-#include "finder/way_score.h"
+#include "finder/chords/search_settings.h"
+#include "finder/songs/best_way.h"
+#include "finder/songs/way_score.h"
 #include "musicxml_reading.h"
 #include "qt_app.h"
 #include "temp_folder.h"

@@ -8,11 +8,11 @@
 #include "core/chord_symbol.h"
 #include "core/intervals.h"
 #include "core/notes.h"
-#include "finder/chord_connection.h"
-#include "finder/chord_options.h"
-#include "finder/chord_positions.h"
-#include "finder/progressions.h"
-#include "finder/smoothest_path.h"
+#include "finder/chords/chord_options.h"
+#include "finder/chords/chord_positions.h"
+#include "finder/connection/chord_connection.h"
+#include "finder/connection/progressions.h"
+#include "finder/connection/smoothest_path.h"
 
 namespace velmo::cli {
 namespace {

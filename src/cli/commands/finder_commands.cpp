@@ -5,9 +5,9 @@
 #include "cli/search_options.h"
 #include "cli/text_output.h"
 #include "core/notes.h"
-#include "finder/chord_search.h"
-#include "finder/finger_numbers.h"
-#include "finder/fingering.h"
+#include "finder/chords/chord_search.h"
+#include "finder/chords/finger_numbers.h"
+#include "finder/chords/fingering.h"
 
 namespace velmo::cli {
 namespace {

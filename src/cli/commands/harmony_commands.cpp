@@ -130,7 +130,7 @@ VELMO_CLI_COMMAND(
      "dialog shows them)",
      [](Invocation& call) {
          HarmonySettings settings;
-         SubscaleDialog dialog = OpenSubscaleDialog(settings);
+         SubscaleForm dialog = OpenSubscaleDialog(settings);
          for (auto [name, field, min, max] :
               {std::tuple{"--notes", &dialog.noteCount, 1, kMaxCount},
                {"--min", &dialog.minStep, 0, 12},

@@ -6,10 +6,10 @@
 #include "cli/text_output.h"
 #include "core/notes.h"
 #include "core/tuning.h"
-#include "finder/chord_search.h"
-#include "finder/scale_search.h"
-#include "finder/scale_setting_names.h"
-#include "finder/sequence_exercise.h"
+#include "finder/chords/chord_search.h"
+#include "finder/scales/scale_search.h"
+#include "finder/scales/scale_setting_names.h"
+#include "finder/scales/sequence_exercise.h"
 
 namespace velmo::cli {
 namespace {

@@ -1,0 +1,139 @@
+#include "finder/chords/chord_archive.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "base/file_io.h"
+#include "base/settings_file.h"
+#include "base/text.h"
+
+namespace fs = std::filesystem;
+
+namespace velmo {
+namespace {
+
+// The lines of an archive, or nothing when it does not exist; `error` tells
+// why an existing file could not be read.
+std::optional<PositionList> ReadLines(const fs::path& path, std::string& error) {
+    FileRead file = ReadWholeFile(path);
+    if (file.status == FileRead::Status::Missing)
+        return std::nullopt;
+    if (!file.ok()) {
+        error = CannotReadMessage(path, file.reason);
+        return PositionList{};
+    }
+    return SplitLines(file.bytes);
+}
+
+// Writes the entries one a line, creating the archive folder when it is missing.
+FileResult SaveLines(const fs::path& path, const PositionList& entries) {
+    std::string bytes;
+    for (const std::string& entry : entries)
+        bytes += entry + kLineEnd;
+    std::error_code ignored;
+    if (path.has_parent_path())
+        fs::create_directories(path.parent_path(), ignored);
+    return {ReplaceFileContents(path, bytes)};
+}
+
+}  // namespace
+
+fs::path ArchiveFolder(const fs::path& programPath) {
+    return ResolveFileName(programPath / "Archivi");
+}
+
+fs::path DefaultArchivePath(const fs::path& programPath) {
+    return ResolveFileName(ArchiveFolder(programPath) / "Accordi.ads");
+}
+
+std::string ArchiveFileName(const std::string& name) {
+    return name.find('.') == std::string::npos ? name + ".ads" : name;
+}
+
+FileResult LoadArchive(const fs::path& archivePath, FinderLists& lists) {
+    std::string error;
+    std::optional<PositionList> lines = ReadLines(ResolveFileName(archivePath), error);
+    if (!error.empty())
+        return {error};
+    if (lines)
+        lists.List2.insert(lists.List2.end(), lines->begin(), lines->end());
+    lists.archiveShown = false;
+    return {};
+}
+
+FileResult SaveArchive(const fs::path& archivePath, const FinderLists& lists) {
+    return SaveLines(ResolveFileName(archivePath), lists.List2);
+}
+
+FileResult SwitchArchive(FinderLists& lists, fs::path& archivePath, const fs::path& chosenFolder,
+                         const std::string& chosenName, bool emptyList2) {
+    fs::path path = ResolveFileName(chosenFolder / ArchiveFileName(chosenName));
+    std::string error;
+    std::optional<PositionList> lines = ReadLines(path, error);
+    if (!error.empty())
+        return {error};
+    if (emptyList2)
+        lists.List2.clear();
+    archivePath = path;
+    if (!lines)
+        return {};
+    const std::string* lastAdded = nullptr;
+    for (const std::string& line : *lines) {
+        if (lastAdded && *lastAdded == line)
+            continue;
+        lastAdded = &line;
+        lists.List2.push_back(line);
+    }
+    lists.archiveShown = true;
+    return {};
+}
+
+FileResult SaveListAs(const FinderLists& lists, const fs::path& programPath,
+                      const std::string& chosenName, bool append) {
+    fs::path path = ResolveFileName(ArchiveFolder(programPath) / ArchiveFileName(chosenName));
+    PositionList entries = lists.currentList();
+    if (append) {
+        std::string error;
+        std::optional<PositionList> old = ReadLines(path, error);
+        if (!error.empty())
+            return {error};
+        if (old)
+            entries.insert(entries.begin(), old->begin(), old->end());
+    }
+    return SaveLines(path, entries);
+}
+
+void CopyToArchive(FinderLists& lists, const std::string& entry) {
+    if (!HoldsEntryStartingWith(lists.List2, entry))
+        lists.List2.push_back(entry);
+}
+
+void CopySelectedToArchive(FinderLists& lists, const std::vector<int>& selected) {
+    PositionList chosen;
+    const PositionList& current = lists.currentList();
+    for (int index = 0; index < int(current.size()); ++index) {
+        if (std::find(selected.begin(), selected.end(), index) != selected.end()) {
+            chosen.push_back(current[index]);
+        }
+    }
+    for (const std::string& entry : chosen)
+        CopyToArchive(lists, entry);
+}
+
+bool EditArchiveEntry(FinderLists& lists, int index, const std::string& answer) {
+    if (answer.empty() || index < 0 || index >= int(lists.List2.size()))
+        return false;
+    lists.List2[index] = answer;
+    return true;
+}
+
+void DeleteEntries(PositionList& list, std::vector<int> selected) {
+    std::sort(selected.begin(), selected.end());
+    selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
+    for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
+        if (*it >= 0 && *it < int(list.size()))
+            list.erase(list.begin() + *it);
+    }
+}
+
+}  // namespace velmo

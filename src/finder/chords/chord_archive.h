@@ -1,0 +1,78 @@
+// Chord archives: text files of list entries, one per CR LF line, with no
+// header, kept in the folder "Archivi" with the extension ".ads"; and the
+// commands that move entries between the temporary archive and the archive.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "finder/chords/entry_list.h"
+
+namespace velmo {
+
+// A file operation's outcome: an empty message means it succeeded.
+struct FileResult {
+    std::string message;  // the text a message box shows
+    bool ok() const { return message.empty(); }
+};
+
+struct FinderLists {
+    PositionList List1;         // the temporary archive, filled by the searches
+    PositionList List2;         // the archive, loaded from and saved to the archive file
+    bool archiveShown = false;  // the current list is List2 (else List1)
+
+    // The list the list commands act on; the window shows it. "MostraArchivio"
+    // and "CopiaTuttiNell'Archivio" are enabled while List1 is current,
+    // "MostraArchivioTemporaneo" while List2 is.
+    PositionList& currentList() { return archiveShown ? List2 : List1; }
+    const PositionList& currentList() const { return archiveShown ? List2 : List1; }
+};
+
+// The archive folder "Archivi" under the program folder, however its name is
+// spelled on disk.
+std::filesystem::path ArchiveFolder(const std::filesystem::path& programPath);
+// The default archive in the archive folder.
+std::filesystem::path DefaultArchivePath(const std::filesystem::path& programPath);
+
+// A chosen name keeps its own extension; a name without "." gets ".ads".
+std::string ArchiveFileName(const std::string& name);
+
+// Window load: every line of the archive into List2, duplicates included. A
+// missing archive leaves List2 empty and is no error.
+FileResult LoadArchive(const std::filesystem::path& archivePath, FinderLists& lists);
+
+// Writes List2 to the archive through a temporary file that then replaces the
+// old one, so a failure leaves the old file whole.
+FileResult SaveArchive(const std::filesystem::path& archivePath, const FinderLists& lists);
+
+// Loads the chosen archive after the window has saved the current one (stop
+// when that save fails) and the user has answered whether to empty List2.
+// Runs of identical lines load once. A file that does not exist yet becomes
+// the archive (the next save creates it) and List2 is emptied only when asked;
+// a file that exists but cannot be read changes nothing and is reported.
+FileResult SwitchArchive(FinderLists& lists, std::filesystem::path& archivePath,
+                         const std::filesystem::path& chosenFolder, const std::string& chosenName,
+                         bool emptyList2);
+
+// Writes the current list to the archive folder, appended to
+// the file or replacing it; through a temporary file in both cases.
+FileResult SaveListAs(const FinderLists& lists, const std::filesystem::path& programPath,
+                      const std::string& chosenName, bool append);
+
+// Adds an entry to List2 unless List2 holds an entry beginning with it (letter
+// case ignored): a double click in List1.
+void CopyToArchive(FinderLists& lists, const std::string& entry);
+
+// Copies the selected entries of the current list (indices), in list order,
+// into List2 as CopyToArchive does.
+void CopySelectedToArchive(FinderLists& lists, const std::vector<int>& selected);
+
+// The archive's entry edit: an empty answer changes nothing. True when changed
+// (the window then draws the entry again).
+bool EditArchiveEntry(FinderLists& lists, int index, const std::string& answer);
+
+// The Delete key: removes the selected entries (indices) of a list.
+void DeleteEntries(PositionList& list, std::vector<int> selected);
+
+}  // namespace velmo

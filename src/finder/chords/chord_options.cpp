@@ -1,0 +1,86 @@
+#include "finder/chords/chord_options.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "finder/chords/search_chord.h"
+
+namespace velmo {
+
+ChordOptionsForm OpenChordOptions(const SearchSettings& settings, std::string_view formula,
+                                  int lastString) {
+    ChordOptionsForm form;
+    form.marks = settings;
+    for (int pc : FormulaPitchClasses(formula))
+        SetToneBox(form, pc, true, formula);
+    form.stringFilterText = Mid(settings.StringFilter, 1, std::size_t(lastString + 1));
+    SetFretCountText(form, std::to_string(settings.FretSpan + 1));
+    form.minPressedText = std::to_string(settings.MinPressedStrings);
+    form.maxPressedText = std::to_string(settings.MaxPressedStrings);
+    form.minConsecutiveText = std::to_string(settings.MinConsecutiveStrings);
+    form.extraSpanText = std::to_string(settings.ExtraSpan);
+    if (SettingValue(form.maxVoicingText) == 0) {
+        form.maxVoicingText = std::to_string(settings.MaxVoicingTones);
+    }
+    if (SettingValue(form.minVoicingText) == 0) {
+        form.minVoicingText = std::to_string(settings.MinVoicingTones);
+    }
+    if (SettingValue(form.minVoicingText) > SettingValue(form.maxVoicingText)) {
+        form.minVoicingText = form.maxVoicingText;
+    }
+    return form;
+}
+
+void SetToneBox(ChordOptionsForm& form, int semitone, bool on, std::string_view formula) {
+    bool& box = form.toneBoxes[PitchClass(semitone)];
+    if (box == on)
+        return;  // a state set to the value it has raises no click
+    box = on;
+    int count = int(std::count(form.toneBoxes.begin(), form.toneBoxes.end(), true));
+    if (!form.marks.ToniPerVoicing)
+        count = std::max(count, std::min(int(formula.size()), 4));
+    form.minVoicingText = std::to_string(count);
+}
+
+void SetFretCountText(ChordOptionsForm& form, const std::string& text) {
+    form.fretCountText = text;
+    form.extraSpanText = std::to_string(2 * SettingValue(text));
+}
+
+void ApplyChordOptionsDefault(ChordOptionsForm& form, int lastString) {
+    form.stringFilterText = Mid(kAllStringsSound, 1, std::size_t(lastString + 1));
+    SetFretCountText(form, "4");
+    form.extraSpanText = "10";
+    SearchSettings& marks = form.marks;
+    marks.estratti = marks.Spezzati = marks.ControllaDita = marks.NumMinCorde = true;
+    marks.EscludiAutomaticamenteLaV = marks.PulisciListaAccordi = true;
+    marks.MascheraAttiva = false;
+}
+
+void CloseChordOptions(const ChordOptionsForm& form, SearchSettings& settings) {
+    SearchSettings updated = form.marks;
+    updated.StringFilter = Mid(form.stringFilterText + "11111111111111111", 1, 14);
+    updated.NotesPerString = 1;
+    updated.FretSpan = SettingValue(form.fretCountText) - 1;
+    updated.ExtraSpan = SettingValue(form.extraSpanText);
+    updated.MinPressedStrings = SettingValue(form.minPressedText);
+    updated.MaxPressedStrings = SettingValue(form.maxPressedText);
+    updated.MinConsecutiveStrings = SettingValue(form.minConsecutiveText);
+    updated.MinVoicingTones = SettingValue(form.minVoicingText);
+    updated.MaxVoicingTones = SettingValue(form.maxVoicingText);
+    updated.VoicingMask = 0;
+    for (int i = 0; i < 12; ++i) {
+        if (form.toneBoxes[i])
+            updated.VoicingMask |= 1 << i;
+    }
+    settings = updated;
+}
+
+SearchSettings OptionsDialogProposal(const SearchSettings& settings, std::string_view formula,
+                                     int lastString) {
+    SearchSettings proposed = settings;
+    CloseChordOptions(OpenChordOptions(settings, formula, lastString), proposed);
+    return proposed;
+}
+
+}  // namespace velmo

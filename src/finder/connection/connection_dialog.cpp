@@ -1,0 +1,47 @@
+#include "finder/connection/connection_dialog.h"
+
+#include "base/text.h"
+#include "finder/chords/search_settings.h"
+
+namespace velmo {
+
+ConnectionForm OpenConnectionDialog(const ConnectionSettings& settings) {
+    return {settings.TuttiSelezionati, settings.AccordoColl, settings.TabAccordoColl,
+            std::to_string(settings.MaxVoiceMove), false};
+}
+
+void PressCancel(ConnectionForm& dialog) {
+    dialog.cancelled = true;
+}
+
+bool CloseConnectionDialog(const ConnectionForm& dialog, ConnectionSettings& settings) {
+    if (dialog.cancelled)
+        return false;
+    settings.TuttiSelezionati = dialog.Check1;
+    settings.AccordoColl = dialog.Check2;
+    settings.TabAccordoColl = dialog.Check3;
+    settings.MaxVoiceMove = SettingValue(dialog.Text1);
+    return true;
+}
+
+bool ConnectAfterDialog(ChordConnection& connection, const ConnectionSettings& settings,
+                        std::string_view clipboard, std::string_view clicked,
+                        const std::vector<std::string>& selected, const std::string& caption,
+                        std::string_view formula, int key) {
+    if (settings.TuttiSelezionati)
+        return connection.ConnectStoredChords(clipboard, clicked, selected, key);
+    connection.ConnectChords(clicked, selected, caption, formula, key);
+    return true;
+}
+
+InputPrompt MaxVoiceMovePrompt(const ConnectionSettings& settings) {
+    return {"Distanza Massima tra le note", "", std::to_string(settings.MaxVoiceMove)};
+}
+
+void ApplyMaxVoiceMoveAnswer(ConnectionSettings& settings,
+                             const std::optional<std::string>& answer) {
+    if (answer)
+        settings.MaxVoiceMove = SettingValue(*answer);
+}
+
+}  // namespace velmo

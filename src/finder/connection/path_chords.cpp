@@ -1,0 +1,95 @@
+#include "finder/connection/path_chords.h"
+
+#include <algorithm>
+
+#include "base/file_io.h"
+#include "base/text.h"
+#include "core/chord_symbol.h"
+#include "core/intervals.h"
+#include "core/notes.h"
+
+namespace velmo {
+
+namespace {
+
+// A root letter with an optional "#" or "b"; -1 for anything else.
+int RootOfRest(std::string rest) {
+    std::erase(rest, '/');
+    if (rest.empty() || rest.size() > 2)
+        return -1;
+    int root = PitchFromNoteName(rest.substr(0, 1) + " ");
+    if (root < 0 || rest.size() == 1)
+        return root;
+    if (rest[1] == '#')
+        return PitchClass(root + 1);
+    if (rest[1] == 'b')
+        return PitchClass(root - 1);
+    return -1;
+}
+
+bool IsDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A line of a chord list: a root cell, then from character 18 a formula.
+bool ReadListLine(std::string_view line, PathChord& chord) {
+    int root = PitchFromNoteName(Mid(line, 1, 2));
+    std::string formula = TrimRight(Mid(line, 18, 15));
+    if (root < 0 || !IsDigits(formula))
+        return false;
+    chord = {std::string(line), root, formula,
+             TrimRight(NoteName(root)) + " " + TrimRight(Mid(line, 3, 15))};
+    return true;
+}
+
+std::vector<std::string> Symbols(std::string_view line) {
+    std::vector<std::string> symbols;
+    std::string symbol;
+    for (char c : std::string(line) + " ") {
+        if (c == ' ' || c == ',' || c == kTab) {
+            if (!symbol.empty())
+                symbols.push_back(symbol);
+            symbol.clear();
+        } else {
+            symbol += c;
+        }
+    }
+    return symbols;
+}
+
+}  // namespace
+
+bool ReadChordSymbol(std::string_view symbol, PathChord& chord) {
+    std::string rest(symbol);
+    IntervalMask mask = ParseChordSymbol(rest);
+    int root = RootOfRest(rest);
+    if (root < 0)
+        return false;
+    std::string formula = IntervalsFromMask(mask);
+    chord = {std::string(symbol), root, formula, NoteName(root) + ChordSuffix(formula)};
+    return true;
+}
+
+PathChords ReadPathChords(std::string_view text) {
+    PathChords read;
+    for (const std::string& line : SplitLines(text)) {
+        if (!line.empty() && line[0] == '_')
+            continue;
+        PathChord chord;
+        if (ReadListLine(line, chord)) {
+            read.chords.push_back(chord);
+            continue;
+        }
+        for (const std::string& symbol : Symbols(line)) {
+            if (!ReadChordSymbol(symbol, chord)) {
+                read.unreadable = symbol;
+                return read;
+            }
+            read.chords.push_back(chord);
+        }
+    }
+    return read;
+}
+
+}  // namespace velmo

@@ -1,0 +1,89 @@
+#include "finder/connection/progression_dialog.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "core/catalogue.h"
+#include "core/notes.h"
+
+namespace velmo {
+
+ProgressionScale SetProgressionScale(std::string_view formula, int key) {
+    ProgressionScale scale;
+    key = PitchClass(key);
+    scale.ProgressionScaleNotes.push_back(key);
+    scale.ProgressionScaleMask = 1 << key;
+    scale.Label1 = NoteName(key);
+    for (std::size_t i = 1; i < formula.size() && formula[i] != ' '; ++i) {
+        int note = PitchClass(scale.ProgressionScaleNotes.back() + DigitValue(formula[i]));
+        scale.ProgressionScaleNotes.push_back(note);
+        scale.ProgressionScaleMask |= 1 << note;
+        scale.Label1 += " " + NoteName(note);
+    }
+    return scale;
+}
+
+std::string ShowChordValue(std::string_view chordEntry) {
+    return std::to_string(MaskFromIntervals(TrimRight(Mid(chordEntry, 16))));
+}
+
+namespace {
+
+const std::string& Item(const std::vector<std::string>& items, int index) {
+    static const std::string none;
+    return index >= 0 && index < int(items.size()) ? items[index] : none;
+}
+
+void UpdateScale(ProgressionForm& form) {
+    const std::string& scale = Item(form.Combo1, form.scaleIndex);
+    if (scale.empty() || Item(form.Combo2, form.keyIndex).empty())
+        return;
+    form.scale = SetProgressionScale(Mid(scale, 16), form.keyIndex);
+    form.Label1 = form.scale.Label1;
+}
+
+}  // namespace
+
+void SelectProgressionScale(ProgressionForm& form, int index) {
+    form.scaleIndex = index;
+    UpdateScale(form);
+}
+
+void SelectProgressionKey(ProgressionForm& form, int index) {
+    form.keyIndex = index;
+    UpdateScale(form);
+}
+
+void SelectProgressionChord(ProgressionForm& form, int index) {
+    form.chordIndex = index;
+    SetProgressionChordText(form, Item(form.Combo4, index));
+}
+
+void SetProgressionChordText(ProgressionForm& form, const std::string& text) {
+    form.combo4Text = text;
+    form.Text5 = ShowChordValue(text);
+}
+
+ProgressionForm LoadProgressionForm(SettingsFile& settings,
+                                    const std::vector<std::string>& tonalities) {
+    ProgressionForm form;
+    form.Combo1 = ReadCatalogueSection(settings, kScalesSection);
+    form.Combo4 = ReadCatalogueSection(settings, kChordsSection);
+    if (!form.Combo4.empty())
+        SelectProgressionChord(form, 0);
+    form.Combo2 = tonalities;
+    form.Combo3 = {"High", "Low", "Any"};
+    SelectProgressionKey(form, 0);
+    if (!form.Combo1.empty())
+        SelectProgressionScale(form, std::min(kProgressionFormScale, int(form.Combo1.size()) - 1));
+    return form;
+}
+
+void PrepareProgressionForm(ProgressionForm& form, int mapping, const std::string& stringFilter,
+                            int lastString) {
+    form.cancelled = false;
+    form.mappingIndex = mapping;
+    form.Text3 = Mid(stringFilter, 1, std::size_t(lastString + 1));
+}
+
+}  // namespace velmo

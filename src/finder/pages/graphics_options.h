@@ -1,0 +1,37 @@
+// The graphics options dialog is a mirror of the finder's menu
+// CaratteristicheGrafico: it is filled from the menu's check marks and the
+// count per page, and read back into them.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "finder/chords/chord_picture.h"
+
+namespace velmo {
+
+// The label styles in the order of the dialog's option buttons Option1(0..4).
+inline constexpr std::array<MarkerStyle, 5> kOptionStyles = {
+    MarkerStyle::DisegnaNumeroTasti, MarkerStyle::DisegnaNote, MarkerStyle::DisegnaPallini,
+    MarkerStyle::DisegnaDiteggiatura, MarkerStyle::DisegnaGradi};
+
+// What the menu holds: TuttoSchermo, the count per page, the label style.
+struct GraphicsChoice {
+    bool TuttoSchermo = true;
+    int PerPage = 417;
+    MarkerStyle style = MarkerStyle::DisegnaGradi;
+};
+
+// The dialog's controls.
+struct GraphicsOptionsForm {
+    bool Check1 = false;  // TuttoSchermo
+    std::string Text1;    // the count per page as typed
+    int Option1 = -1;     // the option button that is on, -1 none
+};
+
+GraphicsOptionsForm FillGraphicsOptions(const GraphicsChoice& choice);
+// A count that is not a number becomes 0; with no option on, no label style
+// is checked and the pictures draw degrees.
+GraphicsChoice ReadGraphicsOptions(const GraphicsOptionsForm& form);
+
+}  // namespace velmo

@@ -1,0 +1,86 @@
+// What both melody searches share around the search itself: the song and
+// settings they read, the examined notes, the range check, the captions of
+// Label1, and the results they write to Text1 and to PosMus.txt.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/instrument.h"
+#include "finder/songs/melody_settings.h"
+#include "finder/songs/song.h"
+#include "finder/songs/way_writer.h"
+
+namespace velmo {
+
+inline constexpr const char* kResultFileName = "PosMus.txt";
+
+// What a window shows while a search runs; every call is optional.
+class MappingEvents {
+public:
+    virtual ~MappingEvents() = default;
+    virtual void label1Shown(const std::string& /*caption*/) {}
+    // Text to append to Text1 (CR LF line ends): the window appends it.
+    virtual void appendToText1(const std::string& /*text*/) {}
+    // The progress bar's caption: the note the search stepped back to (its
+    // length goes to the run control).
+    virtual void progressNoteShown(int /*noteIndex*/) {}
+    // A message box.
+    virtual void messageShown(const std::string& /*message*/) {}
+    // Every complete way the search reaches, written or not.
+    virtual void wayCompleted(std::span<const PlacedNote> /*notes*/, double /*average*/) {}
+};
+
+struct MappingInput {
+    const Song& song;
+    const Instrument& instrument;
+    const MelodySettings& settings;
+    std::string_view StringFilter;  // character s = "1": string s may be used
+    // Where PosMus.txt goes when SalvaSuFileMus is on; none: no file.
+    std::optional<std::filesystem::path> resultFile;
+};
+
+// The examined notes: FirstNote .. min(SongNoteCount, FirstNote + NotesExamined) - 1,
+// within the song.
+struct ExaminedNotes {
+    int first = 0;
+    int last = -1;
+    bool empty() const { return last < first; }
+    int count() const { return last - first + 1; }
+};
+ExaminedNotes ExaminedRange(const Song& song, const MelodySettings& settings);
+
+// The pitch a note is mapped at: its absolute note plus MelodyTransposition.
+inline int MappedPitch(int songNote, const MelodySettings& settings) {
+    return AbsoluteNote(songNote) + settings.MelodyTransposition;
+}
+
+// The message for an examined note beyond the strings' reach, or nothing.
+std::optional<std::string> RangeMessage(const MappingInput& input, const ExaminedNotes& notes);
+
+// "count-average" as Label1 shows the end of a search: 3-00.25000.
+std::string SolutionCaption(int solutionCount, double bestAverage);
+
+// Text waiting to be shown (ResultText): moved to Text1 and to the result
+// file in blocks of more than 20000 characters and at the end of a run. The
+// file is written whole at the end, replacing an older one; when it cannot
+// be written the run goes on without it.
+class ResultOutput {
+public:
+    ResultOutput(const MappingInput& input, MappingEvents& events);
+    void writeWay(const Way& way);
+    // The end of a run: the rest to Text1, the file written.
+    void finish();
+
+private:
+    const MappingInput& input_;
+    MappingEvents& events_;
+    bool toFile_;
+    std::string ResultText;
+    std::string fileText_;
+};
+
+}  // namespace velmo

@@ -1,0 +1,69 @@
+#include "finder/songs/song_options.h"
+
+#include "base/text.h"
+#include "finder/chords/search_settings.h"
+
+namespace velmo {
+
+namespace {
+
+// The settings of Text1..Text10 and Text14, by field.
+constexpr std::string_view kFieldSettings[14] = {
+    "MaxDifficulty",
+    "HorizontalFactor",
+    "VerticalFactor",
+    "OneStringFactor",
+    "CapoFret",
+    "PositionFrets",
+    "GroupFretSpan",
+    "MelodyTransposition",
+    "FirstNote",
+    "NotesExamined",
+    "",
+    "",
+    "",
+    "GroupSize",
+};
+constexpr int kStringFilterField = 12;  // Text13
+constexpr const char* kFilterPadding = "11111111111";
+
+}  // namespace
+
+SongOptionsForm OpenSongOptions(const MelodySettings& settings, std::string_view stringFilter,
+                                const SongPlayback& playback, int lastString) {
+    SongOptionsForm form;
+    for (std::size_t field = 0; field < form.texts.size(); ++field) {
+        if (!kFieldSettings[field].empty())
+            form.texts[field] =
+                MelodyValueText(settings, *FindMelodySetting(kFieldSettings[field]));
+    }
+    form.texts[kTempoField] = std::to_string(playback.SongTempo);
+    form.texts[kNoteOffsetField] = std::to_string(playback.SongNoteOffset);
+    form.texts[kStringFilterField] =
+        std::string(stringFilter.substr(0, std::size_t(lastString) + 1));
+    form.Aperte = settings.Aperte;
+    form.ComeArpeggio = settings.ComeArpeggio;
+    form.ComeTapping = settings.ComeTapping;
+    return form;
+}
+
+int SongPlaybackValue(const std::string& text) {
+    return SettingValue(text);
+}
+
+void CloseSongOptions(const SongOptionsForm& form, MelodySettings& settings,
+                      std::string& stringFilter, SongPlayback& playback) {
+    for (std::size_t field = 0; field < form.texts.size(); ++field) {
+        if (!kFieldSettings[field].empty())
+            StoreMelodyValue(settings, *FindMelodySetting(kFieldSettings[field]),
+                             form.texts[field]);
+    }
+    playback.SongTempo = SongPlaybackValue(form.texts[kTempoField]);
+    playback.SongNoteOffset = SongPlaybackValue(form.texts[kNoteOffsetField]);
+    stringFilter = form.texts[kStringFilterField] + kFilterPadding;
+    settings.Aperte = form.Aperte;
+    settings.ComeArpeggio = form.ComeArpeggio;
+    settings.ComeTapping = form.ComeTapping;
+}
+
+}  // namespace velmo

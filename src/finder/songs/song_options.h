@@ -1,0 +1,51 @@
+// The song options dialog (OptionsMus): every mapping setting, the playback
+// tempo and transposition of songs, the string filter and the check marks on
+// one page. The dialog's window binds its controls to a SongOptionsForm; these
+// functions fill it from the settings and copy it back.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "finder/songs/melody_settings.h"
+
+namespace velmo {
+
+// How the dialog was closed.
+enum class SongOptionsChoice { Cancel, MusToTab, BestTab };
+
+struct SongOptionsForm {
+    // Text1..Text14: MaxDifficulty, HorizontalFactor, VerticalFactor,
+    // OneStringFactor, CapoFret, PositionFrets, GroupFretSpan,
+    // MelodyTransposition, FirstNote, NotesExamined, SongTempo,
+    // SongNoteOffset, the string filter (one character per string), GroupSize.
+    std::array<std::string, 14> texts;
+    bool Aperte = false;        // Check4
+    bool ComeArpeggio = false;  // Check1
+    bool ComeTapping = false;   // Check2
+    SongOptionsChoice choice = SongOptionsChoice::Cancel;
+};
+
+// The playback settings of songs the dialog also shows.
+struct SongPlayback {
+    int SongTempo = 0;
+    int SongNoteOffset = 0;
+};
+
+inline constexpr int kTempoField = 10;       // Text11
+inline constexpr int kNoteOffsetField = 11;  // Text12
+
+SongOptionsForm OpenSongOptions(const MelodySettings& settings, std::string_view stringFilter,
+                                const SongPlayback& playback, int lastString);
+
+// The numeric value of Text11 or Text12, as a change of the box sets it at once.
+int SongPlaybackValue(const std::string& text);
+
+// MusToTab (or the best way's button): every field back as the numeric
+// value of its text (PositionFrets and GroupSize below 1 keep their value),
+// the string filter followed by eleven "1", the check marks.
+void CloseSongOptions(const SongOptionsForm& form, MelodySettings& settings,
+                      std::string& stringFilter, SongPlayback& playback);
+
+}  // namespace velmo

@@ -1,0 +1,105 @@
+// The finder's display of positions: the picture of a clicked entry, its
+// sound, and the fretboard map of the main window's object.
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "core/chord_symbol.h"
+#include "finder/chords/fretboard_map.h"
+#include "midi/playback.h"
+#include "platform/qt_text.h"
+#include "windows/finder/chord_finder_window.h"
+
+namespace velmo {
+
+ChordPicture ChordFinderWindow::pictureOf(const std::string& entry) const {
+    if (IsScaleEntry(entry))
+        return Shown(scalePictureOf(entry));
+    return DrawEntry(entry, Picture2->widthTwips(), Picture2->heightTwips(), settings.FretSpan,
+                     state().instrument, markerStyle(), ChordSuffix, Picture2->measure());
+}
+
+void ChordFinderWindow::drawEntry(const std::string& entry) {
+    Label2->setText(ToQt(entry));
+    if (IsScaleEntry(entry)) {
+        drawScaleEntry(entry);
+        return;
+    }
+    ChordPicture picture = pictureOf(entry);
+    Text1->hide();
+    if (picture.drawn)
+        ChordFrets = picture.ChordFrets;
+    Picture2->showPicture(picture);
+    services().clock.pumpEvents();
+    if (playRequested_) {
+        playRequested_ = false;
+        playPosition(picture, copyRequested_);
+    }
+}
+
+// Plays a drawn position on the chosen output while the sound is on; the
+// song text of its strikes goes to the clipboard when asked.
+void ChordFinderWindow::playPosition(const ChordPicture& picture, bool copy) {
+    const SoundSettings& sound = state().sound;
+    if (!sound.midiEnabled() || !sound.soundActive || !picture.drawn)
+        return;
+    Playback chosen = ChosenPlayback(sound, midiOutput(), services().clock);
+    std::string song;
+    if (PlayPosition(chosen, picture.soundingNotes, song) && copy)
+        QGuiApplication::clipboard()->setText(ToQt(song));
+}
+
+GraphicsChoice ChordFinderWindow::graphicsChoice() const {
+    return {item("TuttoSchermo")->isChecked(), diagramsPerPage_, markerStyle()};
+}
+
+void ChordFinderWindow::applyGraphicsChoice(const GraphicsChoice& choice) {
+    item("TuttoSchermo")->setChecked(choice.TuttoSchermo);
+    diagramsPerPage_ = choice.PerPage;
+    setMarkerStyle(choice.style);
+}
+
+void ChordFinderWindow::askDiagramsPerPage() {
+    std::string answer =
+        services().prompts.input("Numero di posizioni per pagina", "NumeroAccordiPerPagina",
+                                 std::to_string(diagramsPerPage_));
+    if (!answer.empty())
+        diagramsPerPage_ = SettingValue(answer);
+}
+
+DiagramSource ChordFinderWindow::diagramSource() const {
+    return {lists.currentList(),
+            {diagramsPerPage_, settings.FretSpan, settings.NotesPerString, markerStyle()},
+            item("TuttoSchermo")->isChecked()};
+}
+
+void ChordFinderWindow::DrawDiagrams() {
+    state().drawAll = true;
+    DialogOutcome<GraphicsOptionsForm> outcome =
+        windows().runGraphicsOptionsDialog(FillGraphicsOptions(graphicsChoice()));
+    if (outcome.cancelled)
+        return;
+    applyGraphicsChoice(ReadGraphicsOptions(outcome.fields));
+    if (!HasDiagrams(diagramSource().entries, diagramSource().settings)) {
+        services().prompts.message(kNoPositionsMessage);
+        return;
+    }
+    windows().runDiagramWindow();
+}
+
+void ChordFinderWindow::EditGraphicsOptions() {
+    DialogOutcome<GraphicsOptionsForm> outcome =
+        windows().runGraphicsOptionsDialog(FillGraphicsOptions(graphicsChoice()));
+    applyGraphicsChoice(ReadGraphicsOptions(outcome.fields));
+}
+
+void ChordFinderWindow::ShowFretboardMap() {
+    std::optional<FretboardMap> map =
+        velmo::ShowFretboardMap(mainWindow().selectedKey(), mainWindow().objectFormula(),
+                                FromQt(Text2->text()), state().instrument, state().logs.analysis);
+    if (!map)
+        return;
+    mainWindow().showComposition(map->noteNames);
+    windows().loadTablature().showText(map->caption, map->text);
+}
+
+}  // namespace velmo

@@ -1,0 +1,171 @@
+// The finder's searches: Start and Stop (of the chord search, or of the scale
+// search when the notes per string are not 1), the options dialog that runs
+// a search after OK, and what the window shows while a search runs.
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "core/chord_symbol.h"
+#include "finder/chords/chord_options.h"
+#include "finder/chords/stored_chords.h"
+#include "finder/scales/scale_search.h"
+#include "platform/qt_text.h"
+#include "platform/twips.h"
+#include "windows/finder/chord_finder_window.h"
+
+namespace velmo {
+
+namespace {
+
+constexpr int kProgressBarTwips = 1815;  // the bar's length at 100 %
+constexpr double kText1FontSize = 8.25;
+
+// Shows a list the search fills: new entries are appended, anything else
+// (the list emptied or edited) shows it anew.
+void ShowGrowingList(QListWidget* box, const PositionList& entries) {
+    int shown = box->count();
+    bool grown = shown <= int(entries.size()) &&
+                 (shown == 0 || FromQt(box->item(shown - 1)->text()) == entries[shown - 1]);
+    if (!grown) {
+        box->clear();
+        shown = 0;
+    }
+    for (int i = shown; i < int(entries.size()); ++i)
+        box->addItem(ToQt(entries[i]));
+}
+
+}  // namespace
+
+void ChordFinderWindow::StartSearch() {
+    std::string caption = FromQt(accordodo->text());
+    std::string formula = FromQt(Text2->text());
+    runSearch(
+        [&](ChordSearch& search, int firstKey) { search.StartSearch(caption, formula, firstKey); });
+}
+
+void ChordFinderWindow::StopSearch() {
+    stopRequested_ = true;
+    if (running_)
+        running_->StopSearch();
+}
+
+void ChordFinderWindow::runSearch(const std::function<void(ChordSearch&, int)>& search) {
+    if (running_)
+        return;
+    state().melodyLine.clear();
+    stopRequested_ = false;
+    Command2->show();
+    Command1->setEnabled(false);
+    showText1();
+    QFont font = Text1->font();
+    font.setPointSizeF(kText1FontSize);
+    Text1->setFont(font);
+    showList(false);
+    idleCaption_ = windowTitle();
+    setWindowTitle(BusyCaption->text());
+    mainWindow().showSearchBusy(true);
+    int firstKey = mainWindow().selectedKey();
+    FinderRun run(services().clock, stopRequested_, [this](double f) { showProgress(f); });
+    ChordSearch engine(
+        state().instrument, settings,
+        {lists.List1, text1_, state().logs.analysis, state().logs.tablature, this, ChordSuffix},
+        run);
+    ScaleSearch scales(
+        state().instrument, settings, scaleSettings,
+        {lists.List1, text1_, state().logs.analysis, state().logs.tablature, state().melodyLine,
+         PositionNotes, this,
+         [this](const std::string& message) { services().prompts.message(message); }},
+        run);
+    scales.finderFormula = FromQt(Text2->text());
+    scales.mainFormula = mainWindow().objectFormula();
+    scales.ChordFrets = ChordFrets;
+    scales.attach(engine, services().programFolder);
+    running_ = &engine;
+    search(engine, firstKey);
+    running_ = nullptr;
+    Command2->hide();
+    Command1->setEnabled(true);
+    mainWindow().selectKey(firstKey);
+    setWindowTitle(idleCaption_);
+    mainWindow().showSearchBusy(false);
+}
+
+void ChordFinderWindow::runWork(const std::function<void(RunControl&)>& work) {
+    if (searching())
+        return;
+    stopRequested_ = false;
+    working_ = true;
+    Command2->show();
+    Command1->setEnabled(false);
+    mainWindow().showSearchBusy(true);
+    FinderRun run(services().clock, stopRequested_, [this](double f) { showProgress(f); });
+    work(run);
+    Command2->hide();
+    Command1->setEnabled(true);
+    mainWindow().showSearchBusy(false);
+    working_ = false;
+}
+
+void ChordFinderWindow::EditSearchOptions() {
+    if (running_)
+        return;
+    std::string formula = FromQt(Text2->text());
+    int lastString = state().instrument.lastString;
+    DialogOutcome<ChordOptionsForm> outcome = windows().runChordOptionsDialog(
+        OpenChordOptions(settings, formula, lastString), formula, lastString);
+    CloseChordOptions(outcome.fields, settings);
+    bool cancelled = outcome.cancelled;
+    showSearchSettings();
+    if (cancelled)
+        return;
+    std::string clipboard =
+        settings.ImportaAccordi ? FromQt(QGuiApplication::clipboard()->text()) : std::string();
+    std::string caption = FromQt(accordodo->text());
+    runSearch([&](ChordSearch& search, int firstKey) {
+        SearchAfterOptionsDialog(search, settings, caption, formula, firstKey, clipboard);
+    });
+}
+
+void ChordFinderWindow::showProgress(double fraction) {
+    int percent = int(fraction * 100 + 0.5);
+    Command3->resize(TwipsToPixels(kProgressBarTwips * percent / 100), Command3->height());
+    Command3->setText(QString::number(percent) + "%");
+}
+
+void ChordFinderWindow::keyStarted(int key, const std::string& caption) {
+    mainWindow().selectKey(key);
+    accordodo->setText(ToQt(caption));
+}
+
+void ChordFinderWindow::resultsChanged() {
+    ShowGrowingList(List1, lists.List1);
+    showText1Growth();
+    showCount();
+}
+
+// Text1 shows text1_: what was added to it since, or all of it anew when it
+// was emptied.
+void ChordFinderWindow::showText1Growth() {
+    if (text1_.size() < text1Shown_) {
+        Text1->clear();
+        text1Shown_ = 0;
+    }
+    QTextCursor end = Text1->textCursor();
+    end.movePosition(QTextCursor::End);
+    end.insertText(ToQtLines(std::string_view(text1_).substr(text1Shown_)));
+    text1Shown_ = text1_.size();
+}
+
+void ChordFinderWindow::countersShown(const std::string& counters) {
+    Label1->setText(ToQt(counters));
+}
+
+void ChordFinderWindow::storedChordStarted(const std::string& formula, const std::string& caption) {
+    Text2->setText(ToQt(formula));
+    accordodo->setText(ToQt(caption));
+}
+
+void ChordFinderWindow::keyFinished(const std::string& counters) {
+    testo->setText(ToQt(counters));
+}
+
+}  // namespace velmo

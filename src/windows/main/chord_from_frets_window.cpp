@@ -1,0 +1,160 @@
+#include "windows/main/chord_from_frets_window.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "core/fret_set_name.h"
+#include "platform/control_properties.h"
+#include "platform/qt_text.h"
+#include "platform/twips.h"
+#include "windows/shared/new_controls.h"
+
+namespace velmo {
+
+namespace {
+
+constexpr int kWidthTwips = 7815;
+constexpr int kSliderWidthTwips = 5400;
+constexpr int kBottomTwips = 455;
+constexpr int kRowsTop = 40;
+constexpr int kRowHeight = 24;
+constexpr int kLeft = 8;
+
+}  // namespace
+
+ChordFromFretsWindow::ChordFromFretsWindow(const WindowContext& context)
+    : ProgramWindow(kFormName, context) {
+    setWindowTitle("Definizione accordo sulla tastiera");
+    Label2 = NewLabel("Label2", "", "Formula dell'accordo.", {kLeft, 8, 100, 22}, this);
+    Text1 = NewText("Text1", "Accordi identificati dalla posizione.", {116, 8, 316, 22}, this);
+    Text1->setReadOnly(true);
+    Command1 = NewButton("Command1", "Exit", "", {440, 6, 72, 26}, this);
+    Rows = new QScrollArea(this);
+    Rows->setObjectName("Rows");
+    Rows->setFrameShape(QFrame::NoFrame);
+    Rows->setWidget(new QWidget);
+    Rows->setWidgetResizable(false);
+    Rows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    addRow();
+    connect(Command1, &QPushButton::clicked, this, &ChordFromFretsWindow::hideWindow);
+}
+
+std::vector<QObject*> ChordFromFretsWindow::controls() const {
+    return {HScroll1[0], Label1[0], Label2, Text1, Command1};
+}
+
+void ChordFromFretsWindow::addRow() {
+    int s = int(HScroll1.size());
+    QWidget* rows = Rows->widget();
+    int top = s * kRowHeight;
+    auto* slider = new QScrollBar(Qt::Horizontal, rows);
+    slider->setObjectName("HScroll1");
+    slider->setRange(0, kFretSliderMaximum);
+    slider->setPageStep(1);
+    slider->setGeometry(kLeft, top + 3, TwipsToPixels(kSliderWidthTwips), 18);
+    QLabel* fret = NewLabel("Label1", "", "", {slider->geometry().right() + 6, top, 24, 24}, rows);
+    fret->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* note = NewLabel("Label3", "", "", {fret->geometry().right() + 12, top, 40, 24}, rows);
+    for (QObject* control : std::initializer_list<QObject*>{slider, fret, note})
+        SetControlIndex(control, s);
+    if (s == 0) {
+        SetTag(slider,
+               "Tasto della corda da premere (far scorrere il cursore fino alla "
+               "posizione desiderata).");
+        SetTag(fret, "Posizione selezionata.");
+    } else {
+        // A row made while loading is a copy of the first, translated tags included.
+        SetTag(slider, Tag(HScroll1[0]));
+        SetTag(fret, Tag(Label1[0]));
+        services().tooltips.attach(slider);
+        services().tooltips.attach(fret);
+    }
+    connect(slider, &QScrollBar::valueChanged, this, &ChordFromFretsWindow::describe);
+    for (QWidget* control : std::initializer_list<QWidget*>{slider, fret, note})
+        control->show();
+    HScroll1.push_back(slider);
+    Label1.push_back(fret);
+    Label3.push_back(note);
+    rows->resize(width(), int(HScroll1.size()) * kRowHeight);
+}
+
+bool ChordFromFretsWindow::load() {
+    bool rebuilt = applyLanguage();
+    matchRowsToStrings();
+    addWindowBevel();
+    addSunkenBevel(Text1);
+    addSunkenBevel(Label2);
+    return rebuilt;
+}
+
+void ChordFromFretsWindow::matchRowsToStrings() {
+    int strings = state().instrument.stringCount();
+    while (int(HScroll1.size()) < strings)
+        addRow();
+    while (int(HScroll1.size()) > strings) {
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{HScroll1.back(), Label1.back(), Label3.back()}) {
+            delete control;
+        }
+        HScroll1.pop_back();
+        Label1.pop_back();
+        Label3.pop_back();
+    }
+    Rows->widget()->resize(TwipsToPixels(kWidthTwips), strings * kRowHeight);
+    fitHeight();
+    describe();
+}
+
+// The window's height holds every row; where the frame is lower, the rows scroll.
+void ChordFromFretsWindow::fitHeight() {
+    int rowsHeight = int(HScroll1.size()) * kRowHeight;
+    int wanted = kRowsTop + rowsHeight + TwipsToPixels(kBottomTwips);
+    auto* child = qobject_cast<QMdiSubWindow*>(parentWidget());
+    int room = wanted;
+    if (child && child->mdiArea()) {
+        int decoration = child->height() - height();
+        room = std::min(wanted, child->mdiArea()->viewport()->height() - decoration);
+    }
+    int shown = std::max(kRowHeight, rowsHeight - (wanted - room));
+    Rows->setGeometry(0, kRowsTop, TwipsToPixels(kWidthTwips), shown);
+    Rows->setVerticalScrollBarPolicy(shown < rowsHeight ? Qt::ScrollBarAlwaysOn
+                                                        : Qt::ScrollBarAlwaysOff);
+    setFixedSize(TwipsToPixels(kWidthTwips), kRowsTop + shown + TwipsToPixels(kBottomTwips));
+    if (child)
+        child->adjustSize();
+}
+
+void ChordFromFretsWindow::describe() {
+    std::vector<int> frets;
+    for (QScrollBar* slider : HScroll1)
+        frets.push_back(FretOfSliderValue(slider->value()));
+    FretSetName name = NameFretSet(state().instrument, frets);
+    for (std::size_t s = 0; s < frets.size(); ++s) {
+        Label1[s]->setText(ToQt(name.fretLabels[s]));
+        Label3[s]->setText(ToQt(name.noteLabels[s]));
+    }
+    Label2->setText(ToQt(name.formula));
+    Text1->setText(ToQt(name.titles));
+}
+
+void ChordFromFretsWindow::showInFront() {
+    matchRowsToStrings();
+    if (FrameLink* frame = windows().frame())
+        frame->bringToFront(this);
+}
+
+void ChordFromFretsWindow::hideWindow() {
+    if (QWidget* child = parentWidget())
+        child->hide();
+    else
+        hide();
+}
+
+// The close box keeps the window loaded, as the tool windows stay.
+void ChordFromFretsWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    hideWindow();
+}
+
+}  // namespace velmo

@@ -1,0 +1,53 @@
+// The chord from a fretboard position: one slider per string of the
+// instrument sets the fret pressed (or the string not played); the window
+// shows each string's note, the formula of the notes and the chord they form
+// on every one of them.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <vector>
+
+#include "windows/shared/program_window.h"
+
+namespace velmo {
+
+class ChordFromFretsWindow : public ProgramWindow, public ToolWindowLink {
+    Q_OBJECT
+public:
+    // The form name: the section of its texts in the settings file.
+    static constexpr const char* kFormName = "Form5";
+    explicit ChordFromFretsWindow(const WindowContext& context);
+
+    std::vector<QObject*> controls() const override;
+    // Translation, bevels, one row per string of the instrument.
+    bool load();
+    void showInFront() override;
+
+    // One row per string, string 0 (the highest) first.
+    std::vector<QScrollBar*> HScroll1;  // 0 not played, v the fret v - 1
+    std::vector<QLabel*> Label1;        // the fret, or "X"
+    std::vector<QLabel*> Label3;        // the note the string sounds, or "X"
+    QLabel* Label2;                     // the formula
+    QLineEdit* Text1;                   // the chord titles
+    QPushButton* Command1;              // Exit
+    QScrollArea* Rows;                  // the rows, scrolled when the screen is too small
+
+    // Every slider's change recomputes the labels, the formula and the titles.
+    void describe();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void addRow();
+    // As many rows as the instrument has strings.
+    void matchRowsToStrings();
+    void fitHeight();
+    void hideWindow();
+};
+
+}  // namespace velmo

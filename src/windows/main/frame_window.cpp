@@ -1,0 +1,119 @@
+#include "windows/main/frame_window.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+
+#include "platform/control_properties.h"
+#include "platform/language.h"
+#include "platform/velmo_window.h"
+
+namespace velmo {
+
+FrameWindow::FrameWindow(const WindowContext& context)
+    : context_(context), area_(new QMdiArea(this)) {
+    setObjectName(kFormName);
+    setWindowTitle("Velmo Guitar Software III");
+    setCentralWidget(area_);
+    file_ = new QMenu("&File", this);
+    file_->setObjectName("File");
+    exit_ = file_->addAction("Exit");
+    exit_->setObjectName("Exit");
+    finestre_ = new QMenu("&Finestre", this);
+    finestre_->setObjectName("Finestre");
+    for (QObject* control : controls())
+        SetHelpContext(control, 1);
+    connect(exit_, &QAction::triggered, this, &QWidget::close);
+    connect(finestre_, &QMenu::aboutToShow, this, [this] { fillWindowList(finestre_); });
+    connect(area_, &QMdiArea::subWindowActivated, this, &FrameWindow::showMenusOf);
+    showMenusOf(nullptr);
+}
+
+FrameWindow::~FrameWindow() {
+    area_->disconnect(this);
+}
+
+std::vector<QObject*> FrameWindow::controls() const {
+    return {file_, exit_, finestre_, const_cast<FrameWindow*>(this)};
+}
+
+bool FrameWindow::applyLanguage() {
+    return ApplyLanguage(context_.services.settings, objectName(), controls());
+}
+
+QMdiSubWindow* FrameWindow::addChild(QWidget* window) {
+    QMdiSubWindow* child = area_->addSubWindow(window, Qt::SubWindow);
+    child->setAttribute(Qt::WA_DeleteOnClose, false);
+    child->setWindowTitle(window->windowTitle());
+    connect(window, &QWidget::windowTitleChanged, child, &QWidget::setWindowTitle);
+    return child;
+}
+
+void FrameWindow::fillWindowList(QMenu* menu) {
+    menu->clear();
+    for (QMdiSubWindow* child : area_->subWindowList()) {
+        if (!child->isVisible())
+            continue;
+        QAction* entry = menu->addAction(child->windowTitle());
+        entry->setCheckable(true);
+        entry->setChecked(child == area_->activeSubWindow());
+        connect(entry, &QAction::triggered, this, [this, child] {
+            if (child->isMinimized())
+                child->showNormal();
+            area_->setActiveSubWindow(child);
+        });
+    }
+}
+
+void FrameWindow::bringToFront(QWidget* window) {
+    auto* child = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (!child)
+        return;
+    if (child->isMinimized() || child->isHidden())
+        child->showNormal();
+    child->show();
+    window->show();
+    // Wholly inside the frame's area, where the area is large enough.
+    QRect area = area_->viewport()->rect();
+    QRect place = child->geometry();
+    place.moveRight(std::min(place.right(), area.right()));
+    place.moveBottom(std::min(place.bottom(), area.bottom()));
+    place.moveLeft(std::max(place.left(), 0));
+    place.moveTop(std::max(place.top(), 0));
+    child->move(place.topLeft());
+    child->raise();
+    area_->setActiveSubWindow(child);
+}
+
+void FrameWindow::closeSoon() {
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+// A child window with a menu of its own shows it in place of the frame's.
+void FrameWindow::showMenusOf(QMdiSubWindow* child) {
+    menuBar()->clear();
+    auto* window = child ? qobject_cast<VelmoWindow*>(child->widget()) : nullptr;
+    if (window && !window->menuBarActions().empty()) {
+        for (QAction* action : window->menuBarActions())
+            menuBar()->addAction(action);
+        return;
+    }
+    menuBar()->addMenu(file_);
+    menuBar()->addMenu(finestre_);
+}
+
+void FrameWindow::closeEvent(QCloseEvent* event) {
+    // Closing the main window unloads the other windows: skip those gone meanwhile.
+    std::vector<QPointer<QMdiSubWindow>> children;
+    for (QMdiSubWindow* child : area_->subWindowList())
+        children.emplace_back(child);
+    for (const QPointer<QMdiSubWindow>& child : children) {
+        if (child && child->widget())
+            child->widget()->close();
+    }
+    context_.windows.showClosingSplash();
+    event->accept();
+}
+
+}  // namespace velmo

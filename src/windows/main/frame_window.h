@@ -1,0 +1,44 @@
+// The multiple-document frame that holds every window of the program.
+#pragma once
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <vector>
+
+#include "windows/shared/window_context.h"
+
+namespace velmo {
+
+class FrameWindow : public QMainWindow, public FrameLink {
+    Q_OBJECT
+public:
+    // The form name: the section of its texts in the settings file.
+    static constexpr const char* kFormName = "MDIForm1";
+    explicit FrameWindow(const WindowContext& context);
+    ~FrameWindow() override;
+
+    std::vector<QObject*> controls() const;
+    bool applyLanguage();
+
+    QMdiArea* mdiArea() const { return area_; }
+    // Puts a window into the frame as a child window.
+    QMdiSubWindow* addChild(QWidget* window);
+    // What the other windows ask of the frame.
+    void fillWindowList(QMenu* menu) override;
+    void bringToFront(QWidget* window) override;
+    void closeSoon() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showMenusOf(QMdiSubWindow* child);
+
+    WindowContext context_;
+    QMdiArea* area_;
+    QMenu* file_;
+    QAction* exit_;
+    QMenu* finestre_;
+};
+
+}  // namespace velmo

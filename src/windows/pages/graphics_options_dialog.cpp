@@ -1,0 +1,81 @@
+#include "windows/pages/graphics_options_dialog.h"
+
+#include "platform/control_properties.h"
+#include "platform/qt_text.h"
+#include "windows/shared/new_controls.h"
+
+namespace velmo {
+
+namespace {
+
+struct OptionText {
+    const char* caption;
+    const char* tag;
+};
+const OptionText kOptions[] = {
+    {"DisegnaNumeroTasto", "Disegna il numero del tasto da premere."},
+    {"DisegnaNote", "Disegna il nome delle note."},
+    {"DisegnaPallini", "Disegna un cerchio nella posizione da premere."},
+    {"DisegnaDiteggiatura", "Disegna la diteggiatura."},
+    {"DisegnaGradi", "Disegna il grado della nota da premere."},
+};
+
+constexpr int kRow = 26;
+
+}  // namespace
+
+GraphicsOptionsDialog::GraphicsOptionsDialog(PlatformServices& services, SharedState& state,
+                                             QWidget* frame)
+    : ModalDialog(kFormName, services, state, frame) {
+    setWindowTitle("Graph Options");
+    setFixedSize(300, 276);
+    Check1 =
+        NewCheck("Check1", "TuttoSchermo", "Disegna a pieno schermo.", {12, 10, 276, 22}, this);
+    Label1 = NewLabel("Label1", "AccPerPagina", "Numero di posizioni per pagina.",
+                      {12, 38, 180, 22}, this);
+    Text1 = NewText("Text1", "", {200, 38, 88, 22}, this);
+    Frame1 = NewFrame("Frame1", "TipoDisegno", {8, 68, 284, 160}, this);
+    for (int i = 0; i < int(Option1.size()); ++i) {
+        Option1[i] = new QRadioButton(kOptions[i].caption, Frame1);
+        Option1[i]->setObjectName("Option1");
+        Option1[i]->setGeometry(12, 22 + i * kRow, 260, 22);
+        SetTag(Option1[i], kOptions[i].tag);
+        SetControlIndex(Option1[i], i);
+    }
+    Command1 = NewButton("Command1", "Ok", "", {80, 238, 100, 28}, this);
+    Command3 = NewButton("Command3", "Cancel", "", {188, 238, 100, 28}, this);
+    // The caller cleared the cancel flag before it ran the dialog.
+    connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
+    connect(Command3, &QPushButton::clicked, this, [this] { cancel(); });
+}
+
+std::vector<QObject*> GraphicsOptionsDialog::controls() const {
+    std::vector<QObject*> list{Check1, Label1, Frame1};
+    list.insert(list.end(), Option1.begin(), Option1.end());
+    list.push_back(Command1);
+    list.push_back(Command3);
+    return list;
+}
+
+bool GraphicsOptionsDialog::load() {
+    return applyLanguage();
+}
+
+// The option buttons exclude each other, so one form's button is the only one on.
+void GraphicsOptionsDialog::fill(const GraphicsOptionsForm& form) {
+    Check1->setChecked(form.Check1);
+    Text1->setText(ToQt(form.Text1));
+    for (int i = 0; i < int(Option1.size()); ++i)
+        Option1[i]->setChecked(i == form.Option1);
+}
+
+GraphicsOptionsForm GraphicsOptionsDialog::form() const {
+    GraphicsOptionsForm shown{Check1->isChecked(), FromQt(Text1->text()), -1};
+    for (int i = 0; i < int(Option1.size()); ++i) {
+        if (Option1[i]->isChecked())
+            shown.Option1 = i;
+    }
+    return shown;
+}
+
+}  // namespace velmo

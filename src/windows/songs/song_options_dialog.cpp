@@ -1,0 +1,211 @@
+#include "windows/songs/song_options_dialog.h"
+
+#include <QFontDatabase>
+
+#include "platform/control_properties.h"
+#include "platform/list_entries.h"
+#include "platform/qt_text.h"
+#include "windows/shared/new_controls.h"
+
+namespace velmo {
+
+namespace {
+
+// Each field's label caption and tooltip.
+struct FieldLabel {
+    const char* caption;
+    const char* tag;
+};
+const FieldLabel kLabels[14] = {
+    {"DifficoltàMassima", "Coefficiente di difficoltà massima nella mappatura sulla chitarra."},
+    {"DiffSpostOrizz.",
+     "Coefficiente di difficoltà in caso di movimento orizzontali della mano sul manico."},
+    {"DiffSpostVerticale",
+     "Coefficiente di difficoltà in caso di movimento da una corda all'altra."},
+    {"DiffSaltaCorda",
+     "Coefficiente di difficoltà nel caso di movimento verticale saltando più di una corda."},
+    {"PosCapotasto", "Posizione dell'eventuale capotasto mobile."},
+    {"NumTastiPerPos.", "Ampiezza in tasti di ogni posizione."},
+    {"NumTastiPerAcc.", "Estensione massima di tasti per accordi."},
+    {"Trasposizione", "Trasposizione in semitoni delle note da mappare."},
+    {"NumNotaInizio", "Nota di inizio della mappatura."},
+    {"NoteEsaminate", "Numero di note da mappare."},
+    {"VelocitàMus", "Numero di quarti per minuto per suonare i file MUS."},
+    {"TrasponiMus", "Semitoni di trasposizione nell'esecuzione dei file MUS."},
+    {"MascheraCorde", "Definisce il filtro delle corde."},
+    {"Raggruppamento", "Numero di note che formano un singolo blocco omogeneo."},
+};
+
+// The finder's command codes the buttons send.
+constexpr int kMusInMemoria = 10, kFileMus = 11, kClipboardMus = 12, kImportMidi = 9,
+              kEditaMus = 13, kSuonaMus = 14;
+
+constexpr int kRow = 24;
+constexpr int kTop = 22;
+constexpr int kLabelWidth = 124;
+constexpr int kTextWidth = 54;
+
+// A label and its text box: where the label starts, and how wide it is.
+struct Placing {
+    QWidget* parent;
+    int x, y, labelWidth;
+};
+
+constexpr int RowY(int row) {
+    return kTop + row * kRow;
+}
+
+}  // namespace
+
+SongOptionsDialog::SongOptionsDialog(const WindowContext& context, QWidget* frame)
+    : ModalDialog(kFormName, context.services, context.state, frame),
+      shared_(context.state),
+      midiOutput_(context.midiOutput),
+      windows_(context.windows) {
+    setWindowTitle("OptionsMus");
+    setFixedSize(660, 360);
+    Frame1 = NewFrame("Frame1", "Carica Mus", {8, 8, 196, 134}, this);
+    Frame2 = NewFrame("Frame2", "GestioneMus", {8, 148, 196, 150}, this);
+    Frame3 = NewFrame("Frame3", "Difficoltà", {212, 8, 220, 118}, this);
+    Frame4 = NewFrame("Frame4", "ParametriIntavolatura", {212, 132, 220, 220}, this);
+    buildFields();
+    buildButtons();
+    List1 = NewList("List1", "Attuale file MUS in memoria.", {440, 60, 212, 222}, this);
+    List1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    connectControls();
+}
+
+void SongOptionsDialog::buildFields() {
+    // Text1..Text14 in their frames; the first note and the notes examined
+    // stand above the note list.
+    const Placing places[14] = {
+        {Frame3, 8, RowY(0), kLabelWidth},
+        {Frame3, 8, RowY(1), kLabelWidth},
+        {Frame3, 8, RowY(2), kLabelWidth},
+        {Frame3, 8, RowY(3), kLabelWidth},
+        {Frame4, 8, RowY(0), kLabelWidth},
+        {Frame4, 8, RowY(1), kLabelWidth},
+        {Frame4, 8, RowY(2), kLabelWidth},
+        {Frame4, 8, RowY(3), kLabelWidth},
+        {this, 420, 8, kLabelWidth},
+        {this, 420, 8 + kRow, kLabelWidth},
+        {Frame2, 8, RowY(2) + 6, 112},
+        {Frame2, 8, RowY(3) + 6, 112},
+        {Frame4, 8, RowY(4), kLabelWidth - 30},
+        {Frame4, 8, RowY(5), kLabelWidth},
+    };
+    for (int i = 0; i < 14; ++i) {
+        const Placing& at = places[i];
+        QString number = QString::number(i + 1);
+        Label[i] = NewLabel("Label" + number, kLabels[i].caption, kLabels[i].tag,
+                            {at.x, at.y + 2, at.labelWidth, 20}, at.parent);
+        // The string filter holds one character per string: its box is wider.
+        int width = kTextWidth + kLabelWidth - at.labelWidth;
+        Text[i] =
+            NewText("Text" + number, "", {at.x + at.labelWidth + 4, at.y, width, 22}, at.parent);
+    }
+    Check4 = NewCheck("Check4", "Aperte", "", {8, RowY(6) + 4, 100, 22}, Frame4);
+    Check1 = NewCheck("Check1", "Arpeggio", "", {112, RowY(6) + 4, 100, 22}, Frame4);
+    Check2 = NewCheck("Check2", "Tapping", "", {8, RowY(7) + 4, 100, 22}, Frame4);
+}
+
+void SongOptionsDialog::buildButtons() {
+    const char* const captions[3] = {"MusInMemoria", "FileMus", "ClipboardMus"};
+    const char* const tags[3] = {"Attiva l'analisi dell'ultimo MUS generato.",
+                                 "Carica in memoria il contenuto di un file .MUS.",
+                                 "Carica in memoria il file .MUS in clipboard."};
+    for (int i = 0; i < 3; ++i) {
+        Command1[i] =
+            NewButton("Command1", captions[i], tags[i], {8, kTop + i * 27, 180, 24}, Frame1);
+        SetControlIndex(Command1[i], i);
+    }
+    Command6 = NewButton("Command6", "ImportMidi", "Permette l'importazione di tracce midi.",
+                         {8, kTop + 3 * 27, 180, 24}, Frame1);
+    Command3 = NewButton("Command3", "EditaMus", "Attiva il file per l'editazione dei .MUS.",
+                         {8, kTop, 88, 24}, Frame2);
+    Command4 = NewButton("Command4", "SuonaMus", "Suona il file MUS in memoria.",
+                         {100, kTop, 88, 24}, Frame2);
+    Command7 = NewButton("Command7", "StopMus", "Ferma l'esecuzione del file MUS in memoria.",
+                         {100, kTop + kRow + 2, 88, 24}, Frame2);
+    Command2 = NewButton("Command2", "MusToTab", "", {440, 290, 104, 28}, this);
+    Command5 = NewButton("Command5", "Cancel", "", {548, 290, 104, 28}, this);
+    Command8 = NewButton("Command8", "MusToTabOttimale",
+                         "Trasforma il file MUS nell'intavolatura di difficoltà minima.",
+                         {440, 322, 212, 28}, this);
+}
+
+std::vector<QObject*> SongOptionsDialog::controls() const {
+    std::vector<QObject*> list{Frame1, Frame2, Frame3, Frame4};
+    list.insert(list.end(), Label.begin(), Label.end());
+    list.insert(list.end(), {Check4, Check1, Check2, List1});
+    list.insert(list.end(), Command1.begin(), Command1.end());
+    list.insert(list.end(), {Command6, Command3, Command4, Command7, Command2, Command5, Command8});
+    return list;
+}
+
+bool SongOptionsDialog::load() {
+    return applyLanguage();
+}
+
+void SongOptionsDialog::connectControls() {
+    const int codes[3] = {kMusInMemoria, kFileMus, kClipboardMus};
+    for (int i = 0; i < 3; ++i)
+        connect(Command1[i], &QPushButton::clicked, this, [this, code = codes[i]] { send(code); });
+    connect(Command6, &QPushButton::clicked, this, [this] { send(kImportMidi); });
+    connect(Command3, &QPushButton::clicked, this, [this] { send(kEditaMus); });
+    connect(Command4, &QPushButton::clicked, this, [this] { send(kSuonaMus); });
+    connect(Command7, &QPushButton::clicked, this, [this] { midiOutput_.songStop = true; });
+    // The playback fields take effect as they are typed.
+    connect(Text[kTempoField], &QLineEdit::textChanged, this, [this](const QString& text) {
+        midiOutput_.songTempo = SongPlaybackValue(FromQt(text));
+    });
+    connect(Text[kNoteOffsetField], &QLineEdit::textChanged, this, [this](const QString& text) {
+        midiOutput_.songNoteOffset = SongPlaybackValue(FromQt(text));
+    });
+    connect(Command2, &QPushButton::clicked, this, [this] { close(SongOptionsChoice::MusToTab); });
+    connect(Command8, &QPushButton::clicked, this, [this] { close(SongOptionsChoice::BestTab); });
+    connect(Command5, &QPushButton::clicked, this, [this] { cancel(); });
+}
+
+void SongOptionsDialog::send(int code) {
+    if (FinderLink* finder = windows_.finder())
+        finder->sendCommand(code);
+}
+
+void SongOptionsDialog::close(SongOptionsChoice choice) {
+    choice_ = choice;
+    shared_.dialogCancelled = false;
+    hide();
+}
+
+void SongOptionsDialog::fill(const SongOptionsForm& form,
+                             const std::vector<std::string>& noteList) {
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+        QSignalBlocker quiet(Text[i]);
+        Text[i]->setText(ToQt(form.texts[i]));
+    }
+    Check4->setChecked(form.Aperte);
+    Check1->setChecked(form.ComeArpeggio);
+    Check2->setChecked(form.ComeTapping);
+    SetListEntries(List1, noteList, -1);
+    choice_ = SongOptionsChoice::Cancel;
+}
+
+SongOptionsForm SongOptionsDialog::form() const {
+    SongOptionsForm shown;
+    for (std::size_t i = 0; i < Text.size(); ++i)
+        shown.texts[i] = FromQt(Text[i]->text());
+    shown.Aperte = Check4->isChecked();
+    shown.ComeArpeggio = Check1->isChecked();
+    shown.ComeTapping = Check2->isChecked();
+    shown.choice = cancelled() ? SongOptionsChoice::Cancel : choice_;
+    return shown;
+}
+
+void SongOptionsDialog::showSong(const std::vector<std::string>& noteList, int notesExamined) {
+    SetListEntries(List1, noteList, -1);
+    QSignalBlocker quiet(Text[9]);
+    Text[9]->setText(QString::number(notesExamined));
+}
+
+}  // namespace velmo
