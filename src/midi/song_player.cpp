@@ -35,7 +35,7 @@ bool PlayTokenGroup(MidiOutput& output, Clock& clock, std::string_view group) {
         sounding.push_back(note);
     }
     double lengthMs = 60.0 * read.quarters * 1000.0 / output.songTempo;
-    WaitFor(clock, lengthMs - double(clock.nowMs() - start));
+    WaitUnlessStopped(output, clock, lengthMs - double(clock.nowMs() - start));
     for (const GroupNote& note : sounding)
         NoteOff(output, note.position, note.note);
     return lengthMs > 0;
