@@ -56,8 +56,10 @@ void PlaySong(MidiOutput& output, Clock& clock, std::string_view text, bool repe
             kind == kKindPastEnd ? std::string_view{} : text.substr(k * kTokenLength, kTokenLength);
         ++k;
         if (kind == kKindRest) {
-            if (token == kRepeatPrevious)
-                passSounded |= PlayTokenGroup(output, clock, previous);
+            // "p 000" plays the group before it again; any other rest is
+            // silence for its length.
+            std::string_view played = token == kRepeatPrevious ? std::string_view(previous) : token;
+            passSounded |= PlayTokenGroup(output, clock, played);
         } else if (kind == kKindEndOfSong) {
             output.songStop = true;
             return;

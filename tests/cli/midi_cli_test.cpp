@@ -33,12 +33,29 @@ TEST(MidiCli, TracksAndImportOfAFile) {
 
 TEST(MidiCli, RefusedAndUnreadableFilesFail) {
     TempFolder folder;
-    WriteMidi(folder / "zero.mid", MidiFile(0, 96, {Track(Join({On(0, 60), Off(96, 60)}))}));
-    EXPECT_EQ(RunCli("midi-import '" + (folder / "zero.mid").string() + "' 1").status, 1);
+    Bytes note = Join({On(0, 60), Off(96, 60)});
+    WriteMidi(folder / "zero.mid", MidiFile(0, 96, {Track(note)}));
+    WriteMidi(folder / "odd.mid", MidiFile(0, 96, {Track(note), Track(note)}));
+    CliResult zero = RunCli("midi-import '" + (folder / "zero.mid").string() + "' 1");
+    EXPECT_EQ(zero.status, 0);  // format 0: its one track
+    EXPECT_EQ(zero.out, "c 202\n");
+    EXPECT_EQ(RunCli("midi-import '" + (folder / "odd.mid").string() + "' 1").status, 1);
     EXPECT_EQ(RunCli("midi-tracks '" + (folder / "zero.mid").string() + "'").status, 0);
     EXPECT_EQ(RunCli("midi-tracks '" + (folder / "none.mid").string() + "'").status, 1);
     EXPECT_EQ(RunCli("midi-import '" + (folder / "zero.mid").string() + "'").status, 2);
     EXPECT_EQ(RunCli("midi-import '" + (folder / "zero.mid").string() + "' two").status, 2);
+}
+
+TEST(MidiCli, TheTabCommandsMidiFileImportsAsTheSong) {
+    TempFolder folder;
+    const std::string song = "e 204g 204b.204c 308\\ 000d 302fa302aa302p 004e 304\\ 000";
+    std::string file = (folder / "song.mid").string();
+    ASSERT_EQ(RunCli("tab '" + song + "' --best --midi '" + file + "'").status, 0);
+    CliResult tracks = RunCli("midi-tracks '" + file + "'");
+    EXPECT_NE(tracks.out.find(" 2:Guitar("), std::string::npos) << tracks.out;
+    CliResult imported = RunCli("midi-import '" + file + "' 2");
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.out, song + "\n");
 }
 
 TEST(MidiCli, DevicesAreListedOneALineTheSynthesizerWithItsSoundfont) {
@@ -58,25 +75,34 @@ TEST(MidiCli, DevicesAreListedOneALineTheSynthesizerWithItsSoundfont) {
 }
 
 TEST(MidiCli, PlayRendersASongToAWavFile) {
-    TempFolder folder;
-    WriteBytes(folder / "song.mus", "c 302e 302g 302\r\n");
-    std::string wav = (folder / "song.wav").string();
-    CliResult played =
-        RunCli("play '" + (folder / "song.mus").string() + "' --render '" + wav + "'");
-    if (played.status == 1)
-        GTEST_SKIP() << "no General MIDI soundfont installed";
-    ASSERT_EQ(played.status, 0);
-    std::string bytes = ReadBytes(wav);
-    ASSERT_GT(bytes.size(), 44u);
-    auto field = [&](std::size_t at) {
-        return std::uint32_t(std::uint8_t(bytes[at])) |
-               std::uint32_t(std::uint8_t(bytes[at + 1])) << 8 |
-               std::uint32_t(std::uint8_t(bytes[at + 2])) << 16 |
-               std::uint32_t(std::uint8_t(bytes[at + 3])) << 24;
+    struct Case {
+        const char* song;
+        double seconds;
     };
-    double seconds = double(field(40)) / 4.0 / double(field(24));  // 16-bit stereo frames
-    // Three quarters at 120, the song's closing 400 ms, a second for the release.
-    EXPECT_NEAR(seconds, 1.5 + 0.4 + 1.0, 0.01);
+    // Then a second for the release.
+    for (const Case& c : std::vector<Case>{
+             {"c 302e 302g 302\r\n", 1.5 + 0.4},      // three quarters at 120, the closing 400 ms
+             {"c 104d 104p 108e 104*", 0.875 + 0.4},  // the rest takes its time
+         }) {
+        TempFolder folder;
+        WriteBytes(folder / "song.mus", c.song);
+        std::string wav = (folder / "song.wav").string();
+        CliResult played =
+            RunCli("play '" + (folder / "song.mus").string() + "' --render '" + wav + "'");
+        if (played.status == 1)
+            GTEST_SKIP() << "no General MIDI soundfont installed";
+        ASSERT_EQ(played.status, 0);
+        std::string bytes = ReadBytes(wav);
+        ASSERT_GT(bytes.size(), 44u);
+        auto field = [&](std::size_t at) {
+            return std::uint32_t(std::uint8_t(bytes[at])) |
+                   std::uint32_t(std::uint8_t(bytes[at + 1])) << 8 |
+                   std::uint32_t(std::uint8_t(bytes[at + 2])) << 16 |
+                   std::uint32_t(std::uint8_t(bytes[at + 3])) << 24;
+        };
+        double seconds = double(field(40)) / 4.0 / double(field(24));  // 16-bit stereo frames
+        EXPECT_NEAR(seconds, c.seconds + 1.0, 0.01) << c.song;
+    }
 }
 
 // The moments (in ms) where the sound's level jumps: a click or a note struck.
