@@ -5,6 +5,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
+
+#include "base/number_range.h"
 
 #include "finder/chords/chord_picture.h"
 
@@ -29,9 +32,13 @@ struct GraphicsOptionsForm {
     int Option1 = -1;     // the option button that is on, -1 none
 };
 
+// The count per page the dialog takes.
+std::vector<FormNumber<GraphicsOptionsForm>> GraphicsOptionsNumbers();
+
 GraphicsOptionsForm FillGraphicsOptions(const GraphicsChoice& choice);
-// A count that is not a number becomes 0; with no option on, no label style
-// is checked and the pictures draw degrees.
+// A count is brought into its range (one that is not a number becomes 1: a
+// page holds at least one position); with no option on, no label style is
+// checked and the pictures draw degrees.
 GraphicsChoice ReadGraphicsOptions(const GraphicsOptionsForm& form);
 
 }  // namespace velmo
