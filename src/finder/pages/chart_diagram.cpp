@@ -89,9 +89,9 @@ int ChartFretRows(const std::vector<int>& frets, int fretSpan) {
     return std::max({kFewestRows, fretSpan + 1, spanned});
 }
 
-std::vector<PictureShape> ChartDiagram(const std::string& entry, double x0, double y0,
-                                       double cellW, double cellH, int fretSpan,
-                                       const Instrument& instrument, const TextMetrics& metrics) {
+std::vector<PictureShape> ChartDiagram(const std::string& entry, double x0, double y0, double cellW,
+                                       double cellH, int fretSpan, const Instrument& instrument,
+                                       const TextMetrics& metrics) {
     std::string name = TrimRight(EntryName(entry));
     int strings = instrument.stringCount();
     std::optional<std::vector<int>> byIndex = ChordEntryFrets(EntryRest(entry), strings);
@@ -122,15 +122,16 @@ std::vector<PictureShape> ChartDiagram(const std::string& entry, double x0, doub
     }
     int firstFret = highest <= rows ? 1 : lowest;
     for (int s = 0; s < strings; ++s)
-        shapes.push_back(Shape(PictureShape::Kind::Line, stringX(s), top, stringX(s), bottom, kBlack));
+        shapes.push_back(
+            Shape(PictureShape::Kind::Line, stringX(s), top, stringX(s), bottom, kBlack));
     for (int r = 0; r <= rows; ++r) {
         double y = top + r * rowH;
         shapes.push_back(Shape(PictureShape::Kind::Line, left, y, left + gridW, y, kBlack));
     }
     double smallSize = SizeForHeight(gap * 0.8);
     if (firstFret == 1) {
-        shapes.push_back(
-            Shape(PictureShape::Kind::FilledBox, left, top - gap * kNut, left + gridW, top, kBlack));
+        shapes.push_back(Shape(PictureShape::Kind::FilledBox, left, top - gap * kNut, left + gridW,
+                               top, kBlack));
     } else {
         std::string number = std::to_string(firstFret) + "fr";
         double width = PageTextWidth(metrics, number, smallSize, false);

@@ -20,8 +20,8 @@ int ChartFretRows(const std::vector<int>& frets, int fretSpan);
 // The entry (name in 15 characters, then its fret list) in the cell whose
 // top-left corner is (x0, y0), cellW x cellH twips. An entry without a
 // position of this instrument gives the empty grid under its name.
-std::vector<PictureShape> ChartDiagram(const std::string& entry, double x0, double y0,
-                                       double cellW, double cellH, int fretSpan,
-                                       const Instrument& instrument, const TextMetrics& metrics);
+std::vector<PictureShape> ChartDiagram(const std::string& entry, double x0, double y0, double cellW,
+                                       double cellH, int fretSpan, const Instrument& instrument,
+                                       const TextMetrics& metrics);
 
 }  // namespace velmo

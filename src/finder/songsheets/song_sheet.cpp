@@ -176,7 +176,8 @@ private:
         if (trimmed.back() != '}' || std::count(trimmed.begin(), trimmed.end(), '{') != 1 ||
             std::count(trimmed.begin(), trimmed.end(), '}') != 1)
             return "Parentesi graffe non bilanciate" + LineText(number);
-        Directive directive = SplitDirective(std::string_view(trimmed).substr(1, trimmed.size() - 2));
+        Directive directive =
+            SplitDirective(std::string_view(trimmed).substr(1, trimmed.size() - 2));
         const std::string& name = directive.name;
         if (IsAny(name, {"title", "t"}))
             sheet_.title = directive.value;
@@ -282,8 +283,7 @@ private:
 bool LooksLikeChordPro(const std::vector<std::string>& lines) {
     return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
         std::string trimmed = Trim(std::string_view(line));
-        return (!trimmed.empty() && trimmed[0] == '{') ||
-               line.find('[') != std::string::npos;
+        return (!trimmed.empty() && trimmed[0] == '{') || line.find('[') != std::string::npos;
     });
 }
 
