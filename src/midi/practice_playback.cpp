@@ -26,8 +26,8 @@ void AddClicks(std::vector<PracticeEvent>& events, double from, double to, doubl
         double at = from + beat;
         bool accent = beat % beatsPerBar == 0;
         int note = accent ? kAccentClickNote : kBeatClickNote;
-        events.push_back({at, 0x90 + kClickChannel, note,
-                          accent ? kAccentClickVelocity : kBeatClickVelocity});
+        events.push_back(
+            {at, 0x90 + kClickChannel, note, accent ? kAccentClickVelocity : kBeatClickVelocity});
         events.push_back({std::min(at + kClickQuarters, end), 0x90 + kClickChannel, note, 0});
     }
 }
@@ -86,8 +86,7 @@ PracticePass SongPass(const SongTimeline& song, const PracticeSettings& settings
     if (settings.metronome) {
         for (int bar = firstBar; bar <= lastBar; ++bar) {
             double start = song.barStarts[std::size_t(bar - 1)] - from;
-            AddClicks(pass.events, start, song.barEnd(bar) - from, pass.quarters,
-                      song.beatsPerBar);
+            AddClicks(pass.events, start, song.barEnd(bar) - from, pass.quarters, song.beatsPerBar);
         }
     }
     SortEvents(pass.events);
@@ -106,8 +105,12 @@ bool Send(MidiOutput& output, const PracticeEvent& event) {
 class PassClock {
 public:
     PassClock(MidiOutput& output, Clock& clock, int speedUp, int passNumber)
-        : output_(output), clock_(clock), speedUp_(speedUp), pass_(passNumber),
-          anchorMs_(clock.nowMs()), speed_(speed()) {}
+        : output_(output),
+          clock_(clock),
+          speedUp_(speedUp),
+          pass_(passNumber),
+          anchorMs_(clock.nowMs()),
+          speed_(speed()) {}
 
     // False when the stop flag was raised before the moment came.
     bool waitUntil(double quarters) {
@@ -121,9 +124,8 @@ public:
                 anchorMs_ = now;
                 speed_ = speed;
             }
-            double remaining =
-                double(anchorMs_) + (quarters - anchorQuarters_) * msPerQuarter(speed_) -
-                double(now);
+            double remaining = double(anchorMs_) +
+                               (quarters - anchorQuarters_) * msPerQuarter(speed_) - double(now);
             if (remaining <= 1e-6)
                 return true;
             clock_.waitMs(std::min(std::int64_t(std::ceil(remaining - 1e-6)), kStepMs));
@@ -145,8 +147,8 @@ private:
 };
 
 // Plays one pass; false when it was stopped (the notes still sounding released).
-bool PlayPass(MidiOutput& output, Clock& clock, const PracticePass& pass, int number,
-              int speedUp, const PositionShown& shown) {
+bool PlayPass(MidiOutput& output, Clock& clock, const PracticePass& pass, int number, int speedUp,
+              const PositionShown& shown) {
     PassClock time(output, clock, speedUp, number);
     std::vector<const PracticeEvent*> sounding;
     auto same = [](const PracticeEvent* a, const PracticeEvent& b) {
@@ -162,7 +164,8 @@ bool PlayPass(MidiOutput& output, Clock& clock, const PracticePass& pass, int nu
         if (event.data2 > 0) {
             sounding.push_back(&event);
         } else {
-            std::erase_if(sounding, [&](const PracticeEvent* struck) { return same(struck, event); });
+            std::erase_if(sounding,
+                          [&](const PracticeEvent* struck) { return same(struck, event); });
         }
         if (event.bar > 0 && shown)
             shown({event.bar, event.firstNote, number});

@@ -17,7 +17,7 @@ struct TimedGroup {
     double startQuarters = 0;
     double quarters = 0;
     std::vector<GroupNote> notes;  // before any transposition
-    int firstNote = -1;            // the song's note index of its first note (as the song reads them)
+    int firstNote = -1;  // the song's note index of its first note (as the song reads them)
 };
 
 struct SongTimeline {

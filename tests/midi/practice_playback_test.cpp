@@ -34,7 +34,8 @@ struct PracticeFixture : ::testing::Test {
         start = clock.nowMs();
         output.songSpeedPercent = settings.speedPercent;
         PracticePlan plan = BuildPracticePlan(ReadSongTimeline(song), settings, 0);
-        PlayPractice(output, clock, plan, [this](const PlayingPosition& at) { shown.push_back(at); });
+        PlayPractice(output, clock, plan,
+                     [this](const PlayingPosition& at) { shown.push_back(at); });
     }
     std::vector<Onset> onsets() const {
         std::vector<Onset> struck;
@@ -137,11 +138,10 @@ TEST_F(PracticeFixture, EventTimesOfCountInMetronomeLoopAndSpeed) {
 TEST_F(PracticeFixture, SpeedChangedWhilePlayingTakesEffectAtOnce) {
     clock.callAfter(1000, [this] { output.songSpeedPercent = 50; });
     play({});
-    EXPECT_EQ(onsets(), (std::vector<Onset>{{0, 0x90, 72},
-                                            {500, 0x90, 74},
-                                            {1000, 0x90, 76},
-                                            {2000, 0x90, 77},
-                                            {3000, 0x90, 79}}));
+    EXPECT_EQ(
+        onsets(),
+        (std::vector<Onset>{
+            {0, 0x90, 72}, {500, 0x90, 74}, {1000, 0x90, 76}, {2000, 0x90, 77}, {3000, 0x90, 79}}));
     EXPECT_EQ(clock.nowMs(), 5000 + 400);  // the half note at half speed, then the song's end
 }
 
