@@ -1,6 +1,7 @@
 // Every command with good, bad and hostile arguments: 0 and the answer with
 // nothing on standard error; 1 (the work failed) or 2 (a usage or input
-// error) with exactly one line on standard error, and never a hang.
+// error) with exactly one line on standard error, never a hang, and never
+// more than 256 MB of memory.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -65,6 +66,7 @@ protected:
         std::string arguments = Replaced(c.arguments, "FOLDER", folder.path().string());
         CliResult result = RunCli(arguments);
         EXPECT_EQ(result.status, c.status) << c.arguments << "\n" << result.err;
+        EXPECT_LT(LargestChildMegabytes(), 256) << "memory, with " << c.arguments;
         if (c.status == 0) {
             EXPECT_EQ(result.err, "") << c.arguments;
         } else {
