@@ -22,9 +22,9 @@ std::string Repeated(const std::string& text, std::size_t times) {
 
 struct HostileSong {
     const char* name;
-    std::string song;         // the song text, written to a file when long
-    std::string arguments;    // after the song
-    int status;               // 1: the search stopped at its step cap
+    std::string song;       // the song text, written to a file when long
+    std::string arguments;  // after the song
+    int status;             // 1: the search stopped at its step cap
 };
 
 void PrintTo(const HostileSong& c, std::ostream* out) {
