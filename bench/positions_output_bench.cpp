@@ -71,7 +71,8 @@ void BM_Search(benchmark::State& state) {
         search.StartSearch("C ", kChromatic, 0);
     }
 }
-BENCHMARK(BM_Search)->Name("Search")->Arg(0)->Arg(1)->ArgName("Rivolti")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search)->Name("Search")->Arg(0)->Arg(1)->ArgName("Rivolti")->Unit(
+    benchmark::kMillisecond);
 
 void BM_BareEnumerationPrinting(benchmark::State& state) {
     NullBuffer buffer;

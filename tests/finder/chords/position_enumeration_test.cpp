@@ -43,20 +43,25 @@ TEST(PositionEnumeration, ASmallBufferGivesTheSamePositionsInTheSameOrder) {
         bool rivolti, apert;
         int fretSpan;
     };
-    const Case cases[] = {
-        {"043", false, false, 3}, {"043", true, true, 3}, {"0433", true, false, 5}, {"07", true, true, 2}};
+    const Case cases[] = {{"043", false, false, 3},
+                          {"043", true, true, 3},
+                          {"0433", true, false, 5},
+                          {"07", true, true, 2}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.formula) + (c.rivolti ? " Rivolti" : "") + (c.apert ? " Apert" : ""));
+        SCOPED_TRACE(std::string(c.formula) + (c.rivolti ? " Rivolti" : "") +
+                     (c.apert ? " Apert" : ""));
         SearchSettings settings;
         settings.MinVoicingTones = 2;
         settings.Rivolti = c.rivolti;
         settings.Apert = c.apert;
         settings.FretSpan = c.fretSpan;
-        std::vector<Found> all = Enumerate(settings, c.formula, 4, PositionEnumeration::kPositionsHeld);
+        std::vector<Found> all =
+            Enumerate(settings, c.formula, 4, PositionEnumeration::kPositionsHeld);
         ASSERT_GT(all.size(), 40u);
         for (std::size_t held : {1, 7, 64}) {
             std::vector<Found> shares = Enumerate(settings, c.formula, 4, held);
-            EXPECT_TRUE(shares == all) << held << " held: " << shares.size() << " instead of " << all.size();
+            EXPECT_TRUE(shares == all)
+                << held << " held: " << shares.size() << " instead of " << all.size();
         }
     }
 }
