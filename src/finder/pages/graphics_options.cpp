@@ -13,7 +13,8 @@ std::vector<FormNumber<GraphicsOptionsForm>> GraphicsOptionsNumbers() {
 GraphicsOptionsForm FillGraphicsOptions(const GraphicsChoice& choice) {
     auto on = std::find(kOptionStyles.begin(), kOptionStyles.end(), choice.style);
     return {choice.TuttoSchermo, std::to_string(choice.PerPage),
-            on == kOptionStyles.end() ? -1 : int(on - kOptionStyles.begin())};
+            on == kOptionStyles.end() ? -1 : int(on - kOptionStyles.begin()),
+            choice.diagramStyle == DiagramStyle::Chart};
 }
 
 GraphicsChoice ReadGraphicsOptions(const GraphicsOptionsForm& form) {
@@ -21,7 +22,8 @@ GraphicsChoice ReadGraphicsOptions(const GraphicsOptionsForm& form) {
     int perPage = int(BoundedValue(GraphicsOptionsNumbers(), &GraphicsOptionsForm::Text1,
                                    form.Text1, SettingValue(form.Text1)));
     return {form.Check1, perPage,
-            chosen ? kOptionStyles[std::size_t(form.Option1)] : MarkerStyle::DisegnaGradi};
+            chosen ? kOptionStyles[std::size_t(form.Option1)] : MarkerStyle::DisegnaGradi,
+            form.Check2 ? DiagramStyle::Chart : DiagramStyle::Classic};
 }
 
 }  // namespace velmo
