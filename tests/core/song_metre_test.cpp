@@ -18,10 +18,10 @@ TEST(SongMetre, TheLengthMostBarsShare) {
              {"c 302ea302ga304\\ 000d 304e 304\\ 000", {1, 4}},  // a group lasts as its last token
              {"c 302p 002\\ 000d 302p 000\\ 000", {2, 4}},       // rests; "p 000" repeats d
              {"p 004c 304\\ 000d 301e 301\\ 000f 301g 301\\ 000", {4, 4}},  // a pickup
-             {"c 306d 306e 306\\ 000f 306g 306\\ 000", {1, 4}},              // the triplet bar
-             {"c 302d 302e 302f 302", {4, 4}},                                // no bar lines
+             {"c 306d 306e 306\\ 000f 306g 306\\ 000", {1, 4}},             // the triplet bar
+             {"c 302d 302e 302f 302", {4, 4}},                              // no bar lines
              {"c 306d 306\\ 000e 306d 306\\ 000", {4, 4}},  // two triplet eighths: no signature
-             {"c 302* 000d 302d 302\\ 000", {4, 4}},         // reading ends at "*"
+             {"c 302* 000d 302d 302\\ 000", {4, 4}},        // reading ends at "*"
              {"", {4, 4}},
          }) {
         EXPECT_EQ(SongMetre(c.song), c.metre) << c.song;

@@ -64,8 +64,11 @@ int Play(Invocation& call) {
         MidiOutput output(rendering);
         output.songTempo = songTempo;
         PlayOn(output, clock, song, programNumber);
-        if (!rendering.writeWav(renderTo, kReleaseTailMs))
-            throw WorkFailure("cannot write " + Quoted(renderTo));
+        std::string failure = WriteOutput(renderTo, ".wav", call.out, [&](const std::string& path) {
+            return rendering.writeWav(path, kReleaseTailMs) ? "" : "cannot write " + Quoted(path);
+        });
+        if (!failure.empty())
+            throw WorkFailure(failure);
         return 0;
     }
     if (!sound.hasAudio())
@@ -100,7 +103,8 @@ VELMO_CLI_COMMAND({"devices", "devices",
 
 VELMO_CLI_COMMAND({"play", "play SONGFILE [--render OUT.wav] [--tempo N] [--program N]",
                    "plays a song file on the built-in synthesizer (tempo 1..1000, program "
-                   "0..127), or renders up to ten minutes of it to a WAV file",
+                   "0..127), or renders up to ten minutes of it to a WAV file (- for standard "
+                   "output)",
                    Play});
 
 }  // namespace velmo::cli
