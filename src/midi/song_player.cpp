@@ -1,5 +1,6 @@
 #include "midi/song_player.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "midi/playback.h"
@@ -34,8 +35,9 @@ bool PlayTokenGroup(MidiOutput& output, Clock& clock, std::string_view group) {
         NoteOn(output, note.position, note.note, kSongVelocity);
         sounding.push_back(note);
     }
-    double lengthMs = 60.0 * read.quarters * 1000.0 / output.songTempo;
-    WaitFor(clock, lengthMs - double(clock.nowMs() - start));
+    double lengthMs = 60.0 * read.quarters * 1000.0 * 100.0 /
+                      (double(output.songTempo) * std::max(1, output.songSpeedPercent));
+    WaitUnlessStopped(output, clock, lengthMs - double(clock.nowMs() - start));
     for (const GroupNote& note : sounding)
         NoteOff(output, note.position, note.note);
     return lengthMs > 0;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "../midi/midi_bytes.h"
+#include "../midi/wav_reading.h"
 #include "run_cli.h"
 #include "temp_folder.h"
 
@@ -101,6 +102,74 @@ TEST(MidiCli, PlayRendersASongToAWavFile) {
         };
         double seconds = double(field(40)) / 4.0 / double(field(24));  // 16-bit stereo frames
         EXPECT_NEAR(seconds, c.seconds + 1.0, 0.01) << c.song;
+    }
+}
+
+// The moments (in ms) where the sound's level jumps: a click or a note struck.
+std::vector<double> Onsets(const Wav& wav) {
+    const std::size_t window = std::size_t(wav.sampleRate) / 100;  // 10 ms
+    std::vector<double> level;
+    for (std::size_t from = 0; from + window <= wav.mono.size(); from += window)
+        level.push_back(Rms(wav.mono, from, from + window));
+    std::vector<double> onsets;
+    for (std::size_t w = 0; w < level.size(); ++w) {
+        double before = w >= 2 ? level[w - 2] : 0;
+        bool jump = level[w] > 0.01 && level[w] > 2.0 * before + 0.005;
+        if (jump && (onsets.empty() || double(w) * 10 - onsets.back() > 150))
+            onsets.push_back(double(w) * 10);
+    }
+    return onsets;
+}
+
+TEST(MidiCli, PlayRendersCountInAndLoopedBars) {
+    TempFolder folder;
+    // Three bars of two quarters at 120; bars 1-2 are looped twice after a bar of clicks.
+    WriteBytes(folder / "song.mus", "c 302g 302\\ 000e 302c 402\\ 000a 301\\ 000");
+    std::string wav = (folder / "practice.wav").string();
+    CliResult played = RunCli("play '" + (folder / "song.mus").string() + "' --render '" + wav +
+                              "' --count-in 1 --loop 1-2 --times 2");
+    if (played.status == 1)
+        GTEST_SKIP() << "no General MIDI soundfont installed";
+    ASSERT_EQ(played.status, 0) << played.err;
+    Wav sound = ReadWav(wav);
+    ASSERT_GT(sound.sampleRate, 0);
+    std::vector<double> expected{0,    500,                // the count-in's two clicks
+                                 1000, 1500, 2000, 2500,   // bars 1-2
+                                 3000, 3500, 4000, 4500};  // and again
+    std::vector<double> found = Onsets(sound);
+    ASSERT_EQ(found.size(), expected.size()) << ::testing::PrintToString(found);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(found[i], expected[i], 20) << i;
+    // The count-in is clicks: the first note's pitch is not yet there.
+    auto at = [&](double ms) { return std::size_t(ms * sound.sampleRate / 1000); };
+    double firstNote = MidiFrequency(60);
+    EXPECT_LT(Magnitude(sound.mono, at(50), at(450), firstNote, sound.sampleRate) * 4,
+              Magnitude(sound.mono, at(1050), at(1450), firstNote, sound.sampleRate));
+    double seconds = double(sound.mono.size()) / sound.sampleRate;
+    EXPECT_NEAR(seconds, 5.0 + 0.4 + 1.0, 0.01);  // bar 3 is not played
+}
+
+TEST(MidiCli, PlayRefusesPracticeOutsideItsRanges) {
+    TempFolder folder;
+    WriteBytes(folder / "song.mus", "c 302g 302\\ 000e 302c 402\\ 000");
+    std::string song = "play '" + (folder / "song.mus").string() + "' --render '" +
+                       (folder / "out.wav").string() + "' ";
+    struct Case {
+        const char* flags;
+        int status;
+        const char* said;
+    };
+    for (const Case& c : std::vector<Case>{{"--speed 20", 2, "25"},
+                                           {"--count-in 9", 2, "8"},
+                                           {"--loop 2-1", 2, "A-B"},
+                                           {"--loop x", 2, "A-B"},
+                                           {"--speed-up 60", 2, "50"},
+                                           {"--loop 1-3", 1, "2 battute"},
+                                           {"--loop 1-2 --times 0", 2, "--times N"}}) {
+        CliResult result = RunCli(song + c.flags);
+        EXPECT_EQ(result.status, c.status) << c.flags << ": " << result.err;
+        EXPECT_NE(result.err.find(c.said), std::string::npos) << c.flags << ": " << result.err;
+        EXPECT_FALSE(std::filesystem::exists(folder / "out.wav")) << c.flags;
     }
 }
 
