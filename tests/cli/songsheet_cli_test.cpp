@@ -68,7 +68,9 @@ TEST(SongSheetCli, BadInput) {
     TempFolder folder;
     WriteBytes(folder / "song.cho", kSong);
     WriteBytes(folder / "open.cho", "{title: x}\n[C]one [G two\n");
-    WriteBytes(folder / "binary.cho", std::string("\x7F" "ELF\x02\x01", 6));
+    WriteBytes(folder / "binary.cho", std::string("\x7F"
+                                                  "ELF\x02\x01",
+                                                  6));
     WriteBytes(folder / "huge.cho", std::string((1 << 20) + 1, 'a'));
     std::string song = (folder / "song.cho").string();
     std::string out = (folder / "no" / "page.pdf").string();
@@ -79,7 +81,8 @@ TEST(SongSheetCli, BadInput) {
     };
     const Case cases[] = {
         {"songsheet", 2, "needs FILE"},
-        {"songsheet " + (folder / "open.cho").string(), 2, "Parentesi quadre non bilanciate alla riga 2"},
+        {"songsheet " + (folder / "open.cho").string(), 2,
+         "Parentesi quadre non bilanciate alla riga 2"},
         {"songsheet " + (folder / "binary.cho").string(), 2, "non \xC3\xA8 un testo alla riga 1"},
         {"songsheet " + (folder / "huge.cho").string(), 1, "1048576"},
         {"songsheet " + (folder / "none.cho").string(), 1, "no such file"},
@@ -124,7 +127,8 @@ TEST(SongSheetCli, ChordiiDrawsTheWrittenSongFromItsDefinitions) {
     // Every definition written: the name, the base fret, the frets.
     std::map<std::string, std::string> defined;
     const std::regex definition(R"(\{define: (\S+) base-fret (\d+) frets ((?:[x0-9]+ ?){6})\})");
-    for (std::sregex_iterator at(written.begin(), written.end(), definition), end; at != end; ++at) {
+    for (std::sregex_iterator at(written.begin(), written.end(), definition), end; at != end;
+         ++at) {
         std::string frets = std::regex_replace((*at)[3].str(), std::regex("x"), "-1");
         defined[(*at)[1]] = std::regex_replace(frets, std::regex(" $"), "") + " " + (*at)[2].str();
     }

@@ -19,8 +19,7 @@ HeadlessApplication::HeadlessApplication() {
 
 bool IsPageFileName(const std::string& out) {
     std::string extension = ToLowerAscii(std::filesystem::path(out).extension().string());
-    return extension == ".pdf" || extension == ".svg" || extension == ".png" ||
-           extension == ".bmp";
+    return extension == ".pdf" || extension == ".svg" || extension == ".png" || extension == ".bmp";
 }
 
 std::string WritePageFile(const std::string& out, int pdfPages, const PageDrawing& draw) {

@@ -8,13 +8,13 @@
 #include "base/file_io.h"
 #include "base/text.h"
 #include "cli/command_table.h"
-#include "page_output.h"
 #include "cli/search_options.h"
 #include "finder/chords/finger_numbers.h"
 #include "finder/chords/fingering.h"
 #include "finder/pages/diagram_page.h"
 #include "finder/songsheets/chordpro_writer.h"
 #include "finder/songsheets/song_sheet_page.h"
+#include "page_output.h"
 #include "platform/drawing_target.h"
 
 namespace velmo::cli {
@@ -108,8 +108,8 @@ int SongSheetCommand(Invocation& call) {
         std::cerr << Latin1ToUtf8(problem) << "\n";
     if (!request.chordProFile.empty()) {
         std::string failure = ReplaceFileContents(
-            request.chordProFile, WriteChordPro(sheet, voicings, request.shift, guitar,
-                                                request.chordPro));
+            request.chordProFile,
+            WriteChordPro(sheet, voicings, request.shift, guitar, request.chordPro));
         if (!failure.empty())
             throw WorkFailure(Latin1ToUtf8(failure));
     }

@@ -56,8 +56,7 @@ std::vector<LineChord> ChordsOfLine(const SongSheet& sheet, int line, const Song
 std::string WithChordsReplaced(std::string line, const std::vector<LineChord>& chords,
                                bool bracket) {
     for (const LineChord& at : chords) {
-        line.replace(at.chord->start, at.chord->length,
-                     bracket ? "[" + at.name + "]" : at.name);
+        line.replace(at.chord->start, at.chord->length, bracket ? "[" + at.name + "]" : at.name);
     }
     return line;
 }
@@ -90,11 +89,12 @@ std::string DefinitionLine(const SongChordVoicing& voicing, const Instrument& in
         }
     }
     int base = highest <= kFirstFrets ? 1 : lowest;
-    std::string line = "{define: " + Latin1ToUtf8(voicing.name) + " base-fret " +
-                       std::to_string(base) + " frets";
+    std::string line =
+        "{define: " + Latin1ToUtf8(voicing.name) + " base-fret " + std::to_string(base) + " frets";
     // Lowest string first: the lists run from the last string index down.
     for (auto fret = frets.rbegin(); fret != frets.rend(); ++fret)
-        line += " " + (*fret < 0 ? std::string("x") : std::to_string(*fret > 0 ? *fret - base + 1 : 0));
+        line +=
+            " " + (*fret < 0 ? std::string("x") : std::to_string(*fret > 0 ? *fret - base + 1 : 0));
     if (options.fingers && fingers.size() == frets.size()) {
         line += " fingers";
         for (auto finger = fingers.rbegin(); finger != fingers.rend(); ++finger)
@@ -107,8 +107,8 @@ std::string WriteChordPro(const SongSheet& sheet, const SongVoicings& voicings,
                           const SongShift& shift, const Instrument& instrument,
                           const ChordProOptions& options) {
     std::vector<std::string> out;
-    bool hasCapoLine = std::find(sheet.kinds.begin(), sheet.kinds.end(), SheetLineKind::Capo) !=
-                       sheet.kinds.end();
+    bool hasCapoLine =
+        std::find(sheet.kinds.begin(), sheet.kinds.end(), SheetLineKind::Capo) != sheet.kinds.end();
     auto writeHeadEnd = [&] {
         if (!hasCapoLine && voicings.capo > 0)
             out.push_back(CapoLine(voicings.capo));

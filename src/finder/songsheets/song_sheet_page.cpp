@@ -52,8 +52,8 @@ int SongPageCount(const SongVoicings& voicings, double width, double height) {
     return (chords + perPage - 1) / perPage;
 }
 
-void DrawSongPage(const SongPageTitle& title, const SongVoicings& voicings, int page,
-                  int fretSpan, const Instrument& instrument, double width, double height,
+void DrawSongPage(const SongPageTitle& title, const SongVoicings& voicings, int page, int fretSpan,
+                  const Instrument& instrument, double width, double height,
                   const TextMetrics& metrics,
                   const std::function<void(const std::vector<PictureShape>&)>& sink) {
     SongPageLayout layout = LayOut(width, height);

@@ -29,8 +29,8 @@ SongPageTitle SongTitleOf(const SongSheet& sheet, const std::string& fallback);
 int SongPageCount(const SongVoicings& voicings, double width, double height);
 
 // Page `page`, every shape in page units (twips) handed to `sink` in turn.
-void DrawSongPage(const SongPageTitle& title, const SongVoicings& voicings, int page,
-                  int fretSpan, const Instrument& instrument, double width, double height,
+void DrawSongPage(const SongPageTitle& title, const SongVoicings& voicings, int page, int fretSpan,
+                  const Instrument& instrument, double width, double height,
                   const TextMetrics& metrics,
                   const std::function<void(const std::vector<PictureShape>&)>& sink);
 

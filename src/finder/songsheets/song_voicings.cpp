@@ -221,9 +221,9 @@ void FindSongPositions(SongVoicings& voicings, const Instrument& instrument,
         const PathChord& chord = voicing.chord;
         auto [at, isNew] = found.try_emplace({chord.root, chord.formula});
         if (isNew) {
-            FoundPositions positions = ChordPositions(instrument, search(chord.formula),
-                                                      chord.caption, chord.formula, chord.root,
-                                                      false, run);
+            FoundPositions positions =
+                ChordPositions(instrument, search(chord.formula), chord.caption, chord.formula,
+                               chord.root, false, run);
             if (positions.stopped) {
                 voicings.stopped = true;
                 return;
@@ -232,15 +232,16 @@ void FindSongPositions(SongVoicings& voicings, const Instrument& instrument,
         }
         voicing.positions.clear();
         for (const std::string& entry : at->second)
-            voicing.positions.push_back(PadRight(voicing.name, kNameWidth) + entry.substr(kNameWidth));
+            voicing.positions.push_back(PadRight(voicing.name, kNameWidth) +
+                                        entry.substr(kNameWidth));
         voicing.status =
             voicing.positions.empty() ? VoicingStatus::NoPosition : VoicingStatus::Chosen;
         voicing.chosen = voicing.positions.empty() ? -1 : 0;
     }
 }
 
-void ChooseVoicings(SongVoicings& voicings, const Instrument& instrument,
-                    const PathSettings& path, const std::map<int, int>& pinned) {
+void ChooseVoicings(SongVoicings& voicings, const Instrument& instrument, const PathSettings& path,
+                    const std::map<int, int>& pinned) {
     std::vector<Candidates> candidates = CandidatesOf(voicings, instrument, pinned);
     std::vector<int> played = Changes(voicings.sequence, candidates);
     if (played.empty())

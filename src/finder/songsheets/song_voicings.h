@@ -81,8 +81,8 @@ void FindSongPositions(SongVoicings& voicings, const Instrument& instrument,
 // in its positions) held at the user's choice: the smoothest path through
 // the song's chord sequence, then every chord kept at one position for the
 // whole song, the one that keeps the song's movement least.
-void ChooseVoicings(SongVoicings& voicings, const Instrument& instrument,
-                    const PathSettings& path, const std::map<int, int>& pinned = {});
+void ChooseVoicings(SongVoicings& voicings, const Instrument& instrument, const PathSettings& path,
+                    const std::map<int, int>& pinned = {});
 
 // All three.
 SongVoicings SongVoicingsOf(const SongSheet& sheet, const SongShift& shift,

@@ -114,7 +114,8 @@ TEST(ChordProWriter, ACapoOtherThanTheSongsMovesTheShapes) {
 TEST(ChordProWriter, ChordLinesOverWordsBecomeBracketsAtTheirColumns) {
     SongSheet sheet = Sheet(
         "G      C\n"
-        "Gr\xC3\xA2" "ce, how\n"
+        "Gr\xC3\xA2"
+        "ce, how\n"
         "\n"
         "Am        Dm\n"
         "short\n"
@@ -123,7 +124,8 @@ TEST(ChordProWriter, ChordLinesOverWordsBecomeBracketsAtTheirColumns) {
     std::string written = WriteChordPro(sheet, Voicings(sheet, up), up, Instrument{});
     std::string body = written.substr(written.find("[A]"));
     EXPECT_EQ(body,
-              "[A]Gr\xC3\xA2" "ce, [D]how\n"
+              "[A]Gr\xC3\xA2"
+              "ce, [D]how\n"
               "\n"
               "[Bm]short     [Em]\n"
               "[G]  [A]\n");

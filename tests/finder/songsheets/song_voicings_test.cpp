@@ -33,10 +33,10 @@ TEST(SongVoicings, TransposedSymbols) {
         const char* moved;
     };
     const Case cases[] = {
-        {"C", 2, "D"},         {"Bb", 2, "C"},       {"Bbm7", 1, "Bm7"},   {"Ab", -1, "G"},
-        {"F#m7", -1, "Fm7"},   {"E", 1, "F"},        {"G/B", 2, "A/C#"},   {"Eb/Bb", 2, "F/C"},
+        {"C", 2, "D"},       {"Bb", 2, "C"},      {"Bbm7", 1, "Bm7"}, {"Ab", -1, "G"},
+        {"F#m7", -1, "Fm7"}, {"E", 1, "F"},       {"G/B", 2, "A/C#"}, {"Eb/Bb", 2, "F/C"},
         {"C7/9", 2, "D7/9"},  // a slash before no note is the parser's
-        {"A", 12, "A"},        {"N.C.", 3, "N.C."},  {"xyz", 3, "xyz"},    {"Db", 0, "Db"},
+        {"A", 12, "A"},      {"N.C.", 3, "N.C."}, {"xyz", 3, "xyz"},  {"Db", 0, "Db"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TransposedSymbol(c.symbol, c.semitones), c.moved) << c.symbol << c.semitones;
@@ -67,11 +67,11 @@ TEST(SongVoicings, DistinctChordsAsPlayedWithTheirLines) {
     EXPECT_EQ(noCapo.chords[0].status, VoicingStatus::NoPosition);
     SongVoicings transposed = ListSongChords(sheet, {-2, std::nullopt}, Instrument{});
     EXPECT_EQ(Names(transposed), (std::vector<std::string>{"F", "C", "Dm", "Hm"}));
-    EXPECT_EQ(VoicingProblems(transposed),
-              (std::vector<std::string>{"Nessuna posizione per F alla riga 3",
-                                        "Nessuna posizione per C alla riga 3",
-                                        "Nessuna posizione per Dm alla riga 4",
-                                        "Accordo non riconosciuto: Hm alla riga 4"}));
+    EXPECT_EQ(
+        VoicingProblems(transposed),
+        (std::vector<std::string>{
+            "Nessuna posizione per F alla riga 3", "Nessuna posizione per C alla riga 3",
+            "Nessuna posizione per Dm alla riga 4", "Accordo non riconosciuto: Hm alla riga 4"}));
 }
 
 // Two shapes of C and of G: the path keeps the hand at the nut or at the
