@@ -320,8 +320,7 @@ void ChordFinderWindow::ExportMidi() {
     std::string file = services().prompts.chooseFile(request);
     if (file.empty())
         return;
-    std::string bytes =
-        SongMidiFile(state().song.text, midiOutput().songTempo, state().sound.selectedInstrument);
+    std::string bytes = SongMidiFile(state().song.text, midiOutput().songTempo);
     std::string problem = ReplaceFileContents(file, bytes);
     if (!problem.empty())
         services().prompts.message(problem);
