@@ -37,7 +37,7 @@ bool PlayTokenGroup(MidiOutput& output, Clock& clock, std::string_view group) {
     }
     double lengthMs = 60.0 * read.quarters * 1000.0 * 100.0 /
                       (double(output.songTempo) * std::max(1, output.songSpeedPercent));
-    WaitFor(clock, lengthMs - double(clock.nowMs() - start));
+    WaitUnlessStopped(output, clock, lengthMs - double(clock.nowMs() - start));
     for (const GroupNote& note : sounding)
         NoteOff(output, note.position, note.note);
     return lengthMs > 0;

@@ -158,9 +158,10 @@ TEST(SongPlayer, RepeatsUntilStopped) {
     clock.stopAtMs = 1200;
     ASSERT_TRUE(OpenMidiOutput(output, -1));
     PlaySong(output, clock, "c 302", true, [](const std::string&) {});
-    EXPECT_EQ(clock.nowMs(), 1500 + 400);  // the group sounding at 1200 ends first
+    EXPECT_EQ(clock.nowMs(), 1200 + 400);  // the group sounding at 1200 is cut there
     EXPECT_EQ(backend.messages().size(), 6u);
     EXPECT_EQ(backend.messages()[4].timeMs, 1000);
+    EXPECT_EQ(backend.messages()[5].timeMs, 1200);
 
     // A song with nothing to sound does not repeat forever.
     PlaySong(output, clock, "\\ 000p 004", true, [](const std::string&) {});

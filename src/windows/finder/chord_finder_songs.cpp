@@ -282,7 +282,11 @@ void ChordFinderWindow::EditaMus() {
 void ChordFinderWindow::SuonaMus() {
     MidiOutput& output = midiOutput();
     const SoundSettings& sound = state().sound;
-    OpenMidiOutput(output, sound.deviceId());
+    SoundSession session = soundSession();
+    bool opened = OpenMidiOutput(output, sound.deviceId());
+    session.played(opened);
+    if (!opened)
+        return;
     SetInstrument(output, 0, 0, sound.selectedInstrument);
     PlaySong(output, services().clock, state().melodyLine, false,
              [this](const std::string& message) { services().prompts.message(message); });
