@@ -178,6 +178,8 @@ const std::vector<Case> kCases = {
     {"songsheet FOLDER/song.cho --capo x", 2},
     {"songsheet FOLDER/big.mus", 1},
     {"songsheet FOLDER/none.cho", 1},
+    // A name too long for the file system: the error of the system, not of the usage.
+    {"diagrams --archive FOLDER/" + std::string(300, 'a') + " --out FOLDER/page.png", 1},
     {"positions C 043 --options-dialog", 0},
     {"positions C 043 --set FretSpan=2147483647", 2},
     {"positions C 043 --set FretSpan=12", 2},
