@@ -5,45 +5,96 @@
 #include "cli/search_options.h"
 #include "cli/text_output.h"
 #include "core/notes.h"
+#include "finder/chords/chord_positions.h"
 #include "finder/chords/chord_search.h"
 #include "finder/chords/finger_numbers.h"
 #include "finder/chords/fingering.h"
+#include "finder/chords/playability.h"
+#include "finder/chords/playability_order.h"
+#include "finder/connection/path_chords.h"
 
 namespace velmo::cli {
 namespace {
+
+// The chord a search is asked for: ROOT FORMULA, or --symbol and a chord
+// symbol ("G/B", "Am7").
+struct AskedChord {
+    int root = 0;
+    std::string formula;
+    std::string name;  // the caption after the root's cell
+    int bass = -1;     // a slash chord's bass
+};
+
+AskedChord TakeAskedChord(std::vector<std::string>& args) {
+    AskedChord asked;
+    std::string symbol;
+    if (TakeOption(args, "--symbol", symbol)) {
+        if (!args.empty())
+            throw UsageError("--symbol names the chord: no ROOT and FORMULA beside it");
+        if (symbol.size() > kMaxArgumentLength)
+            throw UsageError("the chord symbol is too long");
+        PathChord chord;
+        std::string badBass;
+        if (!ReadChordSymbol(Utf8ToLatin1(symbol), chord, &badBass)) {
+            if (!badBass.empty()) {
+                throw UsageError("the bass of " + Quoted(symbol) +
+                                 " is not a note: " + Quoted(Latin1ToUtf8(badBass)));
+            }
+            throw UsageError("not a chord symbol: " + Quoted(symbol));
+        }
+        asked = {chord.root, chord.formula, chord.caption.substr(2), chord.bass};
+        if (asked.bass >= 0)
+            asked.formula = WithBassTone(asked.formula, asked.root, asked.bass);
+        return asked;
+    }
+    if (args.size() != 2)
+        throw UsageError("needs ROOT and FORMULA, or --symbol SYMBOL");
+    asked.root = ParseRoot(args[0]);
+    asked.formula = ParseFormula(args[1]);
+    return asked;
+}
 
 int Positions(Invocation& call) {
     std::vector<std::string>& args = call.args;
     SearchOptions options = TakeSearchOptions(args);
     bool text = TakeFlag(args, "--text");
     bool tab = TakeFlag(args, "--tab");
+    bool playability = TakeFlag(args, "--playability");
     std::string name;
-    TakeOption(args, "--name", name);
-    if (args.size() != 2)
-        throw UsageError("needs ROOT and FORMULA");
-    int root = ParseRoot(args[0]);
-    std::string formula = ParseFormula(args[1]);
+    bool named = TakeOption(args, "--name", name);
+    AskedChord asked = TakeAskedChord(args);
     if (name.size() > kMaxArgumentLength)
         throw UsageError("--name is longer than " + std::to_string(kMaxArgumentLength) + " bytes");
     Instrument guitar;
-    SearchSettings settings = SearchSettingsFor(options, formula, guitar.lastString);
+    SearchSettings settings = SearchSettingsFor(options, asked.formula, guitar.lastString);
+    if (asked.bass >= 0) {
+        settings.Rivolti = true;
+        settings.Basso = asked.bass;
+    }
 
     PositionList list1;
     std::string text1;
     NullLogSink analysisLog;
     VectorLogSink tablatureLog;
     UnboundedRun run;
-    ChordSearch search(guitar, settings, {list1, text1, analysisLog, tablatureLog, nullptr, {}},
+    PlayabilityOrder order(list1, guitar, settings, nullptr);
+    ChordSearch search(guitar, settings, {list1, text1, analysisLog, tablatureLog, &order, {}},
                        run);
-    search.StartSearch(NoteName(root) + Utf8ToLatin1(name), formula, root);
+    search.StartSearch(NoteName(asked.root) + (named ? Utf8ToLatin1(name) : asked.name),
+                       asked.formula, asked.root);
     if (text) {
         PrintText(call.out, text1);
     } else if (tab) {
         for (const std::string& line : tablatureLog.lines)
             PrintLine(call.out, line);
     } else {
-        for (const std::string& entry : list1)
-            PrintLine(call.out, entry);
+        for (const std::string& entry : list1) {
+            PrintLine(
+                call.out,
+                playability
+                    ? entry + " " + std::to_string(EntryPlayability(entry, guitar, settings.Basso))
+                    : entry);
+        }
     }
     return 0;
 }
@@ -79,10 +130,13 @@ VELMO_CLI_COMMAND({"fingers", "fingers FRETS... | -",
                    Fingers});
 
 VELMO_CLI_COMMAND({"positions",
-                   "positions ROOT FORMULA [--name NAME] [--set NAME=VALUE]... "
-                   "[--options-dialog] [--text | --tab]",
+                   "positions ROOT FORMULA | --symbol SYMBOL [--name NAME] [--set NAME=VALUE]... "
+                   "[--options-dialog] [--preset guitarist] [--order playability|search] "
+                   "[--playability] [--text | --tab]",
                    "the chord positions the finder's Start button lists (or their text "
-                   "diagrams, or tablature); FretSpan -1..11, ExtraSpan 0..12",
+                   "diagrams, or tablature), each with its difficulty after --playability; "
+                   "a SYMBOL such as G/B or Am7 names the chord; FretSpan -1..11, ExtraSpan "
+                   "0..12",
                    Positions});
 
 }  // namespace velmo::cli

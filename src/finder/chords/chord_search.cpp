@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "core/notes.h"
+#include "finder/chords/hand_positions.h"
 #include "finder/chords/literal_count.h"
 #include "finder/chords/position_enumeration.h"
 #include "finder/chords/position_rules.h"
@@ -64,7 +65,10 @@ void ChordSearch::startKey() {
     if (out_.events)
         out_.events->resultsChanged();
     out_.tablatureLog.writeLine(caption_ + ":");
-    searchPositions();
+    if (settings_.PosizioniDellaMano)
+        searchHandPositions();
+    else
+        searchPositions();
     tablature_.Flush(instrument_.lastString, out_.tablatureLog);
     run_.reportProgress(1.0);
     if (out_.events)
@@ -83,6 +87,24 @@ void ChordSearch::searchPositions() {
         return;
     // The candidates the literal enumeration would have counted.
     countAnalysed(LiteralAnalysedCount(neck_, settings_, verdicts_));
+    recordFound();
+}
+
+void ChordSearch::searchHandPositions() {
+    if (StopRequested)
+        return;
+    found_.clear();
+    HandPositionSearch hand(instrument_, settings_, chord_, run_);
+    bool completed = hand.run(found_, StopRequested);
+    statistics_.built += hand.built();
+    statistics_.judged += hand.built();
+    if (!completed)
+        return;
+    countAnalysed(hand.built());
+    recordFound();
+}
+
+void ChordSearch::recordFound() {
     for (const FoundPosition& position : found_) {
         if (StopRequested || !run_.keepGoing()) {
             StopRequested = true;
@@ -304,6 +326,8 @@ void ChordSearch::record(int mode, bool fromWindow) {
     int bassClass = pitchClassAt(bass, working_[bass]);
     std::string slash = bassClass != chord_.SearchKey ? "\\" + NoteName(bassClass) : "";
     if (!slash.empty() && !settings_.Rivolti)
+        return;
+    if (settings_.Basso >= 0 && bassClass != PitchClass(settings_.Basso))
         return;
     std::string fretList = FretList(working_, instrument_.lastString);
     if (mode == 1) {

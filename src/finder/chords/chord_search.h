@@ -150,6 +150,10 @@ protected:
 private:
     // The chord search of the current key, with its logs and counters.
     void startKey();
+    // The positions a hand holds, in place of searchPositions (PosizioniDellaMano).
+    void searchHandPositions();
+    // Records the positions found for the current key, in their order.
+    void recordFound();
     void judgeWindows(int base, int span, int mode);
     // Judges a counted window sounding the strings of `inside` whose tones pass.
     void judgeWindow(int inside, int mode);

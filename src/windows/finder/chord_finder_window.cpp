@@ -148,6 +148,8 @@ bool ChordFinderWindow::load() {
     refreshLists();
     showList(false);
     writeValueCaptions();
+    settings.OrdinePerGiocabilita =
+        services().settings.read("Settings", kPlayabilityOrderKey) == "1";
     showSearchSettings();
     showFunctionSettings();
     // Without the floating toolbar its menus stand on the menu bar.
