@@ -1,9 +1,16 @@
 // The chord search over the whole chord catalogue in all twelve keys, with the
 // settings the options dialog proposes for each chord when confirmed with OK,
-// by the search and by the literal enumeration it is held against, in one run.
+// in one run:
+// - Search: as the command-line tool runs it, for the list alone;
+// - SearchShowingCounters: as the window runs it, with the counters shown and
+//   the text diagrams kept in Text1;
+// - BareEnumeration: the search's pruned enumeration of the same positions
+//   and nothing else (no counters, no texts, no list), the floor the search
+//   is held against (the goal: Search within twice BareEnumeration);
+//   BareEnumerationWritingLines also writes each position's entry line;
+// - LiteralEnumeration: the literal enumeration the lists are defined by.
 // Reports per run the candidates each built and judged, the positions listed
-// and AnalysedCount summed over the keys (the same for both); the goal is the
-// search at least ten times faster than the literal enumeration.
+// and AnalysedCount summed over the keys (the same for the searches that show it).
 #include <benchmark/benchmark.h>
 
 #include <initializer_list>
@@ -13,8 +20,10 @@
 #include "base/settings_file.h"
 #include "base/text.h"
 #include "core/intervals.h"
+#include "core/notes.h"
 #include "finder/chords/chord_options.h"
 #include "finder/chords/chord_search.h"
+#include "finder/chords/position_enumeration.h"
 #include "finder/chords/reference_chord_search.h"
 
 namespace velmo {
@@ -123,7 +132,18 @@ struct CountingEvents : SearchEvents {
     long analysed = 0;
 };
 
-template <typename Search>
+auto PerRun(long total) {
+    return benchmark::Counter(double(total), benchmark::Counter::kAvgIterations);
+}
+
+// The settings of a chord as the benchmark searches it.
+SearchSettings SettingsFor(const std::string& formula) {
+    SearchSettings settings = OptionsDialogProposal(SearchSettings{}, formula, 5);
+    settings.InTutteLeTonalita = true;
+    return settings;
+}
+
+template <typename Search, bool showCounters>
 void BM_CatalogueInAllKeys(benchmark::State& state) {
     const std::vector<std::string> formulas = CatalogueFormulas();
     Instrument guitar;
@@ -135,11 +155,12 @@ void BM_CatalogueInAllKeys(benchmark::State& state) {
         NullLogSink log;
         UnboundedRun run;
         for (const std::string& formula : formulas) {
-            SearchSettings settings = OptionsDialogProposal(SearchSettings{}, formula, 5);
-            settings.InTutteLeTonalita = true;
+            SearchSettings settings = SettingsFor(formula);
             PositionList list1;
             std::string text1;
-            Search search(guitar, settings, {list1, text1, log, log, &events, {}}, run);
+            SearchOutputs outputs{list1, text1, log, log, showCounters ? &events : nullptr, {}};
+            outputs.keepText1 = showCounters;
+            Search search(guitar, settings, outputs, run);
             search.StartSearch("C ", formula, 0);
             listed += long(list1.size());
             work.built += search.statistics().built;
@@ -147,17 +168,63 @@ void BM_CatalogueInAllKeys(benchmark::State& state) {
         }
         analysed += events.analysed;
     }
-    auto perRun = [](long total) {
-        return benchmark::Counter(double(total), benchmark::Counter::kAvgIterations);
-    };
     state.counters["chords"] = double(formulas.size());
-    state.counters["built"] = perRun(work.built);
-    state.counters["judged"] = perRun(work.judged);
-    state.counters["listed"] = perRun(listed);
-    state.counters["analysed"] = perRun(analysed);
+    state.counters["built"] = PerRun(work.built);
+    state.counters["judged"] = PerRun(work.judged);
+    state.counters["listed"] = PerRun(listed);
+    if (showCounters)
+        state.counters["analysed"] = PerRun(analysed);
 }
-BENCHMARK(BM_CatalogueInAllKeys<ChordSearch>)->Name("Search")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CatalogueInAllKeys<ReferenceChordSearch>)
+BENCHMARK(BM_CatalogueInAllKeys<ChordSearch, false>)->Name("Search")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatalogueInAllKeys<ChordSearch, true>)
+    ->Name("SearchShowingCounters")
+    ->Unit(benchmark::kMillisecond);
+
+// The positions of every chord and key as the search's enumeration finds them,
+// with each one's entry line written when `writeLines` is set.
+template <bool writeLines>
+void BM_BareEnumeration(benchmark::State& state) {
+    const std::vector<std::string> formulas = CatalogueFormulas();
+    Instrument guitar;
+    long found = 0;
+    long written = 0;
+    for (auto _ : state) {
+        UnboundedRun run;
+        std::vector<FoundPosition> positions;
+        std::string line;
+        for (const std::string& formula : formulas) {
+            SearchSettings settings = SettingsFor(formula);
+            for (int key = 0; key < 12; ++key) {
+                SearchChord chord = BuildSearchChord(key, formula);
+                ChordOnNeck neck;
+                neck.lay(guitar, chord, settings.FretLimit());
+                ToneVerdicts verdicts(settings, key, chord.ChordPitchMask());
+                PositionEnumeration enumeration(guitar, settings, chord, neck, verdicts, run);
+                positions.clear();
+                bool stop = false;
+                enumeration.run(positions, stop);
+                found += long(positions.size());
+                if (!writeLines)
+                    continue;
+                for (const FoundPosition& position : positions) {
+                    line.assign(NoteName(key)).resize(15, ' ');
+                    line.append("[").append(FretList(position.working, guitar.lastString));
+                    line.append("]");
+                    written += long(line.size());
+                }
+            }
+        }
+    }
+    state.counters["found"] = PerRun(found);
+    if (writeLines)
+        state.counters["bytes"] = PerRun(written);
+}
+BENCHMARK(BM_BareEnumeration<false>)->Name("BareEnumeration")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareEnumeration<true>)
+    ->Name("BareEnumerationWritingLines")
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_CatalogueInAllKeys<ReferenceChordSearch, true>)
     ->Name("LiteralEnumeration")
     ->Unit(benchmark::kMillisecond);
 

@@ -1,15 +1,45 @@
+# The layering of docs/architecture.md is enforced by include roots: each
+# library exports a folder of its own under build/include that holds links to
+# its own headers only, and sees the headers of the libraries it links, so an
+# include of a layer it may not use fails to compile.
+
+# velmo_include_root(TARGET SCOPE FOLDER [RECURSE]): TARGET sees the headers of
+# src/FOLDER as "FOLDER/name.h" (with RECURSE those of its subfolders too),
+# PUBLIC for a library, PRIVATE for a program.
+function(velmo_include_root target scope folder)
+  set(source ${PROJECT_SOURCE_DIR}/src/${folder})
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  if("RECURSE" IN_LIST ARGN)
+    get_filename_component(parent ${root}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${source} ${root}/${folder} SYMBOLIC)
+  else()
+    file(REMOVE_RECURSE ${root}/${folder})
+    file(MAKE_DIRECTORY ${root}/${folder})
+    file(GLOB headers CONFIGURE_DEPENDS ${source}/*.h)
+    foreach(header ${headers})
+      get_filename_component(name ${header} NAME)
+      file(CREATE_LINK ${header} ${root}/${folder}/${name} SYMBOLIC)
+    endforeach()
+  endif()
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
+
 # velmo_library(NAME DIR [DEPS ...]): a static library of every .cpp in DIR
 # (not its subfolders), so that a new source file needs no edit here.
 # velmo_library(NAME DIR RECURSE [DEPS ...]) takes the subfolders too.
 function(velmo_library name dir)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${dir})
   if(ARGV2 STREQUAL "RECURSE")
     list(POP_FRONT ARGN)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    add_library(${name} STATIC ${sources})
+    velmo_include_root(${name} PUBLIC ${folder} RECURSE)
   else()
     file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    add_library(${name} STATIC ${sources})
+    velmo_include_root(${name} PUBLIC ${folder})
   endif()
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
 

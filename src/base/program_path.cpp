@@ -40,6 +40,10 @@ fs::path UserDataFolder() {
 // Copies a file whole through a temporary file: a copy cut short never
 // stands in the file's place (a half settings file would be taken for the
 // user's own at every later start). The empty text, or why it failed.
+static bool HoldsCatalogue(const ProfileDocument& document) {
+    return !document.keys("Scales").empty() || !document.keys("Chords").empty();
+}
+
 static std::string CopyWhole(const fs::path& from, const fs::path& to) {
     FileRead file = ReadWholeFile(from);
     if (!file.ok())
@@ -94,6 +98,14 @@ std::string PrepareSettingsFile(SettingsFile& file, const fs::path& installedFol
     fs::path delivered = ResolveFileName(installedFolder / kSettingsFileName);
     std::error_code error;
     bool sameFile = fs::equivalent(delivered, file.path(), error);
+    // A file with text but no catalogue was written by someone else (another
+    // program, another encoding): the user's text is kept as it is.
+    if (!file.unreadable() && !HoldsCatalogue(file.document()) &&
+        fs::file_size(file.path(), error) > 0 && !error) {
+        file.refuse("Il file delle impostazioni " + file.path().string() +
+                    " non contiene il catalogo del programma (non \xE8 un testo che il programma "
+                    "sa leggere)");
+    }
     if (file.unreadable()) {
         if (!sameFile) {
             FileRead defaults = ReadWholeFile(delivered);
@@ -102,7 +114,7 @@ std::string PrepareSettingsFile(SettingsFile& file, const fs::path& installedFol
         }
         return {};
     }
-    if (file.document().keys("Scales").empty() && file.document().keys("Chords").empty()) {
+    if (!HoldsCatalogue(file.document())) {
         return "Il file delle impostazioni " + file.path().string() +
                " manca, \xE8 vuoto o non contiene il catalogo: scale e accordi non ci sono.";
     }

@@ -52,6 +52,9 @@ class LogSink {
 public:
     virtual ~LogSink() = default;
     virtual void writeLine(const std::string& line) = 0;
+    // True when every line is thrown away: work that only builds lines for
+    // this sink can then be left out.
+    virtual bool discards() const { return false; }
 };
 
 class VectorLogSink : public LogSink {
@@ -63,6 +66,7 @@ public:
 class NullLogSink : public LogSink {
 public:
     void writeLine(const std::string&) override {}
+    bool discards() const override { return true; }
 };
 
 }  // namespace velmo

@@ -34,7 +34,7 @@ SettingsFile::Stamp SettingsFile::currentStamp() const {
 }
 
 void SettingsFile::refreshIfChanged() {
-    if (batchDepth_ > 0 && loaded_)
+    if ((batchDepth_ > 0 || refused_) && loaded_)
         return;
     Stamp now = currentStamp();
     if (loaded_ && now == stamp_)
@@ -67,9 +67,10 @@ bool SettingsFile::changed() {
     if (batchDepth_ > 0)
         return true;
     dirty_ = false;
-    // An unreadable file was reported when it was read; it is never written.
-    lastWriteFailed_ = unreadable_;
-    if (!unreadable_) {
+    // An unreadable or refused file was reported when it was read; it is
+    // never written.
+    lastWriteFailed_ = unreadable_ || refused_;
+    if (!lastWriteFailed_) {
         std::string failure = isReadOnly()
                                   ? CannotWriteMessage(path_, "il file \xE8 di sola lettura")
                                   : ReplaceFileContents(path_, document_.serialize());
@@ -99,9 +100,18 @@ void SettingsFile::reportProblemsTo(std::function<void(const std::string&)> repo
     }
 }
 
+void SettingsFile::refuse(const std::string& problem) {
+    refreshIfChanged();
+    if (refused_)
+        return;
+    refused_ = true;
+    document_ = ProfileDocument();
+    report(problem + kNothingSaved);
+}
+
 void SettingsFile::serveDefaults(std::string_view bytes) {
     refreshIfChanged();
-    if (unreadable_)
+    if (unreadable_ || refused_)
         document_ = ProfileDocument::Parse(bytes);
 }
 

@@ -49,11 +49,16 @@ public:
     };
 
     bool lastWriteFailed() const { return lastWriteFailed_; }
-    // The file exists but could not be read: it is never written over.
+    // The file exists but could not be read, or was refused: it is never
+    // written over.
     bool unreadable() {
         refreshIfChanged();
-        return unreadable_;
+        return unreadable_ || refused_;
     }
+    // Marks a file that was read but not understood (another text, another
+    // encoding): for the rest of the run it is neither read again nor
+    // written; `problem` is reported.
+    void refuse(const std::string& problem);
     // While the file is unreadable, reads are served from `bytes` (the
     // delivered settings file); nothing is saved.
     void serveDefaults(std::string_view bytes);
@@ -85,6 +90,7 @@ private:
     bool dirty_ = false;
     bool lastWriteFailed_ = false;
     bool unreadable_ = false;
+    bool refused_ = false;
     bool writeFailureReported_ = false;
     std::vector<std::string> problems_;
     std::function<void(const std::string&)> reporter_;

@@ -11,6 +11,12 @@ namespace velmo {
 // their triplets, is a whole number of divisions.
 inline constexpr int kScoreDivisions = 96;
 
+// The instrument an exported song is written for, in the MusicXML score and
+// in the MIDI file alike: General MIDI's nylon-string guitar (program 24
+// counted from 0).
+inline constexpr int kGuitarProgram = 24;
+inline constexpr const char* kGuitarPartName = "Guitar";
+
 struct ScoreNote {
     bool rest = false;
     bool chord = false;  // sounds with the note before it
@@ -32,6 +38,8 @@ struct ScoreMeasure {
 
 struct TabScore {
     int divisions = kScoreDivisions;
+    int fifths = 0;  // the key: sharps above 0, flats below
+    int beats = 4, beatType = 4;
     std::vector<int> tuning;  // the MIDI note of each open string, the highest first
     std::vector<ScoreMeasure> measures;
 };

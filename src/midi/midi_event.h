@@ -17,6 +17,7 @@ inline constexpr const char* kMessageUndefinedStatus = "Errore, Non definito";
 inline constexpr const char* kMessageNoStatus = "Non ho capito!";
 
 inline constexpr int kMetaTrackName = 3;
+inline constexpr int kMetaTempo = 81;
 inline constexpr int kMetaEndOfTrack = 47;
 inline constexpr int kMetaTimeSignature = 88;
 

@@ -22,24 +22,26 @@ void VariableLength(std::string& out, std::uint32_t value) {
 
 }  // namespace
 
-std::string StandardMidiFile(int division, const std::vector<TimedMidiEvent>& events) {
-    std::string track;
-    std::uint32_t now = 0;
-    for (const TimedMidiEvent& event : events) {
-        VariableLength(track, event.tick - now);
-        now = event.tick;
-        track.append(event.bytes.begin(), event.bytes.end());
-    }
-    track += std::string("\x00\xFF\x2F\x00", 4);
-
+std::string StandardMidiFile(int division, const std::vector<MidiTrackEvents>& tracks) {
     std::string file = "MThd";
     BigEndian(file, 6, 4);
-    BigEndian(file, 0, 2);  // format 0
-    BigEndian(file, 1, 2);  // one track
+    BigEndian(file, tracks.size() == 1 ? 0 : 1, 2);  // the format
+    BigEndian(file, std::uint32_t(tracks.size()), 2);
     BigEndian(file, std::uint32_t(division), 2);
-    file += "MTrk";
-    BigEndian(file, std::uint32_t(track.size()), 4);
-    return file + track;
+    for (const MidiTrackEvents& events : tracks) {
+        std::string track;
+        std::uint32_t now = 0;
+        for (const TimedMidiEvent& event : events) {
+            VariableLength(track, event.tick - now);
+            now = event.tick;
+            track.append(event.bytes.begin(), event.bytes.end());
+        }
+        track += std::string("\x00\xFF\x2F\x00", 4);
+        file += "MTrk";
+        BigEndian(file, std::uint32_t(track.size()), 4);
+        file += track;
+    }
+    return file;
 }
 
 }  // namespace velmo

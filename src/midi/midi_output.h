@@ -67,6 +67,7 @@ struct MidiOutput {
     int transposition = 0;             // semitones added by NoteOn and NoteOff
     int songTempo = 0;                 // quarter notes per minute of PlaySong; 0 plays as 120
     int songNoteOffset = 0;            // semitones added to every song note
+    int songSpeedPercent = 100;        // the song tempo's share a song plays at, read as it plays
     bool songStop = false;             // set by the stop command; PlaySong ends when it sees it
 };
 

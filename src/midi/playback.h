@@ -27,7 +27,16 @@ struct Playback {
 // Waits until `ms` milliseconds have passed on the clock since the call.
 void WaitFor(Clock& clock, double ms);
 
-// Each returns false, having played nothing, when the device cannot be opened.
+// Stopping: every sequence and song checks the output's stop request
+// (`songStop`) while it waits and ends at once when it is raised, its sound
+// silenced. A sequence clears an earlier request when it starts.
+void RequestPlaybackStop(MidiOutput& output);
+// Waits like WaitFor, in short steps, and returns false as soon as a stop
+// was requested.
+bool WaitUnlessStopped(MidiOutput& output, Clock& clock, double ms);
+
+// Each returns false, having played nothing, when the device cannot be
+// opened; a stopped sequence returns true.
 bool PlayTuning(Playback& playback, const Instrument& instrument);
 bool PlayChord(Playback& playback, std::string_view formula, int root);
 bool PlayScale(Playback& playback, std::string_view formula, int root);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/song_metre.h"
+#include "core/tab_score.h"
 #include "midi/midi_file_writer.h"
 #include "midi/song_player.h"
 #include "midi/song_token.h"
@@ -17,8 +19,9 @@ constexpr int kSlowestTempo = 4;  // a quarter of 15 s: the most a tempo event c
 
 class SongFileBuilder {
 public:
-    explicit SongFileBuilder(int program) {
-        events_.push_back({0, {0xC0, std::uint8_t(std::clamp(program, 0, 127))}});
+    SongFileBuilder() {
+        events_.push_back(TrackNameEvent(kGuitarPartName));
+        events_.push_back({0, {0xC0, std::uint8_t(kGuitarProgram)}});
     }
 
     // The notes of a group end where the next group or rest begins.
@@ -57,17 +60,28 @@ private:
     std::uint32_t now_ = 0;
 };
 
-}  // namespace
-
-std::string SongMidiFile(std::string_view text, int tempo, int program) {
+// The tempo and the time signature, which every track of the file follows.
+MidiTrackEvents TempoTrack(std::string_view text, int tempo) {
     if (tempo == 0)
         tempo = kDefaultSongTempo;
     std::uint32_t perQuarter = 60000000u / std::uint32_t(std::max(tempo, kSlowestTempo));
-    std::vector<TimedMidiEvent> events{MetaEvent(
-        0, 0x51,
-        {std::uint8_t(perQuarter >> 16), std::uint8_t(perQuarter >> 8), std::uint8_t(perQuarter)})};
+    Metre metre = SongMetre(text);
+    std::uint8_t exponent = 0;
+    while ((1 << exponent) < metre.beatType)
+        ++exponent;
+    constexpr std::uint8_t kClocksPerClick = 24, kThirtySecondsPerQuarter = 8;
+    return {MetaEvent(0, std::uint8_t(kMetaTempo),
+                      {std::uint8_t(perQuarter >> 16), std::uint8_t(perQuarter >> 8),
+                       std::uint8_t(perQuarter)}),
+            MetaEvent(
+                0, std::uint8_t(kMetaTimeSignature),
+                {std::uint8_t(metre.beats), exponent, kClocksPerClick, kThirtySecondsPerQuarter})};
+}
 
-    SongFileBuilder song(program);
+}  // namespace
+
+std::string SongMidiFile(std::string_view text, int tempo) {
+    SongFileBuilder song;
     std::size_t tokens = text.size() / kTokenLength;
     std::string previous;
     for (std::size_t k = 0; k < tokens;) {
@@ -88,9 +102,7 @@ std::string SongMidiFile(std::string_view text, int tempo, int program) {
             song.group(previous);
         }
     }
-    std::vector<TimedMidiEvent> notes = song.finish();
-    events.insert(events.end(), notes.begin(), notes.end());
-    return StandardMidiFile(kSongFileDivision, events);
+    return StandardMidiFile(kSongFileDivision, {TempoTrack(text, tempo), song.finish()});
 }
 
 }  // namespace velmo

@@ -1,6 +1,6 @@
 // The current song as a Standard MIDI File: its token groups in order, each
 // as one chord for the length of its last token, rests as silence, at the
-// song tempo with the chosen instrument.
+// song tempo, for the guitar the MusicXML export names too.
 #pragma once
 
 #include <string>
@@ -10,12 +10,13 @@ namespace velmo {
 
 inline constexpr int kSongFileDivision = 480;  // ticks per quarter: every token length is whole
 
-// The file of a song text: format 0, a tempo event for `tempo` quarter notes
-// per minute (0 plays at 120, as the player does), the program on channel
-// 0, then every note on channel 0 with the player's velocity. The player's
-// reading of the tokens stands: "p 000" repeats the group before it, "*"
-// ends the song, a group of no length is passed over. Notes outside the
-// MIDI range are left out.
-std::string SongMidiFile(std::string_view songText, int tempo, int program);
+// The file of a song text, of format 1: a first track with the tempo,
+// `tempo` quarter notes per minute (0 plays at 120, as the player does), and
+// the time signature of the song's bars; then the track named "Guitar" with
+// the guitar program on channel 0 and every note on channel 0 with the
+// player's velocity. The player's reading of the tokens stands: "p 000"
+// repeats the group before it, "*" ends the song, a group of no length is
+// passed over. Notes outside the MIDI range are left out.
+std::string SongMidiFile(std::string_view songText, int tempo);
 
 }  // namespace velmo

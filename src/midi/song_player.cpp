@@ -1,5 +1,6 @@
 #include "midi/song_player.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "midi/playback.h"
@@ -34,8 +35,9 @@ bool PlayTokenGroup(MidiOutput& output, Clock& clock, std::string_view group) {
         NoteOn(output, note.position, note.note, kSongVelocity);
         sounding.push_back(note);
     }
-    double lengthMs = 60.0 * read.quarters * 1000.0 / output.songTempo;
-    WaitFor(clock, lengthMs - double(clock.nowMs() - start));
+    double lengthMs = 60.0 * read.quarters * 1000.0 * 100.0 /
+                      (double(output.songTempo) * std::max(1, output.songSpeedPercent));
+    WaitUnlessStopped(output, clock, lengthMs - double(clock.nowMs() - start));
     for (const GroupNote& note : sounding)
         NoteOff(output, note.position, note.note);
     return lengthMs > 0;
@@ -54,8 +56,10 @@ void PlaySong(MidiOutput& output, Clock& clock, std::string_view text, bool repe
             kind == kKindPastEnd ? std::string_view{} : text.substr(k * kTokenLength, kTokenLength);
         ++k;
         if (kind == kKindRest) {
-            if (token == kRepeatPrevious)
-                passSounded |= PlayTokenGroup(output, clock, previous);
+            // "p 000" plays the group before it again; any other rest is
+            // silence for its length.
+            std::string_view played = token == kRepeatPrevious ? std::string_view(previous) : token;
+            passSounded |= PlayTokenGroup(output, clock, played);
         } else if (kind == kKindEndOfSong) {
             output.songStop = true;
             return;

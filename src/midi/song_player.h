@@ -24,7 +24,8 @@ using ShowMessage = std::function<void(const std::string&)>;
 // the 16th of a group have no channel and are not sounded.
 bool PlayTokenGroup(MidiOutput& output, Clock& clock, std::string_view group);
 
-// Plays the song until its end, its "*" token or the stop flag; with `repeat`
+// Plays the song until its end, its "*" token or the stop flag; a rest is
+// silence for its length, "p 000" the group before it again. With `repeat`
 // it starts again at the end until the stop flag is raised. A song with
 // nothing to sound ends after one pass even with `repeat`.
 void PlaySong(MidiOutput& output, Clock& clock, std::string_view text, bool repeat,

@@ -22,6 +22,8 @@ struct SoundSettings {
     bool soundActive = true;  // SuonoAttivo
     std::string soundfont;    // the built-in synthesizer's file; empty when it is not listed
     SpeakerSettings speaker;
+    // The user was told that no sound device could be opened (once a run).
+    bool noDeviceTold = false;
 
     // The device and instrument lists (and the MIDI play commands) are
     // enabled only when there is a device.

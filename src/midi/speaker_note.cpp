@@ -24,10 +24,16 @@ void SpeakerNote(SpeakerVoice& voice, const SpeakerSettings& settings, int code)
 }
 
 void PlaySpeakerScale(SpeakerVoice& voice, const SpeakerSettings& settings,
-                      std::string_view formula, int root) {
-    for (int code : SpeakerScaleCodes(formula, root))
+                      std::string_view formula, int root, const bool& stop) {
+    for (int code : SpeakerScaleCodes(formula, root)) {
+        if (stop)
+            break;
         SpeakerNote(voice, settings, code);
-    voice.waitSoundState();
+    }
+    if (!stop)
+        voice.waitSoundState();
+    if (stop)
+        voice.stopSound();
 }
 
 }  // namespace velmo

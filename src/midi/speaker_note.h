@@ -21,8 +21,9 @@ struct SpeakerSettings {
 // speaker tempo, and starts it.
 void SpeakerNote(SpeakerVoice& voice, const SpeakerSettings& settings, int code);
 
-// Plays the speaker scale and waits for its last note to end.
+// Plays the speaker scale and waits for its last note to end; once `stop`
+// is raised (by an event while it waits) the voice falls silent at once.
 void PlaySpeakerScale(SpeakerVoice& voice, const SpeakerSettings& settings,
-                      std::string_view formula, int root);
+                      std::string_view formula, int root, const bool& stop);
 
 }  // namespace velmo

@@ -189,7 +189,10 @@ ImportResult ImportTrackOfBytes(std::span<const std::uint8_t> file, int trackNo)
     const MidiHeader& header = reader.header();
     if (!reader.hasMidiIdentifier())
         result.messages.add(kMessageNotMidi);
-    if (header.format < 1) {
+    // A file of format 0 is read as its one track, which is most MIDI files
+    // people have; a header of format 0 with any other number of tracks is no
+    // such file.
+    if (header.format == 0 && header.trackCount != 1) {
         result.messages.add(kMessageNotFormatOne);
         return result;
     }

@@ -85,7 +85,8 @@ struct ImportResult {
 };
 
 // The song text of track `trackNo` (1-based); track 1 is always read first,
-// for its time signature, and its text stands when trackNo names no other track.
+// for its time signature, and its text stands when trackNo names no other
+// track. A file of format 0 is read as its one track.
 ImportResult ImportTrack(const std::filesystem::path& fileName, int trackNo);
 ImportResult ImportTrackOfBytes(std::span<const std::uint8_t> file, int trackNo);
 

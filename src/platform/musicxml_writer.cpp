@@ -10,7 +10,6 @@ namespace {
 
 constexpr const char* kSteps = "CCDDEFFGGAAB";
 constexpr int kAlters[12] = {0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0};
-constexpr int kGuitarProgram = 25;  // General MIDI's nylon-string guitar, counted from 1
 
 void WritePitch(QXmlStreamWriter& xml, const QString& prefix, int midiPitch) {
     int pc = midiPitch % 12;
@@ -23,6 +22,14 @@ void WritePitch(QXmlStreamWriter& xml, const QString& prefix, int midiPitch) {
 void WriteAttributes(QXmlStreamWriter& xml, const TabScore& score) {
     xml.writeStartElement("attributes");
     xml.writeTextElement("divisions", QString::number(score.divisions));
+    xml.writeStartElement("key");
+    xml.writeTextElement("fifths", QString::number(score.fifths));
+    xml.writeTextElement("mode", "major");
+    xml.writeEndElement();
+    xml.writeStartElement("time");
+    xml.writeTextElement("beats", QString::number(score.beats));
+    xml.writeTextElement("beat-type", QString::number(score.beatType));
+    xml.writeEndElement();
     xml.writeStartElement("clef");
     xml.writeTextElement("sign", "TAB");
     xml.writeTextElement("line", "5");
@@ -92,15 +99,15 @@ void WritePartList(QXmlStreamWriter& xml) {
     xml.writeStartElement("part-list");
     xml.writeStartElement("score-part");
     xml.writeAttribute("id", "P1");
-    xml.writeTextElement("part-name", "Guitar");
+    xml.writeTextElement("part-name", kGuitarPartName);
     xml.writeStartElement("score-instrument");
     xml.writeAttribute("id", "P1-I1");
-    xml.writeTextElement("instrument-name", "Guitar");
+    xml.writeTextElement("instrument-name", kGuitarPartName);
     xml.writeEndElement();
     xml.writeStartElement("midi-instrument");
     xml.writeAttribute("id", "P1-I1");
     xml.writeTextElement("midi-channel", "1");
-    xml.writeTextElement("midi-program", QString::number(kGuitarProgram));
+    xml.writeTextElement("midi-program", QString::number(kGuitarProgram + 1));  // counted from 1
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndElement();

@@ -56,8 +56,9 @@ namespace {
 
 // What the program says of its settings file at the start: nothing when it
 // holds the catalogue; a message when it is missing or empty; an unreadable
-// one serves the delivered file instead and is reported by the file itself.
-TEST(PrepareSettingsFile, MissingEmptyAndUnreadableFiles) {
+// one, or a text without the catalogue (another's), serves the delivered file
+// instead and is reported by the file itself.
+TEST(PrepareSettingsFile, MissingEmptyUnreadableAndForeignFiles) {
     TempFolder folder;
     fs::create_directories(folder / "share");
     WriteBytes(folder / "share" / "VelmoGtr.INI", "[Scales]\r\n0=Ionico         0221222\r\n");
@@ -76,6 +77,18 @@ TEST(PrepareSettingsFile, MissingEmptyAndUnreadableFiles) {
     EXPECT_EQ(PrepareSettingsFile(unreadable, folder / "share"), "");
     EXPECT_EQ(unreadable.read("Scales", "0"), "Ionico         0221222");
     EXPECT_EQ(unreadable.problems().size(), 1u);
+
+    // A text without the catalogue is another's: refused as it is.
+    const std::string utf16("\xFF\xFE[\0S\0]\0", 8);
+    fs::create_directories(folder / "other");
+    WriteBytes(folder / "other" / "VelmoGtr.INI", utf16);
+    SettingsFile other(folder / "other" / "VelmoGtr.INI");
+    EXPECT_EQ(PrepareSettingsFile(other, folder / "share"), "");
+    EXPECT_EQ(other.read("Scales", "0"), "Ionico         0221222");
+    EXPECT_FALSE(other.write("Settings", "Toolbar", "Yes"));
+    EXPECT_EQ(ReadBytes(folder / "other" / "VelmoGtr.INI"), utf16);
+    ASSERT_EQ(other.problems().size(), 1u);
+    EXPECT_NE(other.problems()[0].find("non contiene il catalogo"), std::string::npos);
 }
 
 }  // namespace

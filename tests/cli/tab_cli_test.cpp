@@ -53,7 +53,7 @@ TEST(TabCli, SettingsTuningAndFiles) {
     std::string xml = ReadBytes(folder / "song.musicxml");
     EXPECT_NE(xml.find("<score-partwise version=\"4.0\">"), std::string::npos);
     EXPECT_NE(xml.find("<string>1</string>"), std::string::npos);
-    EXPECT_EQ(ReadBytes(folder / "song.mid").substr(0, 10), std::string("MThd\0\0\0\6\0\0", 10));
+    EXPECT_EQ(ReadBytes(folder / "song.mid").substr(0, 10), std::string("MThd\0\0\0\6\0\1", 10));
 }
 
 TEST(TabCli, Failures) {

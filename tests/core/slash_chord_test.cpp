@@ -12,16 +12,12 @@ TEST(SlashChord, TheBassFollowsTheLastSlash) {
         int bass;
         const char* badBass;
     } cases[] = {
-        {"C/E", "C", 4, ""},
-        {"G/B", "G", 11, ""},
-        {"D/F#", "D", 6, ""},
-        {"Am7/G", "Am7", 7, ""},
-        {"Bb/Ab", "Bb", 8, ""},
-        {"C7/9", "C7/9", -1, ""},    // the parser's joined extensions
-        {"C6/9/E", "C6/9", 4, ""},   // both at once
-        {"C/", "C/", -1, ""},
-        {"Cmaj7", "Cmaj7", -1, ""},
-        {"C/H", "C/H", -1, "H"},     // a word that is no note
+        {"C/E", "C", 4, ""},        {"G/B", "G", 11, ""},
+        {"D/F#", "D", 6, ""},       {"Am7/G", "Am7", 7, ""},
+        {"Bb/Ab", "Bb", 8, ""},     {"C7/9", "C7/9", -1, ""},  // the parser's joined extensions
+        {"C6/9/E", "C6/9", 4, ""},                             // both at once
+        {"C/", "C/", -1, ""},       {"Cmaj7", "Cmaj7", -1, ""},
+        {"C/H", "C/H", -1, "H"},  // a word that is no note
         {"C/Ex", "C/Ex", -1, "Ex"},
     };
     for (const Case& c : cases) {

@@ -78,9 +78,12 @@ TEST(SharedMidiFixtures, KnownFilesGiveTheirTracksAndSongs) {
               2,
               "e 202f 202g 202a 202\\ 000b 202c 302d 302e 302\\ 000",
               {}},
-             {"edge-cases/test-c-major-scale.mid", 1, "", {kMessageNotFormatOne}},
+             {"edge-cases/test-c-major-scale.mid",  // format 0: its one track
+              1,
+              "c 202d 202e 202f 202\\ 000g 202a 202b 202c 302\\ 000",
+              {}},
              {"edge-cases/test-empty-file.mid", 1, "", {kMessageNotMidi, kMessageNotFormatOne}},
-             {"malformed/MIDIBadHeaderSMTPE.mid", 1, "", {kMessageNotFormatOne}},
+             {"malformed/MIDIBadHeaderSMTPE.mid", 1, "", {kMessageBadDivision}},
          }) {
         ImportResult result = ImportTrack(kFixtures / c.file, c.track);
         EXPECT_EQ(result.songText, c.song) << c.file;

@@ -4,6 +4,7 @@
 
 #include "midi/midi_event.h"
 #include "midi/midi_file.h"
+#include "midi/track_import.h"
 
 namespace velmo::testing {
 namespace {
@@ -21,6 +22,9 @@ struct ReadBack {
     int tracks = 0;
     std::uint32_t microsecondsPerQuarter = 0;
     int program = -1;
+    std::vector<int> timeSignature;  // numerator, denominator exponent
+    std::vector<std::string> trackNames;
+    int notesTrack = 0;  // the track that holds the notes, counted from 1
     std::vector<ReadNote> notes;
     MessageList messages;
 };
@@ -39,9 +43,14 @@ ReadBack Read(const std::string& bytes) {
             if (event.isMeta(0x51) && event.metaData.size() == 3) {
                 read.microsecondsPerQuarter =
                     event.metaData[0] << 16 | event.metaData[1] << 8 | event.metaData[2];
+            } else if (event.isMeta(kMetaTimeSignature)) {
+                read.timeSignature = {event.metaData[0], event.metaData[1]};
+            } else if (event.isMeta(kMetaTrackName)) {
+                read.trackNames.emplace_back(event.metaData.begin(), event.metaData.end());
             } else if (event.kind() == 0xC0) {
                 read.program = event.data1;
             } else if (event.isNoteOn()) {
+                read.notesTrack = read.tracks;
                 read.notes.push_back({now, 0, event.data1});
             } else if (event.isNoteOff()) {
                 for (ReadNote& note : read.notes) {
@@ -56,17 +65,20 @@ ReadBack Read(const std::string& bytes) {
     return read;
 }
 
-TEST(SongMidiFile, ReadsBackAsTheSong) {
+TEST(SongMidiFile, ATempoTrackThenANamedGuitarTrack) {
     // A quarter c, a dotted eighth chord c-e-g, an eighth rest, a bar line, a
     // half-note d, and the repeat of that d.
-    ReadBack read = Read(SongMidiFile("c 302c.304ea304ga304p 004\\ 000d 301p 000", 90, 24));
+    ReadBack read = Read(SongMidiFile("c 302c.304ea304ga304p 004\\ 000d 301p 000", 90));
     EXPECT_TRUE(read.identifier);
-    EXPECT_EQ(read.header.format, 0);
-    EXPECT_EQ(read.header.trackCount, 1);
-    EXPECT_EQ(read.tracks, 1);
+    EXPECT_EQ(read.header.format, 1);
+    EXPECT_EQ(read.header.trackCount, 2);
+    EXPECT_EQ(read.tracks, 2);
     EXPECT_EQ(read.header.division, kSongFileDivision);
     EXPECT_EQ(read.microsecondsPerQuarter, 60000000u / 90);
-    EXPECT_EQ(read.program, 24);
+    EXPECT_EQ(read.timeSignature, (std::vector<int>{9, 4}));  // the one bar: nine sixteenths
+    EXPECT_EQ(read.trackNames, std::vector<std::string>{"Guitar"});
+    EXPECT_EQ(read.program, 24);  // the nylon-string guitar the MusicXML export names too
+    EXPECT_EQ(read.notesTrack, 2);
     EXPECT_TRUE(read.messages.empty());
     EXPECT_EQ(read.notes, (std::vector<ReadNote>{{0, 480, 72},
                                                  {480, 840, 72},
@@ -76,18 +88,35 @@ TEST(SongMidiFile, ReadsBackAsTheSong) {
                                                  {2040, 3000, 74}}));
 }
 
+TEST(SongMidiFile, TheImportGivesBackTheSong) {
+    for (const char* song : {
+             "c 302d 302e 302f 302\\ 000g 301a 301\\ 000",                 // 4/4 with bar lines
+             "e 202p 002g 202\\ 000a 202b.202c 304\\ 000",                 // a rest, a dotted note
+             "c 302ea302ga302p 002d 302fa302aa302\\ 000b 301",             // chords
+             "c 302d 302e 302\\ 000f 302g 302a 302\\ 000b 301",            // 3/4
+             "p 004c 304d 304e 304\\ 000f.302g 304\\ 000",                 // a pickup rest, 2/4
+             "c 306d 306e 306f 306g 306a 306\\ 000b 302p 002\\ 000a 302",  // triplets
+             "d 302p 001p 001\\ 000e 302",                                 // rests over a bar line
+         }) {
+        std::string file = SongMidiFile(song, 120);
+        ImportResult imported = ImportTrackOfBytes(AsBytes(file), 2);
+        EXPECT_EQ(imported.songText, song);
+        EXPECT_TRUE(imported.messages.empty()) << song;
+    }
+}
+
 TEST(SongMidiFile, WhatThePlayerPassesOver) {
     // The tempo 0 plays at 120; a lone continuation, a group of no length,
     // an unknown letter and everything after "*" give no note.
-    ReadBack read = Read(SongMidiFile("ea304c 300X 304e 304*    g 304", 0, 0));
+    ReadBack read = Read(SongMidiFile("ea304c 300X 304e 304*    g 304", 0));
     EXPECT_EQ(read.microsecondsPerQuarter, 500000u);
     EXPECT_EQ(read.notes, (std::vector<ReadNote>{{0, 240, 76}}));
     // A song with nothing to sound is still a file the reader takes.
-    read = Read(SongMidiFile("", 120, 0));
+    read = Read(SongMidiFile("", 120));
     EXPECT_TRUE(read.notes.empty());
-    EXPECT_EQ(read.tracks, 1);
+    EXPECT_EQ(read.tracks, 2);
     // Long silences: delta times of several bytes.
-    read = Read(SongMidiFile("p 001p 001p 001p 001p 001p 001p 001p 001p 001c 302", 120, 0));
+    read = Read(SongMidiFile("p 001p 001p 001p 001p 001p 001p 001p 001p 001c 302", 120));
     EXPECT_EQ(read.notes, (std::vector<ReadNote>{{9 * 960, 9 * 960 + 480, 72}}));
 }
 

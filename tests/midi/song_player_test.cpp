@@ -98,11 +98,35 @@ TEST_F(SongFixture, RestsRepeatsAndOffsets) {
 
     backend.clear();
     output.songNoteOffset = -12;
-    play("c 302p 002\\ 000c 302");  // other rests and bar lines take no time
+    play("c 302p 002\\ 000c 302");  // another rest is silence; a bar line takes no time
     EXPECT_EQ(backend.messages(), (Messages{{1400, 0x90, 60, 127},
                                             {1900, 0x90, 60, 0},
-                                            {1900, 0x90, 60, 127},
-                                            {2400, 0x90, 60, 0}}));
+                                            {2400, 0x90, 60, 127},
+                                            {2900, 0x90, 60, 0}}));
+}
+
+TEST_F(SongFixture, EveryRestTakesItsLength) {
+    struct Case {
+        const char* song;
+        std::vector<std::int64_t> starts;  // of the notes, from the song's start
+    };
+    for (const Case& c : std::vector<Case>{
+             {"c 104d 104p 108e 104*", {0, 250, 625}},
+             {"p 002c 104", {500}},
+             {"c 104p.004d 104", {0, 625}},            // a dotted eighth rest
+             {"c 104p 006p 006p 006d 104", {0, 751}},  // triplet rests, each a whole ms
+         }) {
+        backend.clear();
+        std::int64_t start = clock.nowMs();
+        play(c.song);
+        std::vector<std::int64_t> starts;
+        for (const RecordedMessage& message : backend.messages()) {
+            if (message.data2 > 0)
+                starts.push_back(message.timeMs - start);
+        }
+        EXPECT_EQ(starts, c.starts) << c.song;
+    }
+    EXPECT_EQ(SongLengthMs("c 104d 104p 108e 104*", 120), 875 + 400);  // a lone "*" is no token
 }
 
 TEST_F(SongFixture, EndOfSongTokenStopsAtOnce) {
@@ -134,9 +158,10 @@ TEST(SongPlayer, RepeatsUntilStopped) {
     clock.stopAtMs = 1200;
     ASSERT_TRUE(OpenMidiOutput(output, -1));
     PlaySong(output, clock, "c 302", true, [](const std::string&) {});
-    EXPECT_EQ(clock.nowMs(), 1500 + 400);  // the group sounding at 1200 ends first
+    EXPECT_EQ(clock.nowMs(), 1200 + 400);  // the group sounding at 1200 is cut there
     EXPECT_EQ(backend.messages().size(), 6u);
     EXPECT_EQ(backend.messages()[4].timeMs, 1000);
+    EXPECT_EQ(backend.messages()[5].timeMs, 1200);
 
     // A song with nothing to sound does not repeat forever.
     PlaySong(output, clock, "\\ 000p 004", true, [](const std::string&) {});

@@ -81,7 +81,7 @@ TEST(SpeakerScale, RendersSquareWavesAtTheScalePitches) {
     FakeClock clock;
     SampleTimeline timeline(44100);
     SpeakerVoice voice(clock, timeline);
-    PlaySpeakerScale(voice, SpeakerSettings{}, "0221222", 0);
+    PlaySpeakerScale(voice, SpeakerSettings{}, "0221222", 0, false);
     TempFolder folder;
     ASSERT_TRUE(WriteWavFile(folder / "scale.wav", ToPcm16(timeline.samples()), 1, 44100));
     Wav wav = ReadWav(folder / "scale.wav");

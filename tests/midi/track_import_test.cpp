@@ -107,17 +107,29 @@ TEST(TrackImport, NothingOfTrackOneLeaksIntoTheTrackImported) {
     EXPECT_EQ(Import(file, 2), "e 202");  // and nothing carries over between imports
 }
 
-TEST(TrackImport, RefusesFormatZeroAndDivisionsItCannotCount) {
+TEST(TrackImport, FormatZeroIsReadAsItsOneTrack) {
+    Bytes song = Join({Quarter(60), Quarter(62), EndOfTrack()});
+    for (int track : {1, 2}) {  // whatever track is asked for
+        ImportResult result = ImportTrackOfBytes(MidiFile(0, 96, {Track(song)}), track);
+        EXPECT_EQ(result.songText, "c 202d 202");
+        EXPECT_TRUE(result.messages.empty());
+    }
+}
+
+TEST(TrackImport, RefusesWhatIsNoFileOfItsFormatAndDivisionsItCannotCount) {
     struct Case {
         int format;
         int division;
+        int tracks;
         const char* message;
     };
-    for (const Case& c : std::vector<Case>{{0, 96, kMessageNotFormatOne},
-                                           {1, 0, kMessageBadDivision},
-                                           {1, 0xE728, kMessageBadDivision}}) {
-        ImportResult result =
-            ImportTrackOfBytes(MidiFile(c.format, c.division, {Track(Quarter(60))}), 1);
+    for (const Case& c : std::vector<Case>{{0, 96, 2, kMessageNotFormatOne},  // format 0: one track
+                                           {1, 0, 1, kMessageBadDivision},
+                                           {1, 0xE728, 1, kMessageBadDivision}}) {
+        Bytes file = c.tracks == 1
+                         ? MidiFile(c.format, c.division, {Track(Quarter(60))})
+                         : MidiFile(c.format, c.division, {Track(Quarter(60)), Track(Quarter(62))});
+        ImportResult result = ImportTrackOfBytes(file, 1);
         EXPECT_EQ(result.songText, "");
         EXPECT_EQ(result.messages.texts, std::vector<std::string>{c.message});
     }

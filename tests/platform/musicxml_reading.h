@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 #include <QXmlStreamReader>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace velmo::testing {
@@ -22,6 +24,9 @@ struct XmlScore {
     bool tabClef = false;
     std::vector<int> tuning;  // staff-tuning lines in order (line 1, the lowest, first)
     int measures = 0;
+    // The first key and time signature; none read when absent.
+    std::optional<int> fifths;
+    std::optional<std::pair<int, int>> time;  // beats, beat type
     std::vector<XmlNote> notes;
 };
 
@@ -57,6 +62,12 @@ inline XmlScore ReadMusicXml(const QByteArray& bytes) {
             ++score.measures;
         } else if (name == u"divisions") {
             divisions = xml.readElementText().toInt();
+        } else if (name == u"fifths" && !score.fifths) {
+            score.fifths = xml.readElementText().toInt();
+        } else if (name == u"beats" && !score.time) {
+            score.time = std::pair(xml.readElementText().toInt(), 0);
+        } else if (name == u"beat-type" && score.time && score.time->second == 0) {
+            score.time->second = xml.readElementText().toInt();
         } else if (name == u"sign") {
             score.tabClef |= xml.readElementText() == "TAB";
         } else if (name == u"note" || name == u"staff-tuning") {

@@ -61,6 +61,8 @@ TEST(MusicXml, ATabStaffWithStringsAndFrets) {
     EXPECT_TRUE(read.tabClef);
     EXPECT_EQ(read.tuning, (std::vector<int>{40, 45, 50, 55, 59, 64}));
     EXPECT_EQ(read.measures, 3);
+    EXPECT_EQ(read.fifths, 0);              // C major
+    EXPECT_EQ(read.time, std::pair(2, 4));  // the bars hold two quarters
     EXPECT_EQ(read.notes, NotesOf(score));
     EXPECT_TRUE(document.contains("<staff-lines>6</staff-lines>"));
     EXPECT_TRUE(document.contains("<actual-notes>3</actual-notes>"));
@@ -133,6 +135,8 @@ TEST(MusicXml, ANotationProgramReadsTheNotes) {
     EXPECT_TRUE(back->tabClef);
     EXPECT_EQ(back->tuning, (std::vector<int>{40, 45, 50, 55, 59, 64}));
     EXPECT_EQ(back->measures, 3);
+    EXPECT_EQ(back->fifths, 0);
+    EXPECT_EQ(back->time, std::pair(2, 4));
     EXPECT_EQ(Sounding(back->notes, false), Sounding(NotesOf(score), false));
     // Every position it gives sounds the note.
     for (const XmlNote& note : Sounding(back->notes, true)) {
@@ -183,6 +187,8 @@ TEST(MusicXml, LilyPondReadsTheStringsAndTheTuning) {
         << process.readAll().toStdString();
     QString ly = QString::fromStdString(ReadBytes(folder / "song.ly"));
     QString music = ly.section("PartPOneVoiceOne =", 1).section("\\n    }", 0, 0);
+    EXPECT_TRUE(ly.contains("\\time 2/4")) << "the metre of the bars";
+    EXPECT_TRUE(ly.contains("\\key c \\major")) << "the key";
 
     std::vector<int> strings;
     for (const QRegularExpressionMatch& mark :

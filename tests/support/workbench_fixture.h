@@ -36,6 +36,8 @@ protected:
     virtual std::vector<MidiDevice> midiDevices() const {
         return {{kBuiltInSynthesizerId, kBuiltInSynthesizerName}, {0, "Porta MIDI 0"}};
     }
+    // The devices listed that cannot be opened (a machine without audio).
+    virtual std::vector<int> failingDevices() const { return {}; }
 
     void SetUp() override {
         TestApplication();
@@ -46,7 +48,7 @@ protected:
     // Starts the program with its settings file in `programFolder`.
     void startIn(const std::filesystem::path& programFolder) {
         settings = std::make_unique<SettingsFile>(programFolder / "VelmoGtr.INI");
-        midi = std::make_unique<RecordingBackend>(clock, midiDevices());
+        midi = std::make_unique<RecordingBackend>(clock, midiDevices(), failingDevices());
         workbench = std::make_unique<Workbench>(
             PlatformServices{*settings, prompts, clock, tooltips, modal, programFolder, programs},
             SoundDevices{*midi, speaker});

@@ -78,7 +78,8 @@ int Positions(Invocation& call) {
     VectorLogSink tablatureLog;
     UnboundedRun run;
     PlayabilityOrder order(list1, guitar, settings, nullptr);
-    ChordSearch search(guitar, settings, {list1, text1, analysisLog, tablatureLog, &order, {}},
+    SearchEvents* events = settings.OrdinePerGiocabilita ? &order : nullptr;
+    ChordSearch search(guitar, settings, {list1, text1, analysisLog, tablatureLog, events, {}},
                        run);
     search.StartSearch(NoteName(asked.root) + (named ? Utf8ToLatin1(name) : asked.name),
                        asked.formula, asked.root);

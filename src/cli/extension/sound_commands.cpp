@@ -13,6 +13,7 @@
 #include "midi/backend/system_sound.h"
 #include "midi/instrument_names.h"
 #include "midi/message_list.h"
+#include "midi/practice_playback.h"
 #include "midi/song_player.h"
 
 namespace velmo::cli {
@@ -29,16 +30,60 @@ std::string SoundfontSetting() {
                    std::filesystem::path(DataFolder()) / kSettingsFileName);
 }
 
+// The practice flags of play; none of them given plays the song as it is.
+PracticeSettings TakePracticeFlags(std::vector<std::string>& args) {
+    PracticeSettings practice;
+    std::string value;
+    if (TakeOption(args, "--speed", value))
+        practice.speedPercent =
+            int(ParseNumber(value, "--speed", kMinSpeedPercent, kMaxSpeedPercent));
+    if (TakeOption(args, "--count-in", value))
+        practice.countInBars = int(ParseNumber(value, "--count-in", 0, kMaxCountInBars));
+    practice.metronome = TakeFlag(args, "--metronome");
+    if (TakeOption(args, "--loop", value) &&
+        (!ParseLoopRange(value, practice.loopFirstBar, practice.loopLastBar) ||
+         practice.loopFirstBar < 1 || practice.loopLastBar < practice.loopFirstBar)) {
+        throw UsageError("--loop needs bars A-B with 1 <= A <= B: " + Quoted(value));
+    }
+    if (TakeOption(args, "--times", value))
+        practice.times = int(ParseNumber(value, "--times", 0, kMaxLoopTimes));
+    if (TakeOption(args, "--speed-up", value))
+        practice.speedUpPercent = int(ParseNumber(value, "--speed-up", 0, kMaxSpeedUpPercent));
+    return practice;
+}
+
+struct SongToPlay {
+    std::string text;
+    PracticeSettings practice;
+    int program = kKotoProgram;
+};
+
 // Plays the song; its messages (each once) go to standard error in one line.
-void PlayOn(MidiOutput& output, Clock& clock, const std::string& song, int program) {
+void PlayOn(MidiOutput& output, Clock& clock, const SongToPlay& song) {
     OpenMidiOutput(output, kBuiltInSynthesizerId);
-    SetInstrument(output, 0, 0, program);
+    SetInstrument(output, 0, 0, song.program);
     MessageList messages;
-    PlaySong(output, clock, song, false, [&](const std::string& text) { messages.add(text); });
+    if (song.practice.practising()) {
+        output.songSpeedPercent = song.practice.speedPercent;
+        PlayPractice(
+            output, clock,
+            BuildPracticePlan(ReadSongTimeline(song.text), song.practice, output.songNoteOffset));
+    } else {
+        PlaySong(output, clock, song.text, false,
+                 [&](const std::string& text) { messages.add(text); });
+    }
     SilenceAll(output);
     CloseMidiOutput(output);
     if (!messages.empty())
         std::cerr << OneLine(messages.texts) << "\n";
+}
+
+// How long the song plays, or -1 when it plays until it is stopped.
+std::int64_t PlayingMs(const SongToPlay& song, int tempo) {
+    if (!song.practice.practising())
+        return SongLengthMs(song.text, tempo);
+    return PracticeLengthMs(BuildPracticePlan(ReadSongTimeline(song.text), song.practice, 0), tempo,
+                            song.practice.speedPercent);
 }
 
 int Play(Invocation& call) {
@@ -46,13 +91,26 @@ int Play(Invocation& call) {
     bool render = TakeOption(call.args, "--render", renderTo);
     TakeOption(call.args, "--tempo", tempo);
     TakeOption(call.args, "--program", program);
-    int programNumber =
-        program.empty() ? kKotoProgram : int(ParseNumber(program, "--program", 0, 127));
+    SongToPlay song;
+    song.practice = TakePracticeFlags(call.args);
+    if (!program.empty())
+        song.program = int(ParseNumber(program, "--program", 0, 127));
     int songTempo = tempo.empty() ? 0 : int(ParseNumber(tempo, "--tempo", 1, kMaxTempo));
-    std::string song = ReadSongFile(OneArgument(call, "SONGFILE"));
-    if (render && SongLengthMs(song, songTempo) > kMaxRenderMs) {
-        throw WorkFailure("the song lasts longer than the " + std::to_string(kMaxRenderMs / 60000) +
-                          " minutes a rendering may last");
+    song.text = ReadSongFile(OneArgument(call, "SONGFILE"));
+    if (song.practice.practising()) {
+        std::string problem = PracticeProblem(song.practice, ReadSongTimeline(song.text));
+        if (!problem.empty())
+            throw WorkFailure(OneLine({problem}));
+    }
+    if (render) {
+        std::int64_t ms = PlayingMs(song, songTempo);
+        if (ms < 0)
+            throw UsageError("--times 0 plays until it is stopped: a rendering needs --times N");
+        if (ms > kMaxRenderMs) {
+            throw WorkFailure("the song lasts longer than the " +
+                              std::to_string(kMaxRenderMs / 60000) +
+                              " minutes a rendering may last");
+        }
     }
 
     SystemSound sound(SoundfontSetting(), !render);
@@ -63,7 +121,7 @@ int Play(Invocation& call) {
         OfflineRendering rendering(*sound.synthesizer(), clock);
         MidiOutput output(rendering);
         output.songTempo = songTempo;
-        PlayOn(output, clock, song, programNumber);
+        PlayOn(output, clock, song);
         if (!rendering.writeWav(renderTo, kReleaseTailMs))
             throw WorkFailure("cannot write " + Quoted(renderTo));
         return 0;
@@ -74,7 +132,7 @@ int Play(Invocation& call) {
     SteadyClock clock;
     MidiOutput output(sound);
     output.songTempo = songTempo;
-    PlayOn(output, clock, song, programNumber);
+    PlayOn(output, clock, song);
     clock.waitMs(kReleaseTailMs);
     return 0;
 }
@@ -98,9 +156,14 @@ VELMO_CLI_COMMAND({"devices", "devices",
                        return 0;
                    }});
 
-VELMO_CLI_COMMAND({"play", "play SONGFILE [--render OUT.wav] [--tempo N] [--program N]",
+VELMO_CLI_COMMAND({"play",
+                   "play SONGFILE [--render OUT.wav] [--tempo N] [--program N] [--speed P] "
+                   "[--count-in N] [--metronome] [--loop A-B] [--times N] [--speed-up P]",
                    "plays a song file on the built-in synthesizer (tempo 1..1000, program "
-                   "0..127), or renders up to ten minutes of it to a WAV file",
+                   "0..127), or renders up to ten minutes of it to a WAV file; for practice: "
+                   "speed 25..200 % of the tempo, a count-in of 0..8 bars of clicks, a "
+                   "metronome click on every beat, bars A-B played 0..99 times (0 until "
+                   "stopped) and P 0..50 % faster after each time",
                    Play});
 
 }  // namespace velmo::cli

@@ -13,7 +13,6 @@
 #include "finder/songs/melody_mapping.h"
 #include "finder/songs/note_placement.h"
 #include "finder/songs/way_score.h"
-#include "midi/instrument_names.h"
 #include "midi/song_midi.h"
 #include "platform/musicxml_writer.h"
 
@@ -166,7 +165,7 @@ int Tab(Invocation& call) {
     }
     if (!request.midiFile.empty()) {
         std::string problem =
-            ReplaceFileContents(request.midiFile, SongMidiFile(request.song.text, 0, kKotoProgram));
+            ReplaceFileContents(request.midiFile, SongMidiFile(request.song.text, 0));
         if (!problem.empty())
             Fail(problem);
     }

@@ -19,7 +19,9 @@ FoundPositions ChordPositions(const Instrument& instrument, const SearchSettings
     std::string text1;
     NullLogSink log;
     PlayabilityOrder order(found.entries, instrument, keys, nullptr);
-    ChordSearch search(instrument, keys, {found.entries, text1, log, log, &order, {}}, run);
+    // Without the order the search runs with no events, which spares it the counters.
+    SearchEvents* events = keys.OrdinePerGiocabilita ? &order : nullptr;
+    ChordSearch search(instrument, keys, {found.entries, text1, log, log, events, {}}, run);
     search.StartSearch(caption, formula, key);
     found.stopped = search.stopRequested();
     return found;

@@ -22,10 +22,20 @@ ChordSearch::ChordSearch(const Instrument& instrument, const SearchSettings& set
       verdicts_(settings, 0, 0) {}
 
 std::string ChordSearch::counters() const {
-    return std::to_string(SelectedCount) + "/" + std::to_string(AnalysedCount);
+    return std::to_string(SelectedCount) + "/" + std::to_string(analysedCount());
+}
+
+int ChordSearch::analysedCount() const {
+    if (analysedPending_) {
+        analysedPending_ = false;
+        long literal = LiteralAnalysedCount(neck_, settings_, verdicts_);
+        AnalysedCount = int(std::min(AnalysedCount + literal, long(INT_MAX)));
+    }
+    return AnalysedCount;
 }
 
 void ChordSearch::setChord(const SearchChord& chord) {
+    analysedCount();  // the count of the chord set before, while it still can be
     chord_ = chord;
     neck_.lay(instrument_, chord, settings_.FretLimit());
     verdicts_ = ToneVerdicts(settings_, chord.SearchKey, chord.ChordPitchMask());
@@ -36,6 +46,9 @@ void ChordSearch::StartSearch(const std::string& caption, std::string_view formu
     StopRequested = false;
     caption_ = caption;
     formula_ = std::string(formula);
+    // The entries listed before the search; a key's entries never repeat one
+    // of another key, whose note name they do not begin with.
+    listed_.reset();
     for (int k = 0; k < 12; ++k) {
         int key = PitchClass(firstKey + k);
         caption_ = NoteName(key) + (caption_.size() > 2 ? caption_.substr(2) : "");
@@ -45,6 +58,7 @@ void ChordSearch::StartSearch(const std::string& caption, std::string_view formu
         out_.analysisLog.writeLine("Ricerca delle posizioni di " + caption_);
         SelectedCount = 0;
         AnalysedCount = 0;
+        analysedPending_ = false;
         nextCountersShown_ = 1000;
         setChord(BuildSearchChord(key, formula_));
         out_.Text1.clear();
@@ -85,8 +99,12 @@ void ChordSearch::searchPositions() {
     statistics_.judged += enumeration.judged();
     if (!completed)
         return;
-    // The candidates the literal enumeration would have counted.
-    countAnalysed(LiteralAnalysedCount(neck_, settings_, verdicts_));
+    // The candidates the literal enumeration would have counted, worked out
+    // now when the window shows them, else when they are asked for.
+    if (out_.events)
+        countAnalysed(LiteralAnalysedCount(neck_, settings_, verdicts_));
+    else
+        analysedPending_ = true;
     recordFound();
 }
 
@@ -340,19 +358,23 @@ void ChordSearch::record(int mode, bool fromWindow) {
     std::string entry = TrimRight(caption_);
     entry.append(slash).resize(15, ' ');
     entry.append("[").append(fretList).append("]");
-    if (!listed_.addUnlessListed(out_.List1, std::move(entry)))
+    if (!listed_.addUnlessListed(out_.List1, std::move(entry), !findsEachEntryOnce()))
         return;
-    out_.analysisLog.writeLine(" " + std::to_string(SelectedCount) + " " + out_.List1.back());
+    if (!out_.analysisLog.discards())
+        out_.analysisLog.writeLine(" " + std::to_string(SelectedCount) + " " + out_.List1.back());
     if (out_.events)
         out_.events->resultsChanged();
     ++SelectedCount;
     AddTextDiagram();
-    tablature_.AddTabColumn(working_, instrument_.lastString, out_.tablatureLog);
+    if (!out_.tablatureLog.discards())
+        tablature_.AddTabColumn(working_, instrument_.lastString, out_.tablatureLog);
 }
 
 void ChordSearch::AddTextDiagram() {
     if (out_.events)
         out_.events->countersShown(counters());
+    if (!keepsTextDiagrams())
+        return;
     if (!diagramHeading_) {
         std::string name = out_.namer ? out_.namer(formula_) : "";
         diagramHeading_ = name + NoteNamesText(chord_.SearchKey, formula_);
@@ -361,10 +383,12 @@ void ChordSearch::AddTextDiagram() {
     WriteTextDiagram(diagram_, caption_, Fingering_, working_, MinFret, chord_.SearchKey,
                      instrument_, settings_);
     for (const std::string& line : diagram_) {
-        out_.Text1.append(line).append(kLineEnd);
+        if (out_.keepText1)
+            out_.Text1.append(line).append(kLineEnd);
         out_.analysisLog.writeLine(line);
     }
-    out_.Text1 += kLineEnd;
+    if (out_.keepText1)
+        out_.Text1 += kLineEnd;
     out_.analysisLog.writeLine("");
     out_.analysisLog.writeLine("");
     if (out_.events)

@@ -56,6 +56,9 @@ struct SearchOutputs {
     LogSink& tablatureLog;  // guitar.tab
     SearchEvents* events = nullptr;
     ChordNamer namer;  // may be empty: the diagram's log line then has no chord name
+    // False when nothing shows Text1: it then stays empty, and the text
+    // diagrams are built only for an analysis log that keeps them.
+    bool keepText1 = true;
 };
 
 // A position accepted in mode 1, handed to the chord connection.
@@ -109,7 +112,7 @@ public:
     const SearchChord& chord() const { return chord_; }
     const std::string& caption() const { return caption_; }
     const Fingering& working() const { return working_; }
-    int analysedCount() const { return AnalysedCount; }
+    int analysedCount() const;
     int selectedCount() const { return SelectedCount; }
     int minFret() const { return MinFret; }
     int maxFret() const { return MaxFret; }
@@ -133,6 +136,9 @@ protected:
     // Adds `count` candidates to AnalysedCount, showing the counters at every
     // thousand.
     void countAnalysed(long count);
+    // Whether each entry the search records is found once only, so that the
+    // duplicate test need only look at the entries listed before the search.
+    virtual bool findsEachEntryOnce() const { return true; }
     // Asks the run control every few candidates; a stop ends the search.
     void pollRun();
 
@@ -142,7 +148,10 @@ protected:
     ChordOnNeck neck_;
     SearchStatistics statistics_;
     bool StopRequested = false;
-    int AnalysedCount = 0;
+    // AnalysedCount is worked out only once something shows it: the literal
+    // count takes longer than the search itself.
+    mutable int AnalysedCount = 0;
+    mutable bool analysedPending_ = false;
     int MinFret = 0;
     int MaxFret = 0;
     Fingering Fingering_{};
@@ -160,6 +169,7 @@ private:
     void judgeFullPosition(int mode);
     void record(int mode, bool fromWindow);
     void AddTextDiagram();
+    bool keepsTextDiagrams() const { return out_.keepText1 || !out_.analysisLog.discards(); }
     int pitchClassAt(int s, int fret) const { return (instrument_.openStringPitch[s] + fret) % 12; }
     int playedPitchClasses() const;
     bool passesStringFilter() const;
@@ -171,7 +181,7 @@ private:
     EntryPrefixIndex listed_;
 
     SearchChord chord_;
-    ToneVerdicts verdicts_;
+    mutable ToneVerdicts verdicts_;
     std::string caption_;
     std::string formula_;
     // The line that heads every text diagram of the chord, worked out at its

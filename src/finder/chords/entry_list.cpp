@@ -18,11 +18,8 @@ bool EntryPrefixIndex::follows(const PositionList& list) const {
 }
 
 void EntryPrefixIndex::follow(const PositionList& list) {
-    if (!follows(list)) {
-        lowered_.clear();
-        followed_ = 0;
-        stale_ = false;
-    }
+    if (!follows(list))
+        reset();
     for (std::size_t i = followed_; i < list.size(); ++i)
         lowered_.insert(ToLowerAscii(list[i]));
     followed_ = list.size();
@@ -30,12 +27,21 @@ void EntryPrefixIndex::follow(const PositionList& list) {
         last_ = list.back();
 }
 
-bool EntryPrefixIndex::addUnlessListed(PositionList& list, std::string entry) {
-    std::string lowered = ToLowerAscii(entry);
-    auto at = lowered_.lower_bound(lowered);
-    if (at != lowered_.end() && at->compare(0, lowered.size(), lowered) == 0)
-        return false;
-    lowered_.insert(at, std::move(lowered));
+void EntryPrefixIndex::reset() {
+    lowered_.clear();
+    followed_ = 0;
+    stale_ = false;
+}
+
+bool EntryPrefixIndex::addUnlessListed(PositionList& list, std::string entry, bool remember) {
+    if (!lowered_.empty() || remember) {
+        std::string lowered = ToLowerAscii(entry);
+        auto at = lowered_.lower_bound(lowered);
+        if (at != lowered_.end() && at->compare(0, lowered.size(), lowered) == 0)
+            return false;
+        if (remember)
+            lowered_.insert(at, std::move(lowered));
+    }
     // An entry changed in place meanwhile is seen when the list is next followed.
     bool followed = !stale_ && list.size() == followed_;
     list.push_back(std::move(entry));

@@ -23,8 +23,13 @@ class EntryPrefixIndex {
 public:
     // Brings the index up to `list`, indexing only the entries added since.
     void follow(const PositionList& list);
+    // Forgets every entry: the next follow indexes the whole list.
+    void reset();
     // Appends `entry` to `list` unless an entry of the list begins with it.
-    bool addUnlessListed(PositionList& list, std::string entry);
+    // With `remember` false the entry is not indexed (nor when the list is
+    // next followed): a search that never finds one entry twice leaves out
+    // what it added itself, so that only the entries listed before it are kept twice.
+    bool addUnlessListed(PositionList& list, std::string entry, bool remember = true);
 
 private:
     bool follows(const PositionList& list) const;

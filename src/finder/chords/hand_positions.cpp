@@ -35,9 +35,8 @@ IntervalMask EssentialTones(const std::vector<int>& tones) {
     return essential;
 }
 
-HandPositionSearch::HandPositionSearch(const Instrument& instrument,
-                                       const SearchSettings& settings, const SearchChord& chord,
-                                       RunControl& run)
+HandPositionSearch::HandPositionSearch(const Instrument& instrument, const SearchSettings& settings,
+                                       const SearchChord& chord, RunControl& run)
     : instrument_(instrument), settings_(settings), chord_(chord), run_(run) {
     chordMask_ = chord.ChordPitchMask();
     required_ = RotateUp(EssentialTones(chord.tones), chord.SearchKey);
@@ -160,8 +159,7 @@ void HandPositionSearch::dropPartialShapes(std::vector<FoundPosition>& found) {
             const Judged& a = judged_[p];
             const Judged& b = judged_[q];
             if (q == p || a.bass != b.bass || (a.strings & ~b.strings) != 0 ||
-                a.strings == b.strings || b.score > a.score + kFullerSlack ||
-                b.fingers > a.fingers)
+                a.strings == b.strings || b.score > a.score + kFullerSlack || b.fingers > a.fingers)
                 continue;
             bool same = true;
             for (int strings = a.strings; strings && same; strings &= strings - 1) {

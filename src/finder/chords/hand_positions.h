@@ -40,8 +40,8 @@ public:
 
 private:
     struct Placed {
-        int played = 0;   // pitch classes sounding
-        int strings = 0;  // sounding strings, bit s for string s
+        int played = 0;         // pitch classes sounding
+        int strings = 0;        // sounding strings, bit s for string s
         int low = 0, high = 0;  // the fretted span (low 0: nothing fretted yet)
         int frets = 0;          // distinct fretted frets, bit per fret
     };

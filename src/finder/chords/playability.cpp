@@ -78,7 +78,8 @@ Playability MeasurePlayability(const std::vector<int>& frets, const Instrument& 
             parts.barres += kOpenBesideBarre;
     }
     if (lo > 0) {
-        parts.stretch = kStretchPerFretWidth * std::max(0.0, CoveredWidths(lo, hi) - kComfortableWidths);
+        parts.stretch =
+            kStretchPerFretWidth * std::max(0.0, CoveredWidths(lo, hi) - kComfortableWidths);
         parts.height = kHeightPerFret * std::max(0, lo - kComfortableHeight);
     }
     for (int s = 0; s < strings; ++s) {

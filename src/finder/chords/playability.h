@@ -20,15 +20,16 @@ inline constexpr int kUnplayable = 999;
 
 // The parts of a difficulty, in points.
 struct PlayabilityParts {
-    double fingers = 0;   // fretting fingers
-    double barres = 0;    // barres, partial barres and arched fingers
-    double stretch = 0;   // the hand's span, in frets as wide as they are there
-    double height = 0;    // far up the neck
-    double muted = 0;     // muted strings inside the shape and at its edges
-    double open = 0;      // open strings while the hand is up the neck
-    double thin = 0;      // fewer than four sounding strings
-    double bass = 0;      // the lowest note is not the one the chord wants there
-    double total() const { return fingers + barres + stretch + height + muted + open + thin + bass;
+    double fingers = 0;  // fretting fingers
+    double barres = 0;   // barres, partial barres and arched fingers
+    double stretch = 0;  // the hand's span, in frets as wide as they are there
+    double height = 0;   // far up the neck
+    double muted = 0;    // muted strings inside the shape and at its edges
+    double open = 0;     // open strings while the hand is up the neck
+    double thin = 0;     // fewer than four sounding strings
+    double bass = 0;     // the lowest note is not the one the chord wants there
+    double total() const {
+        return fingers + barres + stretch + height + muted + open + thin + bass;
     }
 };
 

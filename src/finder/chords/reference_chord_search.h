@@ -16,6 +16,9 @@ public:
 
 private:
     void searchPositions() override;
+    // A position met through two combinations is recorded twice: the second
+    // time the duplicate test turns it away.
+    bool findsEachEntryOnce() const override { return false; }
     void EnumerateFrets(int s);
     struct FretRange {
         int low = 99, high = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/text.h"
+#include "core/song_metre.h"
 
 namespace velmo {
 
@@ -164,6 +165,7 @@ private:
 
 TabScore BuildTabScore(const Song& song, const Way& way, const Instrument& instrument) {
     ScoreBuilder builder(way, instrument);
+    Metre metre = SongMetre(song.text);
     int last = way.firstNote + int(way.notes.size()) - 1;
     int k = -1;
     for (const SongTextToken& token : SongTokens(song.text)) {
@@ -178,7 +180,11 @@ TabScore BuildTabScore(const Song& song, const Way& way, const Instrument& instr
             builder.rest(token);
         }
     }
-    return builder.finish();
+    TabScore score = builder.finish();
+    score.fifths = kSongKeyFifths;
+    score.beats = metre.beats;
+    score.beatType = metre.beatType;
+    return score;
 }
 
 }  // namespace velmo

@@ -82,7 +82,9 @@ std::string SystemSound::soundfontFile() {
 std::unique_ptr<MidiPort> SystemSound::open(int id) {
     if (id == kBuiltInSynthesizerId) {
         prepare();
-        if (!synth_)
+        // A synthesizer nobody can hear (no audio device) is not opened, so
+        // that the player can say there is no sound.
+        if (!synth_ || (liveAudio_ && !audio_))
             return nullptr;
         return std::make_unique<ForwardingPort>(
             [synth = synth_.get()](std::uint8_t status, std::uint8_t data1, std::uint8_t data2) {

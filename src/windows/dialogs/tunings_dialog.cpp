@@ -8,6 +8,7 @@
 #include "platform/list_entries.h"
 #include "platform/qt_text.h"
 #include "windows/shared/new_controls.h"
+#include "windows/shared/sound_session.h"
 
 namespace velmo {
 
@@ -30,7 +31,9 @@ TuningsDialog::TuningsDialog(PlatformServices& services, SharedState& state, QWi
     List1 =
         NewList("List1", "Accordatura corrente (da acuto a grave).", {10, 82, 100, 170}, Frame1);
     List1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    controls_ = {Frame1, List2, Command1, Text1, List1};
+    Command2 = NewButton("Command2", "Stop", "Ferma il suono (Esc).", {10, 22, 100, 26}, Frame1);
+    Command2->hide();
+    controls_ = {Frame1, List2, Command1, Text1, List1, Command2};
     buildMenus();
 
     connect(List2, &QListWidget::currentRowChanged, this, &TuningsDialog::SelectTuning);
@@ -49,6 +52,8 @@ void TuningsDialog::buildMenus() {
     menus_.addItem(edit, "NumeroCorde", "NumeroCorde");
     for (QAction* action : menus_.barActions())
         menuBar->addAction(action);
+    // Exit closes the window, as its close box does.
+    connect(item("Exit"), &QAction::triggered, this, &QWidget::close);
     connect(item("Aggiungi"), &QAction::triggered, this, &TuningsDialog::AddTuning);
     connect(item("Modifica"), &QAction::triggered, this, &TuningsDialog::ModifyTuning);
     connect(item("Elimina"), &QAction::triggered, this, &TuningsDialog::RemoveTuning);
@@ -118,8 +123,12 @@ void TuningsDialog::RetuneString(bool leftButton) {
 
 void TuningsDialog::PlayTuning() {
     Command1->setEnabled(false);
-    Playback chosen = ChosenPlayback(shared_.sound, midiOutput_, services().clock);
-    velmo::PlayTuning(chosen, shared_.instrument);
+    {
+        SoundSession session(services().prompts, shared_, midiOutput_, nullptr, Command2);
+        Command2->raise();
+        Playback chosen = ChosenPlayback(shared_.sound, midiOutput_, services().clock);
+        session.played(velmo::PlayTuning(chosen, shared_.instrument));
+    }
     Command1->setEnabled(true);
 }
 

@@ -31,8 +31,9 @@ public:
     QGroupBox* Frame1;
     QListWidget* List2;  // the tuning entries
     QPushButton* Command1;
-    QLineEdit* Text1;    // the strings of the entry last chosen
-    QListWidget* List1;  // the current tuning, highest string first
+    QPushButton* Command2;  // Stop, in Command1's place while the tuning plays
+    QLineEdit* Text1;       // the strings of the entry last chosen
+    QListWidget* List1;     // the current tuning, highest string first
     QMenuBar* menuBar;
 
     QAction* item(const QString& name) const { return menus_.item(name); }

@@ -57,9 +57,12 @@ void ChordFinderWindow::playPosition(const ChordPicture& picture, bool copy) {
     const SoundSettings& sound = state().sound;
     if (!sound.midiEnabled() || !sound.soundActive || !picture.drawn)
         return;
+    SoundSession session = soundSession();
     Playback chosen = ChosenPlayback(sound, midiOutput(), services().clock);
     std::string song;
-    if (PlayPosition(chosen, picture.soundingNotes, song) && copy)
+    bool opened = PlayPosition(chosen, picture.soundingNotes, song);
+    session.played(opened);
+    if (opened && copy)
         QGuiApplication::clipboard()->setText(ToQt(song));
 }
 

@@ -155,9 +155,12 @@ void ChordFinderWindow::playScalePosition(const ScalePicture& picture, bool copy
     const SoundSettings& sound = state().sound;
     if (!sound.midiEnabled() || !picture.drawn)
         return;
+    SoundSession session = soundSession();
     Playback chosen = ChosenPlayback(sound, midiOutput(), services().clock);
     std::string song;
-    if (PlayScalePosition(chosen, picture.playSequence(), picture.ascendingNotes, song) && copy)
+    bool opened = PlayScalePosition(chosen, picture.playSequence(), picture.ascendingNotes, song);
+    session.played(opened);
+    if (opened && copy)
         QGuiApplication::clipboard()->setText(ToQt(song));
 }
 

@@ -282,7 +282,11 @@ void ChordFinderWindow::EditaMus() {
 void ChordFinderWindow::SuonaMus() {
     MidiOutput& output = midiOutput();
     const SoundSettings& sound = state().sound;
-    OpenMidiOutput(output, sound.deviceId());
+    SoundSession session = soundSession();
+    bool opened = OpenMidiOutput(output, sound.deviceId());
+    session.played(opened);
+    if (!opened)
+        return;
     SetInstrument(output, 0, 0, sound.selectedInstrument);
     PlaySong(output, services().clock, state().melodyLine, false,
              [this](const std::string& message) { services().prompts.message(message); });
@@ -320,8 +324,7 @@ void ChordFinderWindow::ExportMidi() {
     std::string file = services().prompts.chooseFile(request);
     if (file.empty())
         return;
-    std::string bytes =
-        SongMidiFile(state().song.text, midiOutput().songTempo, state().sound.selectedInstrument);
+    std::string bytes = SongMidiFile(state().song.text, midiOutput().songTempo);
     std::string problem = ReplaceFileContents(file, bytes);
     if (!problem.empty())
         services().prompts.message(problem);

@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QShortcut>
 
 #include "platform/control_properties.h"
 #include "platform/language.h"
@@ -22,9 +23,18 @@ FrameWindow::FrameWindow(const WindowContext& context)
     exit_->setObjectName("Exit");
     finestre_ = new QMenu("&Finestre", this);
     finestre_->setObjectName("Finestre");
+    // Shown only while a sound plays; Esc does the same.
+    stop_ = new QPushButton("Stop", this);
+    stop_->setObjectName("StopSuono");
+    SetTag(stop_, "Ferma il suono (Esc).");
+    menuBar()->setCornerWidget(stop_, Qt::TopRightCorner);
+    stop_->hide();
     for (QObject* control : controls())
         SetHelpContext(control, 1);
     connect(exit_, &QAction::triggered, this, &QWidget::close);
+    // Ctrl+Q quits from whichever window of the frame is active.
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, &FrameWindow::closeSoon);
     connect(finestre_, &QMenu::aboutToShow, this, [this] { fillWindowList(finestre_); });
     connect(area_, &QMdiArea::subWindowActivated, this, &FrameWindow::showMenusOf);
     showMenusOf(nullptr);
@@ -35,11 +45,13 @@ FrameWindow::~FrameWindow() {
 }
 
 std::vector<QObject*> FrameWindow::controls() const {
-    return {file_, exit_, finestre_, const_cast<FrameWindow*>(this)};
+    return {file_, exit_, finestre_, const_cast<FrameWindow*>(this), stop_};
 }
 
 bool FrameWindow::applyLanguage() {
-    return ApplyLanguage(context_.services.settings, objectName(), controls());
+    bool rebuilt = ApplyLanguage(context_.services.settings, objectName(), controls());
+    stop_->setToolTip(Tag(stop_));
+    return rebuilt;
 }
 
 QMdiSubWindow* FrameWindow::addChild(QWidget* window) {
@@ -84,6 +96,10 @@ void FrameWindow::bringToFront(QWidget* window) {
     child->move(place.topLeft());
     child->raise();
     area_->setActiveSubWindow(child);
+}
+
+QAbstractButton* FrameWindow::stopButton() {
+    return stop_;
 }
 
 void FrameWindow::closeSoon() {

@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QPushButton>
 #include <vector>
 
 #include "windows/shared/window_context.h"
@@ -27,6 +28,7 @@ public:
     void fillWindowList(QMenu* menu) override;
     void bringToFront(QWidget* window) override;
     void closeSoon() override;
+    QAbstractButton* stopButton() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -39,6 +41,7 @@ private:
     QMenu* file_;
     QAction* exit_;
     QMenu* finestre_;
+    QPushButton* stop_;
 };
 
 }  // namespace velmo

@@ -105,6 +105,8 @@ void MainWindow::connectMenus() {
         tablatureLog().reopen();
     });
     on("boxac", [this] { analyse(); });
+    // Exit leaves the program, as closing the frame does.
+    on("Exit", [this] { windows().frame()->closeSoon(); });
     on("MostraAnalisiPrecedente", [this] { showPreviousAnalysis(); });
     on("ImportaMus", [this] { ImportMelody(); });
     on("DescrizioneAccordoSuTastiera", [this] { windows().loadFretboardChord().showInFront(); });

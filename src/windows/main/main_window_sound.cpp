@@ -26,24 +26,29 @@ void MainWindow::connectSoundCommands() {
         const SoundSettings& sound = state().sound;
         if (!sound.midiEnabled() || !sound.soundActive)
             return;
+        SoundSession session = soundSession();
         Playback chosen = playback();
-        PlayTuning(chosen, state().instrument);
+        session.played(PlayTuning(chosen, state().instrument));
     });
     on("SuonaScalaMidi", [this, playback, objectToPlay] {
         if (std::optional<std::string> formula = objectToPlay()) {
+            SoundSession session = soundSession();
             Playback chosen = playback();
-            PlayScale(chosen, *formula, List3->currentRow());
+            session.played(PlayScale(chosen, *formula, List3->currentRow()));
         }
     });
     on("SuonaAccordoMidi", [this, playback, objectToPlay] {
         if (std::optional<std::string> formula = objectToPlay()) {
+            SoundSession session = soundSession();
             Playback chosen = playback();
-            PlayChord(chosen, *formula, List3->currentRow());
+            session.played(PlayChord(chosen, *formula, List3->currentRow()));
         }
     });
     on("SuonaScala", [this, objectToPlay] {
         if (std::optional<std::string> formula = objectToPlay()) {
-            PlaySpeakerScale(speakerVoice(), state().sound.speaker, *formula, List3->currentRow());
+            SoundSession session = soundSession();
+            PlaySpeakerScale(speakerVoice(), state().sound.speaker, *formula, List3->currentRow(),
+                             midiOutput().songStop);
         }
     });
     // The menu item and the settings window's check box are one switch.

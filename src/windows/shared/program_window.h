@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/velmo_window.h"
+#include "windows/shared/sound_session.h"
 #include "windows/shared/window_context.h"
 
 namespace velmo {
@@ -20,6 +21,11 @@ protected:
     MidiOutput& midiOutput() const { return context_.midiOutput; }
     SpeakerVoice& speakerVoice() const { return context_.speakerVoice; }
     const WindowContext& context() const { return context_; }
+    // Around a play command: Stop and Esc stop it, a missing device is told.
+    SoundSession soundSession(QAbstractButton* ownStop = nullptr) const {
+        return SoundSession(context_.services.prompts, context_.state, context_.midiOutput,
+                            context_.windows.frame(), ownStop);
+    }
 
 private:
     WindowContext context_;

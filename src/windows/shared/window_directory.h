@@ -19,6 +19,7 @@
 #include "finder/songs/song_options.h"
 #include "platform/prompts.h"
 
+class QAbstractButton;
 class QMenu;
 class QWidget;
 
@@ -61,6 +62,8 @@ public:
     virtual void bringToFront(QWidget* window) = 0;
     // Closes the frame (and so the program) once the current event is over.
     virtual void closeSoon() = 0;
+    // The frame's Stop button, shown while a sound plays (beside the menus).
+    virtual QAbstractButton* stopButton() = 0;
 };
 
 // What the other windows ask of the main window.

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 
+#include "midi/playback.h"
 #include "platform/control_properties.h"
 #include "platform/list_entries.h"
 #include "platform/qt_text.h"
@@ -154,7 +155,7 @@ void SongOptionsDialog::connectControls() {
     connect(Command6, &QPushButton::clicked, this, [this] { send(kImportMidi); });
     connect(Command3, &QPushButton::clicked, this, [this] { send(kEditaMus); });
     connect(Command4, &QPushButton::clicked, this, [this] { send(kSuonaMus); });
-    connect(Command7, &QPushButton::clicked, this, [this] { midiOutput_.songStop = true; });
+    connect(Command7, &QPushButton::clicked, this, [this] { RequestPlaybackStop(midiOutput_); });
     // The playback fields take effect as they are typed.
     connect(Text[kTempoField], &QLineEdit::textChanged, this, [this](const QString& text) {
         midiOutput_.songTempo = SongPlaybackValue(FromQt(text));

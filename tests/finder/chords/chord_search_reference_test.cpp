@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -278,9 +279,7 @@ TEST(ChordSearchReference, RichChords) {
                     kRichFormulas);
 }
 
-// The settings the options dialog proposes for every chord of the catalogue,
-// with and without inversions, into a results list that holds entries already.
-TEST(ChordSearchReference, CatalogueAfterTheOptionsDialog) {
+std::vector<std::string> CatalogueFormulas() {
     const std::string ini = VELMO_SOURCE_DIR "/data/VelmoGtr.INI";
     std::vector<std::string> formulas;
     for (int i = 0;; ++i) {
@@ -289,6 +288,13 @@ TEST(ChordSearchReference, CatalogueAfterTheOptionsDialog) {
             break;
         formulas.push_back(Trim(Mid(entry, 16)));
     }
+    return formulas;
+}
+
+// The settings the options dialog proposes for every chord of the catalogue,
+// with and without inversions, into a results list that holds entries already.
+TEST(ChordSearchReference, CatalogueAfterTheOptionsDialog) {
+    const std::vector<std::string> formulas = CatalogueFormulas();
     ASSERT_GT(formulas.size(), 50u);
     Instrument guitar;
     for (bool rivolti : {false, true}) {
@@ -299,6 +305,60 @@ TEST(ChordSearchReference, CatalogueAfterTheOptionsDialog) {
             ExpectSameAsReference(rivolti ? "Rivolti" : "proposal", guitar, settings, formula);
         }
     }
+}
+
+// With nothing shown but the list (no events, logs thrown away, no Text1),
+// the search lists the same, finds no entry twice, and gives AnalysedCount
+// when asked afterwards.
+TEST(ChordSearchReference, CatalogueForTheListAlone) {
+    Instrument guitar;
+    for (bool rivolti : {false, true}) {
+        for (const std::string& formula : CatalogueFormulas()) {
+            SCOPED_TRACE(std::string(rivolti ? "Rivolti" : "proposal") + ", formula " + formula);
+            SearchSettings settings = OptionsDialogProposal(SearchSettings{}, formula, 5);
+            settings.InTutteLeTonalita = true;
+            settings.Rivolti = rivolti;
+            Outcome expected = SearchWith<ReferenceChordSearch>(guitar, settings, formula, {});
+
+            PositionList list1;
+            std::string text1;
+            NullLogSink log;
+            UnboundedRun run;
+            SearchOutputs outputs{list1, text1, log, log, nullptr, {}};
+            outputs.keepText1 = false;
+            ChordSearch search(guitar, settings, outputs, run);
+            search.StartSearch("D  test", formula, 2);
+            EXPECT_TRUE(list1 == expected.list1) << FirstDifference(list1, expected.list1);
+            EXPECT_EQ(search.counters(), expected.counters.back());
+            EXPECT_TRUE(text1.empty());
+            std::set<std::string> lowered;
+            for (const std::string& entry : list1)
+                lowered.insert(ToLowerAscii(entry));
+            EXPECT_EQ(lowered.size(), list1.size()) << "an entry found twice";
+        }
+    }
+}
+
+// One search run twice (as a stored chord list runs it) lists nothing the
+// second time: what it listed the first time is then listed before it.
+TEST(ChordSearchReference, TheSameChordSearchedAgainListsNothingNew) {
+    Instrument guitar;
+    SearchSettings settings;
+    settings.MinVoicingTones = 3;
+    settings.InTutteLeTonalita = true;
+    settings.PulisciListaAccordi = false;
+    PositionList list1;
+    std::string text1;
+    NullLogSink log;
+    KeysFinished events;
+    UnboundedRun run;
+    ChordSearch search(guitar, settings, {list1, text1, log, log, &events, {}}, run);
+    search.StartSearch("D  test", "043", 2);
+    const PositionList first = list1;
+    ASSERT_GT(first.size(), 100u);
+    search.StartSearch("D  test", "043", 2);
+    EXPECT_TRUE(list1 == first);
+    EXPECT_EQ(events.counters_.back().substr(0, 2), "0/");
 }
 
 TEST(ChordSearchReference, EntriesListedBeforeAreNotListedAgain) {

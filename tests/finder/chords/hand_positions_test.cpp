@@ -75,11 +75,11 @@ TEST(HandPositions, EssentialTones) {
         std::vector<int> tones;
         IntervalMask essential;
     } cases[] = {
-        {{0, 4, 7}, 0b10010001},                // a triad: all three
+        {{0, 4, 7}, 0b10010001},                           // a triad: all three
         {{0, 4, 7, 10}, (1 << 0) | (1 << 4) | (1 << 10)},  // a seventh chord: no fifth
         {{0, 4, 7, 10, 2}, (1 << 0) | (1 << 4) | (1 << 10) | (1 << 2)},
         {{0, 4, 7, 10, 2, 9}, (1 << 0) | (1 << 4) | (1 << 10) | (1 << 9)},  // 13: no ninth
-        {{0, 3, 7, 9, 2}, (1 << 0) | (1 << 3) | (1 << 9) | (1 << 2)},        // m6/9 keeps its ninth
+        {{0, 3, 7, 9, 2}, (1 << 0) | (1 << 3) | (1 << 9) | (1 << 2)},       // m6/9 keeps its ninth
     };
     for (const Case& c : cases)
         EXPECT_EQ(EssentialTones(c.tones), c.essential);

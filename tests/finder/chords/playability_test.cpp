@@ -49,18 +49,19 @@ TEST(Playability, WhatNoHandHoldsIsTheWorst) {
 TEST(Playability, AnEntryWantsTheRootOfItsName) {
     Instrument guitar;
     // C\E names an inversion of C: its bass is not the root.
-    EXPECT_EQ(EntryPlayability("C\\E            [0 3 2 0 1 0]", guitar), Difficulty("0 3 2 0 1 0", 0));
+    EXPECT_EQ(EntryPlayability("C\\E            [0 3 2 0 1 0]", guitar),
+              Difficulty("0 3 2 0 1 0", 0));
     EXPECT_EQ(EntryPlayability("C\\E            [0 3 2 0 1 0]", guitar, 4),
               Difficulty("0 3 2 0 1 0", 4));
-    EXPECT_EQ(EntryPlayability("C#             [X 4 6 6 6 4]", guitar), Difficulty("X 4 6 6 6 4", 1));
+    EXPECT_EQ(EntryPlayability("C#             [X 4 6 6 6 4]", guitar),
+              Difficulty("X 4 6 6 6 4", 1));
 }
 
 TEST(Playability, TheOrderIsEasiestFirstWithTiesInPlace) {
     Instrument guitar;
     PositionList list = {
-        "G              [3 2 0 0 0 3]",   // kept before the order's start
-        "C              [8 10 10 9 8 8]",
-        "C              [X 3 2 0 1 0]",
+        "G              [3 2 0 0 0 3]",  // kept before the order's start
+        "C              [8 10 10 9 8 8]", "C              [X 3 2 0 1 0]",
         "C              [X 3 2 0 1 0 9]",  // no position of six strings: last
         "C              [X 3 5 5 5 3]",
     };

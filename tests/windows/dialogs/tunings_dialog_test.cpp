@@ -116,5 +116,33 @@ TEST_F(TuningsWindowTest, PlaysTheTuning) {
     EXPECT_EQ(struck, 8 + 4 + 4) << "the low E: eight times, then in each round";
 }
 
+TEST_F(TuningsWindowTest, WhileItPlaysSuonaGivesWayToStopAndEscStopsWithoutClosing) {
+    inTuningsWindow([this](TuningsDialog& window) {
+        window.show();
+        bool stopInPlace = false;
+        clock.callAfter(2000, [&] {
+            stopInPlace = window.Command2->isVisible() && !window.Command1->isEnabled() &&
+                          window.Command2->geometry() == window.Command1->geometry();
+            QTest::keyClick(window.List2, Qt::Key_Escape);
+        });
+        window.Command1->click();
+        EXPECT_TRUE(stopInPlace);
+        EXPECT_LE(clock.nowMs(), 2100);
+        EXPECT_TRUE(window.isVisible()) << "Esc stopped the sound, not the window";
+        EXPECT_FALSE(window.Command2->isVisible());
+        EXPECT_TRUE(window.Command1->isEnabled());
+    });
+}
+
+TEST_F(TuningsWindowTest, ExitClosesTheWindowAndKeepsItsList) {
+    inTuningsWindow([this](TuningsDialog& window) {
+        window.show();
+        window.List2->setCurrentRow(1);
+        window.item("Exit")->trigger();
+        EXPECT_FALSE(window.isVisible());
+    });
+    EXPECT_EQ(instrument().openStringPitch[5], 2) << "Drop D stays the instrument";
+}
+
 }  // namespace
 }  // namespace velmo::testing

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTest>
 #include <fstream>
 
 #include "platform/control_properties.h"
@@ -100,6 +103,24 @@ TEST_F(MainWindowTest, ClosingClosesTheLogs) {
     mainWindow->close();
     EXPECT_FALSE(mainWindow->analysisLog().isOpen());
     EXPECT_FALSE(mainWindow->tablatureLog().isOpen());
+}
+
+TEST_F(MainWindowTest, ExitAndCtrlQQuitTheProgram) {
+    for (bool shortcut : {false, true}) {
+        if (shortcut) {
+            workbench.reset();
+            startIn(folder.path());
+        }
+        QPointer<FrameWindow> frame = workbench->frameWindow();
+        if (shortcut) {
+            QApplication::setActiveWindow(frame);
+            QTest::keyClick(frame, Qt::Key_Q, Qt::ControlModifier);
+        } else {
+            mainWindow->item("Exit")->trigger();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(!frame || !frame->isVisible()) << (shortcut ? "Ctrl+Q" : "Exit");
+    }
 }
 
 TEST_F(MainWindowTest, TypingANameSelectsTheFirstCatalogueEntryBeginningWithIt) {

@@ -105,7 +105,10 @@ TEST_F(MidiImportDialogTest, ANoChoiceInTheFileDialogLeavesTheListAsItWas) {
 TEST_F(MidiImportDialogTest, AFileThatCannotBeImportedSaysWhyAndKeepsTheLastSong) {
     import().importedSong = "g 302";
     std::filesystem::path file = folder / "zero.mid";
-    WriteBytes(file, AsText(MidiFile(0, 96, {Track(Join({Quarter(60), EndOfTrack()}))})));
+    // A header of format 0 with two tracks: no file of its format.
+    WriteBytes(file, AsText(MidiFile(0, 96,
+                                     {Track(Join({Quarter(60), EndOfTrack()})),
+                                      Track(Join({Quarter(62), EndOfTrack()}))})));
     std::filesystem::path missing = folder / "missing.mid";
     prompts.pickFile(missing.string());
     prompts.pickFile(file.string());

@@ -4,6 +4,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 
 #include "midi/instrument_names.h"
 #include "platform/qt_text.h"
@@ -285,6 +286,54 @@ TEST_F(SoundWindowsTest, TellsTheSoundfontOfTheBuiltInSynthesizerByItsFileName) 
     EXPECT_TRUE(again->Soundfont->isVisibleTo(again));
     EXPECT_EQ(again->Soundfont->text(), "Soundfont: MuseScore_General_Lite.sf3");
     EXPECT_LE(again->Soundfont->geometry().bottom(), again->height());
+}
+
+TEST_F(SoundWindowsTest, EscOrTheStopButtonEndsEveryPlaybackAtOnce) {
+    QAbstractButton* stop = workbench->frameWindow()->stopButton();
+    struct Case {
+        const char* command;
+        bool escape;  // else the frame's Stop button
+    };
+    for (Case c : {Case{"Acco", true}, Case{"SuonaAccordoMidi", false},
+                   Case{"SuonaScalaMidi", true}, Case{"SuonaScala", false}}) {
+        setObject("0221222", 0);
+        bool shownWhilePlaying = false;
+        clock.callAfter(1000, [&] {
+            shownWhilePlaying = !stop->isHidden();
+            if (c.escape)
+                QTest::keyClick(mainWindow, Qt::Key_Escape);
+            else
+                stop->click();
+        });
+        play(c.command);
+        EXPECT_TRUE(shownWhilePlaying) << c.command;
+        EXPECT_TRUE(stop->isHidden()) << c.command;
+        EXPECT_LE(clock.nowMs() - startMs, 1250) << c.command << " ends at the stop";
+        for (const NoteStrike& strike : strikes())
+            EXPECT_LE(strike.timeMs, 1000) << c.command;
+        if (!sent().empty()) {
+            EXPECT_EQ(sent().back().data1, 123) << c.command << " ends with all notes off";
+        }
+        for (const Started& tone : tones())
+            EXPECT_LE(tone.startMs, 1250) << c.command;
+    }
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+class SilentMachineTest : public SoundWindowsTest {
+    std::vector<int> failingDevices() const override { return {kBuiltInSynthesizerId, 0}; }
+};
+
+TEST_F(SilentMachineTest, APlayCommandSaysOnceThatThereIsNoSoundDevice) {
+    setObject("043", 0);
+    play("SuonaAccordoMidi");
+    play("SuonaScalaMidi");
+    play("Acco");
+    ASSERT_EQ(prompts.messages().size(), 1u);
+    EXPECT_EQ(prompts.messages()[0], kMessageNoSoundDevice);
+    EXPECT_NE(prompts.messages()[0].find("--render"), std::string::npos);
+    EXPECT_TRUE(midi->messages().empty());
+    EXPECT_TRUE(workbench->frameWindow()->stopButton()->isHidden());
 }
 
 class NoSoundDevicesTest : public SoundWindowsTest {
