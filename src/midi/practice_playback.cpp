@@ -20,15 +20,16 @@ std::string Range(int low, int high) {
     return std::to_string(low) + " e " + std::to_string(high);
 }
 
+// A click on every beat from `from` to `to`, the first of every bar accented.
 void AddClicks(std::vector<PracticeEvent>& events, double from, double to, double end,
-               int beatsPerBar) {
-    for (int beat = 0; from + beat < to - 1e-9; ++beat) {
-        double at = from + beat;
-        bool accent = beat % beatsPerBar == 0;
+               const SongTimeline& song) {
+    for (int beat = 0; from + beat * song.beatQuarters() < to - 1e-9; ++beat) {
+        double at = from + beat * song.beatQuarters();
+        bool accent = beat % song.metre.beats == 0;
         int note = accent ? kAccentClickNote : kBeatClickNote;
-        events.push_back(
-            {at, 0x90 + kClickChannel, note, accent ? kAccentClickVelocity : kBeatClickVelocity});
-        events.push_back({std::min(at + kClickQuarters, end), 0x90 + kClickChannel, note, 0});
+        int velocity = accent ? kAccentClickVelocity : kBeatClickVelocity;
+        events.push_back({at, kClickChannel, note, velocity, true});
+        events.push_back({std::min(at + kClickQuarters, end), kClickChannel, note, 0, true});
     }
 }
 
@@ -39,16 +40,13 @@ void SortEvents(std::vector<PracticeEvent>& events) {
                      [](const PracticeEvent& a, const PracticeEvent& b) {
                          if (a.atQuarters != b.atQuarters)
                              return a.atQuarters < b.atQuarters;
-                         return (a.data2 == 0) > (b.data2 == 0);
+                         return (a.velocity == 0) > (b.velocity == 0);
                      });
 }
 
 PracticePass CountInPass(const SongTimeline& song, int bars) {
-    PracticePass pass{0, double(bars * song.beatsPerBar), {}};
-    for (int bar = 0; bar < bars; ++bar) {
-        double from = double(bar * song.beatsPerBar);
-        AddClicks(pass.events, from, from + song.beatsPerBar, pass.quarters, song.beatsPerBar);
-    }
+    PracticePass pass{0, bars * song.barQuarters(), {}};
+    AddClicks(pass.events, 0, pass.quarters, pass.quarters, song);
     return pass;
 }
 
@@ -70,34 +68,35 @@ PracticePass SongPass(const SongTimeline& song, const PracticeSettings& settings
         double off = std::min(on + group.quarters, pass.quarters);
         bool first = true;
         for (const GroupNote& note : group.notes) {
-            if (note.position >= kMaxGroupNotes)
-                break;
-            int status = 0x90 + note.position, pitch = note.note + noteOffset;
-            PracticeEvent strike{on, status, pitch, kSongVelocity, true};
+            int pitch = note.note + noteOffset;
+            PracticeEvent strike{on, note.position, pitch, kSongVelocity};
             if (first) {
                 strike.bar = BarOf(song, group.startQuarters);
                 strike.firstNote = group.firstNote;
                 first = false;
             }
             pass.events.push_back(strike);
-            pass.events.push_back({off, status, pitch, 0, true});
+            pass.events.push_back({off, note.position, pitch, 0});
         }
     }
     if (settings.metronome) {
         for (int bar = firstBar; bar <= lastBar; ++bar) {
             double start = song.barStarts[std::size_t(bar - 1)] - from;
-            AddClicks(pass.events, start, song.barEnd(bar) - from, pass.quarters, song.beatsPerBar);
+            AddClicks(pass.events, start, song.barEnd(bar) - from, pass.quarters, song);
         }
     }
     SortEvents(pass.events);
     return pass;
 }
 
-bool Send(MidiOutput& output, const PracticeEvent& event) {
-    if (event.transposed)
-        return event.data2 == 0 ? NoteOff(output, event.status - 0x90, event.data1)
-                                : NoteOn(output, event.status - 0x90, event.data1, event.data2);
-    return SendShortMessage(output, event.status, event.data1, event.data2);
+// Notes after the 16th of a group have no channel and are not sounded.
+void Send(MidiOutput& output, const PracticeEvent& event) {
+    if (event.click)
+        SendShortMessage(output, 0x90 + event.channel, event.note, event.velocity);
+    else if (event.channel < kMaxGroupNotes && event.velocity > 0)
+        NoteOn(output, event.channel, event.note, event.velocity);
+    else if (event.channel < kMaxGroupNotes)
+        NoteOff(output, event.channel, event.note);
 }
 
 // Keeps a pass's quarters on the clock at a speed that may change while it
@@ -152,16 +151,16 @@ bool PlayPass(MidiOutput& output, Clock& clock, const PracticePass& pass, int nu
     PassClock time(output, clock, speedUp, number);
     std::vector<const PracticeEvent*> sounding;
     auto same = [](const PracticeEvent* a, const PracticeEvent& b) {
-        return a->status == b.status && a->data1 == b.data1;
+        return a->click == b.click && a->channel == b.channel && a->note == b.note;
     };
     for (const PracticeEvent& event : pass.events) {
         if (!time.waitUntil(event.atQuarters)) {
             for (const PracticeEvent* struck : sounding)
-                Send(output, {0, struck->status, struck->data1, 0, struck->transposed});
+                Send(output, {0, struck->channel, struck->note, 0, struck->click});
             return false;
         }
         Send(output, event);
-        if (event.data2 > 0) {
+        if (event.velocity > 0) {
             sounding.push_back(&event);
         } else {
             std::erase_if(sounding,
@@ -173,13 +172,11 @@ bool PlayPass(MidiOutput& output, Clock& clock, const PracticePass& pass, int nu
     return time.waitUntil(pass.quarters);
 }
 
-// The count-in plays once; a pass of no length would repeat without waiting,
-// so it plays once too.
+}  // namespace
+
 int PassTimes(const PracticePlan& plan, const PracticePass& pass) {
     return pass.number == 0 || pass.quarters <= 0 ? 1 : plan.times;
 }
-
-}  // namespace
 
 bool PracticeSettings::practising() const {
     return speedPercent != 100 || countInBars > 0 || metronome || hasLoop() || times != 1;

@@ -54,15 +54,17 @@ std::string PracticeProblem(const PracticeSettings& settings, const SongTimeline
 // "A-B" (or "A" for one bar) into the loop's bars; false when it is no range.
 bool ParseLoopRange(std::string_view text, int& firstBar, int& lastBar);
 
-// One message of a pass, at a time in quarter notes from the pass's start.
+// One note-on or note-off of a pass, at a time in quarter notes from the
+// pass's start: a song note (its channel the note's place in its group; the
+// output's transposition applies) or a click (channel 10, never transposed).
 struct PracticeEvent {
     double atQuarters = 0;
-    int status = 0;
-    int data1 = 0;
-    int data2 = 0;
-    bool transposed = false;  // a song note: the output's transposition applies
-    int bar = 0;              // for a group's first note-on: the bar it starts (0 otherwise)
-    int firstNote = -1;       // and the song's index of its first note
+    int channel = 0;
+    int note = 0;
+    int velocity = 0;  // 0 a note-off
+    bool click = false;
+    int bar = 0;         // for a group's first note-on: the bar it starts (0 otherwise)
+    int firstNote = -1;  // and the song's index of its first note
 };
 
 // A stretch played at one speed: the count-in, or one pass of the loop.
@@ -81,6 +83,11 @@ struct PracticePlan {
 };
 PracticePlan BuildPracticePlan(const SongTimeline& song, const PracticeSettings& settings,
                                int noteOffset);
+
+// How often a pass plays: the count-in once, the loop's pass as often as
+// the plan says (0 until Stop); a pass of no length would repeat without
+// waiting, so it plays once.
+int PassTimes(const PracticePlan& plan, const PracticePass& pass);
 
 // The speed of a pass: the base speed, plus the speed-up for every pass
 // before it, never above 200 %.

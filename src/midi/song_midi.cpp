@@ -3,106 +3,83 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/song_metre.h"
 #include "core/tab_score.h"
 #include "midi/midi_file_writer.h"
 #include "midi/song_player.h"
-#include "midi/song_token.h"
 
 namespace velmo {
 
 namespace {
 
-constexpr const char* kRepeatPrevious = "p 000";
-constexpr int kVelocity = 127;
 constexpr int kSlowestTempo = 4;  // a quarter of 15 s: the most a tempo event can say
+constexpr const char* kMetronomePartName = "Metronome";
 
-class SongFileBuilder {
-public:
-    SongFileBuilder() {
-        events_.push_back(TrackNameEvent(kGuitarPartName));
-        events_.push_back({0, {0xC0, std::uint8_t(kGuitarProgram)}});
-    }
+std::uint32_t Ticks(double quarters) {
+    return std::uint32_t(std::lround(quarters * kSongFileDivision));
+}
 
-    // The notes of a group end where the next group or rest begins.
-    void group(std::string_view tokens) {
-        if (tokens.empty() || kSongAlphabet.find(tokens[0]) == std::string_view::npos)
-            return;
-        TokenGroup read = ReadTokenGroup(tokens);
-        if (read.quarters <= 0)
-            return;
-        std::uint32_t end = now_ + ticks(read.quarters);
-        std::vector<std::uint8_t> sounding;
-        for (const GroupNote& note : read.notes) {
-            if (note.note >= 0 && note.note <= 127)
-                sounding.push_back(std::uint8_t(note.note));
-        }
-        for (std::uint8_t note : sounding)
-            events_.push_back({now_, {0x90, note, kVelocity}});
-        for (std::uint8_t note : sounding)
-            events_.push_back({end, {0x80, note, 0}});
-        now_ = end;
-    }
+// A tempo of `tempo` quarter notes per minute played at `speedPercent`.
+TimedMidiEvent TempoEvent(std::uint32_t tick, int tempo, int speedPercent) {
+    std::int64_t perHundred = std::max<std::int64_t>(std::int64_t(tempo) * speedPercent,
+                                                     std::int64_t(kSlowestTempo) * 100);
+    auto perQuarter = std::uint32_t(6000000000LL / perHundred);
+    return MetaEvent(
+        tick, std::uint8_t(kMetaTempo),
+        {std::uint8_t(perQuarter >> 16), std::uint8_t(perQuarter >> 8), std::uint8_t(perQuarter)});
+}
 
-    void rest(std::string_view token) {
-        TokenGroup read = ReadTokenGroup(token);
-        if (read.quarters > 0)
-            now_ += ticks(read.quarters);
-    }
-
-    std::vector<TimedMidiEvent> finish() { return std::move(events_); }
-
-private:
-    static std::uint32_t ticks(double quarters) {
-        return std::uint32_t(std::lround(quarters * kSongFileDivision));
-    }
-    std::vector<TimedMidiEvent> events_;
-    std::uint32_t now_ = 0;
-};
-
-// The tempo and the time signature, which every track of the file follows.
-MidiTrackEvents TempoTrack(std::string_view text, int tempo) {
-    if (tempo == 0)
-        tempo = kDefaultSongTempo;
-    std::uint32_t perQuarter = 60000000u / std::uint32_t(std::max(tempo, kSlowestTempo));
-    Metre metre = SongMetre(text);
+TimedMidiEvent TimeSignatureEvent(const Metre& metre) {
     std::uint8_t exponent = 0;
     while ((1 << exponent) < metre.beatType)
         ++exponent;
     constexpr std::uint8_t kClocksPerClick = 24, kThirtySecondsPerQuarter = 8;
-    return {MetaEvent(0, std::uint8_t(kMetaTempo),
-                      {std::uint8_t(perQuarter >> 16), std::uint8_t(perQuarter >> 8),
-                       std::uint8_t(perQuarter)}),
-            MetaEvent(
-                0, std::uint8_t(kMetaTimeSignature),
-                {std::uint8_t(metre.beats), exponent, kClocksPerClick, kThirtySecondsPerQuarter})};
+    return MetaEvent(
+        0, std::uint8_t(kMetaTimeSignature),
+        {std::uint8_t(metre.beats), exponent, kClocksPerClick, kThirtySecondsPerQuarter});
+}
+
+// A song note on channel 0 (left out outside the MIDI range), a click on its own channel.
+void AddEvent(MidiTrackEvents& guitar, MidiTrackEvents& clicks, std::uint32_t tick,
+              const PracticeEvent& event) {
+    if (event.note < 0 || event.note > 127)
+        return;
+    int channel = event.click ? event.channel : 0;
+    std::uint8_t status = std::uint8_t((event.velocity > 0 ? 0x90 : 0x80) + channel);
+    (event.click ? clicks : guitar)
+        .push_back({tick, {status, std::uint8_t(event.note), std::uint8_t(event.velocity)}});
 }
 
 }  // namespace
 
-std::string SongMidiFile(std::string_view text, int tempo) {
-    SongFileBuilder song;
-    std::size_t tokens = text.size() / kTokenLength;
-    std::string previous;
-    for (std::size_t k = 0; k < tokens;) {
-        int kind = TokenKind(text, k);
-        std::string_view token = text.substr(k * kTokenLength, kTokenLength);
-        ++k;
-        if (kind == kKindRest) {
-            if (token == kRepeatPrevious)
-                song.group(previous);
-            else
-                song.rest(token);
-        } else if (kind == kKindEndOfSong) {
-            break;
-        } else if (kind < kKindEndOfSong) {
-            previous = token;
-            for (; k < tokens && TokenKind(text, k) >= kKindContinuation; ++k)
-                previous += text.substr(k * kTokenLength, kTokenLength);
-            song.group(previous);
+std::string SongMidiFile(std::string_view text, int tempo, const PracticeSettings& practice) {
+    if (tempo == 0)
+        tempo = kDefaultSongTempo;
+    SongTimeline song = ReadSongTimeline(text);
+    PracticePlan plan = BuildPracticePlan(song, practice, 0);
+    if (plan.times == 0)
+        plan.times = 1;  // a file cannot play until Stop
+
+    MidiTrackEvents tempoTrack{TempoEvent(0, tempo, practice.speedPercent),
+                               TimeSignatureEvent(song.metre)};
+    MidiTrackEvents guitar{TrackNameEvent(kGuitarPartName), {0, {0xC0, kGuitarProgram}}};
+    MidiTrackEvents clicks{TrackNameEvent(kMetronomePartName)};
+    std::uint32_t passStart = 0;
+    int speed = practice.speedPercent;
+    for (const PracticePass& pass : plan.passes) {
+        for (int number = pass.number; number < pass.number + PassTimes(plan, pass); ++number) {
+            int passSpeed = PassSpeedPercent(practice.speedPercent, plan.speedUpPercent, number);
+            if (passSpeed != speed)
+                tempoTrack.push_back(TempoEvent(passStart, tempo, passSpeed));
+            speed = passSpeed;
+            for (const PracticeEvent& event : pass.events)
+                AddEvent(guitar, clicks, passStart + Ticks(event.atQuarters), event);
+            passStart += Ticks(pass.quarters);
         }
     }
-    return StandardMidiFile(kSongFileDivision, {TempoTrack(text, tempo), song.finish()});
+    std::vector<MidiTrackEvents> tracks{tempoTrack, guitar};
+    if (clicks.size() > 1)
+        tracks.push_back(clicks);
+    return StandardMidiFile(kSongFileDivision, tracks);
 }
 
 }  // namespace velmo

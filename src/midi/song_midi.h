@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "midi/practice_playback.h"
+
 namespace velmo {
 
 inline constexpr int kSongFileDivision = 480;  // ticks per quarter: every token length is whole
@@ -17,6 +19,11 @@ inline constexpr int kSongFileDivision = 480;  // ticks per quarter: every token
 // player's velocity. The player's reading of the tokens stands: "p 000"
 // repeats the group before it, "*" ends the song, a group of no length is
 // passed over. Notes outside the MIDI range are left out.
-std::string SongMidiFile(std::string_view songText, int tempo);
+// With practice settings the file holds what practice playback sounds: the
+// count-in, the loop's passes (a loop until Stop written once), each pass's
+// tempo at its speed, and the clicks of the count-in and the metronome on a
+// third track named "Metronome" (General MIDI percussion, channel 10).
+std::string SongMidiFile(std::string_view songText, int tempo,
+                         const PracticeSettings& practice = {});
 
 }  // namespace velmo

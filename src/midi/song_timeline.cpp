@@ -1,7 +1,6 @@
 #include "midi/song_timeline.h"
 
-#include <cmath>
-#include <map>
+#include <algorithm>
 #include <string>
 
 namespace velmo {
@@ -10,7 +9,6 @@ namespace {
 
 constexpr std::string_view kRepeatPrevious = "p 000";
 constexpr int kKindBarLine = 15;
-constexpr int kMostBeatsPerBar = 16;
 
 bool IsNoteToken(std::string_view token) {
     return kSongNoteLetters.find(token[0]) != std::string_view::npos;
@@ -31,44 +29,23 @@ public:
     void rest(std::string_view token) { now_ += std::max(0.0, ReadTokenGroup(token).quarters); }
     void barLine() { barLines_.push_back(now_); }
 
-    SongTimeline finish() {
+    SongTimeline finish(std::string_view text) {
         timeline_.lengthQuarters = now_;
+        timeline_.metre = SongMetre(text);
         timeline_.barStarts.push_back(0);
         if (barLines_.empty()) {
-            for (double at = kDefaultBeatsPerBar; at < now_; at += kDefaultBeatsPerBar)
+            for (double at = timeline_.barQuarters(); at < now_ - 1e-9;
+                 at += timeline_.barQuarters())
                 timeline_.barStarts.push_back(at);
-            return std::move(timeline_);
         }
         for (double at : barLines_) {
-            if (at > timeline_.barStarts.back() && at < now_)
+            if (at > timeline_.barStarts.back() + 1e-9 && at < now_ - 1e-9)
                 timeline_.barStarts.push_back(at);
         }
-        timeline_.beatsPerBar = CommonestBarLength();
         return std::move(timeline_);
     }
 
 private:
-    // Bars closed by a bar line; the last bar counts when a bar line ends the song.
-    int CommonestBarLength() const {
-        std::map<int, int> counts;
-        const std::vector<double>& starts = timeline_.barStarts;
-        bool lastClosed = barLines_.back() >= now_;
-        for (std::size_t i = 0; i < starts.size(); ++i) {
-            if (i + 1 == starts.size() && !lastClosed)
-                break;
-            double end = i + 1 < starts.size() ? starts[i + 1] : now_;
-            ++counts[int(std::lround(end - starts[i]))];
-        }
-        int best = kDefaultBeatsPerBar, bestCount = 0;
-        for (auto [length, count] : counts) {
-            if (count > bestCount && length >= 1 && length <= kMostBeatsPerBar) {
-                best = length;
-                bestCount = count;
-            }
-        }
-        return best;
-    }
-
     SongTimeline timeline_;
     std::vector<double> barLines_;
     double now_ = 0;
@@ -112,7 +89,7 @@ SongTimeline ReadSongTimeline(std::string_view text) {
             notesRead += IsNoteToken(token);  // a continuation with no group before it
         }
     }
-    return builder.finish();
+    return builder.finish(text);
 }
 
 }  // namespace velmo

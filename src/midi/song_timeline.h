@@ -7,11 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/song_metre.h"
 #include "midi/song_token.h"
 
 namespace velmo {
-
-inline constexpr int kDefaultBeatsPerBar = 4;  // a song without bar lines counts in 4/4
 
 struct TimedGroup {
     double startQuarters = 0;
@@ -24,9 +23,11 @@ struct SongTimeline {
     std::vector<TimedGroup> groups;  // in order; rests are gaps between them
     std::vector<double> barStarts;   // bar n (from 1) starts at barStarts[n - 1]; bar 1 at 0
     double lengthQuarters = 0;
-    int beatsPerBar = kDefaultBeatsPerBar;
+    Metre metre;  // the time signature its bars share
 
     int barCount() const { return int(barStarts.size()); }
+    double beatQuarters() const { return 4.0 / metre.beatType; }
+    double barQuarters() const { return metre.beats * beatQuarters(); }
     // Where bar `bar` (1..barCount()) ends: the next bar's start, or the song's end.
     double barEnd(int bar) const;
 };
@@ -35,8 +36,7 @@ struct SongTimeline {
 // its last token, "p 000" sounds the group before it again, any other rest
 // is silence for its length, "*" ends the song and a group of no length is
 // passed over. Bars are cut at the bar lines; a song without bar lines is
-// cut every 4 quarters. The metre is the commonest bar length between bar
-// lines, in whole quarters (4 without bar lines).
+// cut in bars of its metre (4/4).
 SongTimeline ReadSongTimeline(std::string_view text);
 
 }  // namespace velmo

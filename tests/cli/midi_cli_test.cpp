@@ -149,6 +149,20 @@ TEST(MidiCli, PlayRendersCountInAndLoopedBars) {
     EXPECT_NEAR(seconds, 5.0 + 0.4 + 1.0, 0.01);  // bar 3 is not played
 }
 
+TEST(MidiCli, PlayWritesThePracticeAsAMidiFileWithAMetronomeTrack) {
+    TempFolder folder;
+    WriteBytes(folder / "song.mus", "c 302g 302\\ 000e 302c 402\\ 000");
+    std::string mid = (folder / "practice.mid").string();
+    CliResult written = RunCli("play '" + (folder / "song.mus").string() + "' --midi '" + mid +
+                               "' --metronome --count-in 1");
+    ASSERT_EQ(written.status, 0) << written.err;
+    std::string bytes = ReadBytes(mid);
+    ASSERT_GT(bytes.size(), 14u);
+    EXPECT_EQ(bytes.substr(0, 4), "MThd");
+    EXPECT_EQ(bytes[11], 3);  // tempo, guitar and metronome tracks
+    EXPECT_NE(bytes.find("Metronome"), std::string::npos);
+}
+
 TEST(MidiCli, PlayRefusesPracticeOutsideItsRanges) {
     TempFolder folder;
     WriteBytes(folder / "song.mus", "c 302g 302\\ 000e 302c 402\\ 000");

@@ -52,7 +52,7 @@ constexpr int kAccent = kAccentClickNote, kBeat = kBeatClickNote, kClick = 0x99;
 TEST(SongTimeline, BarsMetreAndNoteIndices) {
     SongTimeline song = ReadSongTimeline(kTwoFour);
     EXPECT_EQ(song.barStarts, (std::vector<double>{0, 2, 4}));
-    EXPECT_EQ(song.beatsPerBar, 2);
+    EXPECT_EQ(song.metre, (Metre{2, 4}));
     EXPECT_EQ(song.lengthQuarters, 6);
     ASSERT_EQ(song.groups.size(), 5u);
     EXPECT_EQ(song.groups[4].firstNote, 4);
@@ -61,7 +61,7 @@ TEST(SongTimeline, BarsMetreAndNoteIndices) {
     // No bar lines: 4/4 bars; a chord counts its notes, a rest takes its time
     // and "p 000" sounds the group before it again as the same notes.
     SongTimeline plain = ReadSongTimeline("c 302ea302p 302d 301p 000c 301");
-    EXPECT_EQ(plain.beatsPerBar, 4);
+    EXPECT_EQ(plain.metre, (Metre{4, 4}));
     EXPECT_EQ(plain.barStarts, (std::vector<double>{0, 4}));  // 8 quarters
     ASSERT_EQ(plain.groups.size(), 4u);
     EXPECT_EQ(plain.groups[1].startQuarters, 2);
@@ -69,9 +69,10 @@ TEST(SongTimeline, BarsMetreAndNoteIndices) {
     EXPECT_EQ(plain.groups[2].firstNote, 2);
     EXPECT_EQ(plain.groups[3].firstNote, 3);
 
-    // A pickup bar does not decide the metre: the commonest bar does.
-    EXPECT_EQ(ReadSongTimeline("g 302\\ 000c 302d 302e 302\\ 000f 302g 302a 302\\ 000").beatsPerBar,
-              3);
+    // A pickup bar is a bar of its own; 3/8 beats in eighths.
+    SongTimeline pickup = ReadSongTimeline("g 304\\ 000c 304d 304e 304\\ 000f 304g 304a 304\\ 000");
+    EXPECT_EQ(pickup.metre, (Metre{3, 8}));
+    EXPECT_EQ(pickup.barStarts, (std::vector<double>{0, 0.5, 2}));
 }
 
 TEST_F(PracticeFixture, EventTimesOfCountInMetronomeLoopAndSpeed) {

@@ -12,7 +12,13 @@ namespace {
 struct ReadNote {
     std::uint32_t on, off;
     int note;
+    int channel = 0;
     bool operator==(const ReadNote&) const = default;
+};
+
+struct ReadTempo {
+    std::uint32_t tick, microsecondsPerQuarter;
+    bool operator==(const ReadTempo&) const = default;
 };
 
 // What the project's reader finds in a file.
@@ -21,6 +27,7 @@ struct ReadBack {
     bool identifier = false;
     int tracks = 0;
     std::uint32_t microsecondsPerQuarter = 0;
+    std::vector<ReadTempo> tempos;
     int program = -1;
     std::vector<int> timeSignature;  // numerator, denominator exponent
     std::vector<std::string> trackNames;
@@ -43,6 +50,7 @@ ReadBack Read(const std::string& bytes) {
             if (event.isMeta(0x51) && event.metaData.size() == 3) {
                 read.microsecondsPerQuarter =
                     event.metaData[0] << 16 | event.metaData[1] << 8 | event.metaData[2];
+                read.tempos.push_back({now, read.microsecondsPerQuarter});
             } else if (event.isMeta(kMetaTimeSignature)) {
                 read.timeSignature = {event.metaData[0], event.metaData[1]};
             } else if (event.isMeta(kMetaTrackName)) {
@@ -51,10 +59,11 @@ ReadBack Read(const std::string& bytes) {
                 read.program = event.data1;
             } else if (event.isNoteOn()) {
                 read.notesTrack = read.tracks;
-                read.notes.push_back({now, 0, event.data1});
+                read.notes.push_back({now, 0, event.data1, event.status & 0x0F});
             } else if (event.isNoteOff()) {
                 for (ReadNote& note : read.notes) {
-                    if (note.note == event.data1 && note.off == 0)
+                    if (note.note == event.data1 && note.channel == (event.status & 0x0F) &&
+                        note.off == 0)
                         note.off = now;
                 }
             } else if (event.isMeta(kMetaEndOfTrack)) {
@@ -118,6 +127,29 @@ TEST(SongMidiFile, WhatThePlayerPassesOver) {
     // Long silences: delta times of several bytes.
     read = Read(SongMidiFile("p 001p 001p 001p 001p 001p 001p 001p 001p 001c 302", 120));
     EXPECT_EQ(read.notes, (std::vector<ReadNote>{{9 * 960, 9 * 960 + 480, 72}}));
+}
+
+TEST(SongMidiFile, PracticeWritesItsPassesTemposAndAMetronomeTrack) {
+    PracticeSettings practice;
+    practice.countInBars = 1, practice.metronome = true;
+    practice.loopFirstBar = practice.loopLastBar = 2, practice.times = 2;
+    practice.speedPercent = 50, practice.speedUpPercent = 50;
+    ReadBack read = Read(SongMidiFile("c 302d 302\\ 000e 302f 302\\ 000", 120, practice));
+    EXPECT_EQ(read.tracks, 3);
+    EXPECT_EQ(read.trackNames, (std::vector<std::string>{"Guitar", "Metronome"}));
+    // The count-in and the first pass at half speed, the second at full speed.
+    EXPECT_EQ(read.tempos, (std::vector<ReadTempo>{{0, 1000000}, {1920, 500000}}));
+    EXPECT_EQ(read.notes, (std::vector<ReadNote>{{960, 1440, 76},
+                                                 {1440, 1920, 77},
+                                                 {1920, 2400, 76},
+                                                 {2400, 2880, 77},
+                                                 {0, 120, kAccentClickNote, 9},
+                                                 {480, 600, kBeatClickNote, 9},
+                                                 {960, 1080, kAccentClickNote, 9},
+                                                 {1440, 1560, kBeatClickNote, 9},
+                                                 {1920, 2040, kAccentClickNote, 9},
+                                                 {2400, 2520, kBeatClickNote, 9}}));
+    EXPECT_TRUE(read.messages.empty());
 }
 
 }  // namespace

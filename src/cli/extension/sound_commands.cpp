@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "base/clock.h"
+#include "base/file_io.h"
 #include "base/program_path.h"
 #include "base/settings_file.h"
 #include "base/text.h"
@@ -14,6 +15,7 @@
 #include "midi/instrument_names.h"
 #include "midi/message_list.h"
 #include "midi/practice_playback.h"
+#include "midi/song_midi.h"
 #include "midi/song_player.h"
 
 namespace velmo::cli {
@@ -87,8 +89,9 @@ std::int64_t PlayingMs(const SongToPlay& song, int tempo) {
 }
 
 int Play(Invocation& call) {
-    std::string renderTo, tempo, program;
+    std::string renderTo, midiTo, tempo, program;
     bool render = TakeOption(call.args, "--render", renderTo);
+    bool midi = TakeOption(call.args, "--midi", midiTo);
     TakeOption(call.args, "--tempo", tempo);
     TakeOption(call.args, "--program", program);
     SongToPlay song;
@@ -101,6 +104,13 @@ int Play(Invocation& call) {
         std::string problem = PracticeProblem(song.practice, ReadSongTimeline(song.text));
         if (!problem.empty())
             throw WorkFailure(OneLine({problem}));
+    }
+    if (midi) {
+        std::string problem =
+            ReplaceFileContents(midiTo, SongMidiFile(song.text, songTempo, song.practice));
+        if (!problem.empty())
+            throw WorkFailure(OneLine({problem}));
+        return 0;
     }
     if (render) {
         std::int64_t ms = PlayingMs(song, songTempo);
@@ -157,10 +167,12 @@ VELMO_CLI_COMMAND({"devices", "devices",
                    }});
 
 VELMO_CLI_COMMAND({"play",
-                   "play SONGFILE [--render OUT.wav] [--tempo N] [--program N] [--speed P] "
+                   "play SONGFILE [--render OUT.wav | --midi OUT.mid] [--tempo N] [--program N] "
+                   "[--speed P] "
                    "[--count-in N] [--metronome] [--loop A-B] [--times N] [--speed-up P]",
                    "plays a song file on the built-in synthesizer (tempo 1..1000, program "
-                   "0..127), or renders up to ten minutes of it to a WAV file; for practice: "
+                   "0..127), or renders up to ten minutes of it to a WAV file, or writes it as a "
+                   "MIDI file (the clicks on a metronome track); for practice: "
                    "speed 25..200 % of the tempo, a count-in of 0..8 bars of clicks, a "
                    "metronome click on every beat, bars A-B played 0..99 times (0 until "
                    "stopped) and P 0..50 % faster after each time",
