@@ -10,11 +10,72 @@
 #include "finder/chords/finger_numbers.h"
 #include "finder/chords/fingering.h"
 #include "finder/chords/playability.h"
-#include "finder/chords/playability_order.h"
 #include "finder/connection/path_chords.h"
 
 namespace velmo::cli {
 namespace {
+
+// What a search finds, printed as it is found and then forgotten, so that an
+// output of any size takes no more memory: the results list's new entries,
+// the last key's text diagrams (what Text1 shows at the end), or the
+// tablature log's lines. A failed write ends the search. In the order by
+// playability a key's entries are printed when its search ends, easiest first;
+// `difficulty` prints each entry's difficulty after it.
+class PrintedAsFound : public SearchEvents, public LogSink, public RunControl {
+public:
+    enum class Shown { List, Text, Tablature };
+    PrintedAsFound(std::ostream& out, Shown shown, int keys)
+        : out_(out), shown_(shown), keysLeft_(keys) {}
+
+    PositionList list1;
+    std::string text1;
+    const Instrument* ordered = nullptr;     // the instrument, when ordered by playability
+    const Instrument* difficulty = nullptr;  // the instrument, when difficulties are printed
+    int wantedBass = -1;
+
+    void keyStarted(int, const std::string&) override { --keysLeft_; }
+    void resultsChanged() override {
+        if (shown_ == Shown::List && ordered)
+            return;
+        printList();
+        if (shown_ == Shown::Text && keysLeft_ == 0)
+            PrintText(out_, text1);
+        list1.clear();
+        text1.clear();
+    }
+    void keyFinished(const std::string&) override {
+        if (!ordered)
+            return;
+        OrderByPlayability(list1, 0, *ordered);
+        printList();
+        list1.clear();
+    }
+    // The key's end is only told while counters are shown.
+    bool showsCounters() const override { return ordered != nullptr; }
+    void writeLine(const std::string& line) override {
+        if (shown_ == Shown::Tablature)
+            PrintLine(out_, line);
+    }
+    bool discards() const override { return shown_ != Shown::Tablature; }
+    bool keepGoing() override { return out_.good(); }
+
+private:
+    void printList() {
+        if (shown_ != Shown::List)
+            return;
+        for (const std::string& entry : list1) {
+            PrintLine(
+                out_,
+                difficulty
+                    ? entry + " " + std::to_string(EntryPlayability(entry, *difficulty, wantedBass))
+                    : entry);
+        }
+    }
+
+    std::ostream& out_;
+    Shown shown_;
+    int keysLeft_;
+};
 
 // The chord a search is asked for: ROOT FORMULA, or --symbol and a chord
 // symbol ("G/B", "Am7").
@@ -72,31 +133,23 @@ int Positions(Invocation& call) {
         settings.Basso = asked.bass;
     }
 
-    PositionList list1;
-    std::string text1;
+    using Shown = PrintedAsFound::Shown;
+    PrintedAsFound printed(call.out,
+                           text  ? Shown::Text
+                           : tab ? Shown::Tablature
+                                 : Shown::List,
+                           settings.InTutteLeTonalita ? 12 : 1);
+    if (settings.OrdinePerGiocabilita && settings.NotesPerString == 1)
+        printed.ordered = &guitar;
+    if (playability)
+        printed.difficulty = &guitar;
+    printed.wantedBass = settings.Basso;
     NullLogSink analysisLog;
-    VectorLogSink tablatureLog;
-    UnboundedRun run;
-    PlayabilityOrder order(list1, guitar, settings, nullptr);
-    SearchEvents* events = settings.OrdinePerGiocabilita ? &order : nullptr;
-    ChordSearch search(guitar, settings, {list1, text1, analysisLog, tablatureLog, events, {}},
-                       run);
+    SearchOutputs outputs{printed.list1, printed.text1, analysisLog, printed, &printed, {}};
+    outputs.keepText1 = text;
+    ChordSearch search(guitar, settings, outputs, printed);
     search.StartSearch(NoteName(asked.root) + (named ? Utf8ToLatin1(name) : asked.name),
                        asked.formula, asked.root);
-    if (text) {
-        PrintText(call.out, text1);
-    } else if (tab) {
-        for (const std::string& line : tablatureLog.lines)
-            PrintLine(call.out, line);
-    } else {
-        for (const std::string& entry : list1) {
-            PrintLine(
-                call.out,
-                playability
-                    ? entry + " " + std::to_string(EntryPlayability(entry, guitar, settings.Basso))
-                    : entry);
-        }
-    }
     return 0;
 }
 

@@ -85,45 +85,60 @@ void ChordSearch::startKey() {
         searchPositions();
     tablature_.Flush(instrument_.lastString, out_.tablatureLog);
     run_.reportProgress(1.0);
-    if (out_.events)
+    if (showsCounters())
         out_.events->keyFinished(counters());
 }
 
 void ChordSearch::searchPositions() {
     if (StopRequested)
         return;
-    found_.clear();
+    // The candidates the literal enumeration would have counted, added before
+    // the first position is recorded: worked out then when the window shows
+    // them, else when they are asked for.
+    bool counted = false;
+    auto count = [&] {
+        if (counted)
+            return;
+        counted = true;
+        if (showsCounters())
+            countAnalysed(LiteralAnalysedCount(neck_, settings_, verdicts_));
+        else
+            analysedPending_ = true;
+    };
     PositionEnumeration enumeration(instrument_, settings_, chord_, neck_, verdicts_, run_);
-    bool completed = enumeration.run(found_, StopRequested);
+    bool completed = enumeration.run(
+        [&](const FoundPosition& position) {
+            if (!run_.keepGoing()) {
+                StopRequested = true;
+                return;
+            }
+            count();
+            Fingering_ = position.enumerated;
+            working_ = position.working;
+            MinFret = position.minFret;
+            record(0, position.fromWindow);
+        },
+        StopRequested);
     statistics_.built += enumeration.built();
     statistics_.judged += enumeration.judged();
-    if (!completed)
-        return;
-    // The candidates the literal enumeration would have counted, worked out
-    // now when the window shows them, else when they are asked for.
-    if (out_.events)
-        countAnalysed(LiteralAnalysedCount(neck_, settings_, verdicts_));
-    else
-        analysedPending_ = true;
-    recordFound();
+    if (completed)
+        count();
 }
 
 void ChordSearch::searchHandPositions() {
     if (StopRequested)
         return;
-    found_.clear();
+    // The hand search leaves out a shape when a fuller one is as easy: it
+    // knows its positions only when it has found them all.
+    std::vector<FoundPosition> found;
     HandPositionSearch hand(instrument_, settings_, chord_, run_);
-    bool completed = hand.run(found_, StopRequested);
+    bool completed = hand.run(found, StopRequested);
     statistics_.built += hand.built();
     statistics_.judged += hand.built();
     if (!completed)
         return;
     countAnalysed(hand.built());
-    recordFound();
-}
-
-void ChordSearch::recordFound() {
-    for (const FoundPosition& position : found_) {
+    for (const FoundPosition& position : found) {
         if (StopRequested || !run_.keepGoing()) {
             StopRequested = true;
             break;
@@ -148,7 +163,7 @@ void ChordSearch::countAnalysed(long count) {
     AnalysedCount = int(std::min(AnalysedCount + count, long(INT_MAX)));
     if (AnalysedCount >= nextCountersShown_) {
         nextCountersShown_ = (AnalysedCount / 1000 + 1) * 1000;
-        if (out_.events)
+        if (showsCounters())
             out_.events->countersShown(counters());
     }
 }
@@ -371,7 +386,7 @@ void ChordSearch::record(int mode, bool fromWindow) {
 }
 
 void ChordSearch::AddTextDiagram() {
-    if (out_.events)
+    if (showsCounters())
         out_.events->countersShown(counters());
     if (!keepsTextDiagrams())
         return;

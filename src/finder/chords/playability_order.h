@@ -23,6 +23,8 @@ public:
     void countersShown(const std::string& counters) override;
     void storedChordStarted(const std::string& formula, const std::string& caption) override;
     void keyFinished(const std::string& counters) override;
+    // The search tells a key's end only while counters are shown.
+    bool showsCounters() const override { return true; }
 
 private:
     PositionList& list_;
