@@ -17,15 +17,13 @@ namespace {
 
 // What a search finds, printed as it is found and then forgotten, so that an
 // output of any size takes no more memory: the results list's new entries,
-// the last key's text diagrams (what Text1 shows at the end), or the
-// tablature log's lines. A failed write ends the search. In the order by
-// playability a key's entries are printed when its search ends, easiest first;
-// `difficulty` prints each entry's difficulty after it.
+// the text diagrams, or the tablature log's lines. A failed write ends the search.
+// In the order by playability a key's entries are printed when its search
+// ends, easiest first; `difficulty` prints each entry's difficulty after it.
 class PrintedAsFound : public SearchEvents, public LogSink, public RunControl {
 public:
     enum class Shown { List, Text, Tablature };
-    PrintedAsFound(std::ostream& out, Shown shown, int keys)
-        : out_(out), shown_(shown), keysLeft_(keys) {}
+    PrintedAsFound(std::ostream& out, Shown shown) : out_(out), shown_(shown) {}
 
     PositionList list1;
     std::string text1;
@@ -33,12 +31,11 @@ public:
     const Instrument* difficulty = nullptr;  // the instrument, when difficulties are printed
     int wantedBass = -1;
 
-    void keyStarted(int, const std::string&) override { --keysLeft_; }
     void resultsChanged() override {
         if (shown_ == Shown::List && ordered)
             return;
         printList();
-        if (shown_ == Shown::Text && keysLeft_ == 0)
+        if (shown_ == Shown::Text)
             PrintText(out_, text1);
         list1.clear();
         text1.clear();
@@ -74,7 +71,6 @@ private:
 
     std::ostream& out_;
     Shown shown_;
-    int keysLeft_;
 };
 
 // The chord a search is asked for: ROOT FORMULA, or --symbol and a chord
@@ -134,11 +130,8 @@ int Positions(Invocation& call) {
     }
 
     using Shown = PrintedAsFound::Shown;
-    PrintedAsFound printed(call.out,
-                           text  ? Shown::Text
-                           : tab ? Shown::Tablature
-                                 : Shown::List,
-                           settings.InTutteLeTonalita ? 12 : 1);
+    Shown shown = text ? Shown::Text : tab ? Shown::Tablature : Shown::List;
+    PrintedAsFound printed(call.out, shown);
     if (settings.OrdinePerGiocabilita && settings.NotesPerString == 1)
         printed.ordered = &guitar;
     if (playability)
