@@ -50,25 +50,20 @@ static void PrintHelp(std::ostream& out) {
 
 // Runs the command; every error ends it with one line on standard error.
 static int Run(const Command& command, Invocation& call) {
-    // Loading the extension during the run registers its commands, which may
-    // move the command table: what the messages need is kept here.
-    const std::string name(command.name);
-    const std::string commandUsage(command.usage);
-    auto run = command.run;
     auto fail = [&](std::string what, const std::string& usage, int status) {
         // A message of the system may hold line ends: the error stays one line.
         std::replace_if(
             what.begin(), what.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
         std::cout.flush();
-        std::cerr << "velmo-cli " << name << ": " << what << usage << "\n";
+        std::cerr << "velmo-cli " << command.name << ": " << what << usage << "\n";
         return status;
     };
     try {
-        int status = run(call);
+        int status = command.run(call);
         FlushAnswer(call.out);
         return status;
     } catch (const UsageError& error) {
-        return fail(error.what(), " (usage: velmo-cli " + commandUsage + ")", 2);
+        return fail(error.what(), " (usage: velmo-cli " + command.usage + ")", 2);
     } catch (const WorkFailure& error) {
         return fail(error.what(), "", 1);
     } catch (const std::exception& error) {
