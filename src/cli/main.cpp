@@ -99,9 +99,11 @@ int main(int argc, char** argv) {
         std::cout << "velmo-cli " << VELMO_VERSION << "\n";
         return Answered("--version");
     }
-    if (const Command* command = FindCommand(words[0])) {
+    if (const Command* found = FindCommand(words[0])) {
+        // A copy: a command may load the extension, whose commands then join the table.
+        const Command command = *found;
         Invocation call{{words.begin() + 1, words.end()}, std::cout, std::cin};
-        return Run(*command, call);
+        return Run(command, call);
     }
     std::cerr << "velmo-cli: unknown command " << Quoted(words[0]) << " (see velmo-cli --help)\n";
     return 2;
