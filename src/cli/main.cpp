@@ -100,8 +100,9 @@ int main(int argc, char** argv) {
         return Answered("--version");
     }
     if (const Command* found = FindCommand(words[0])) {
-        // A copy: a command may load the extension, whose commands then join the table.
-        const Command command = *found;
+        // A copy: a command that loads the extension as it runs grows the
+        // table, which may move every command in it.
+        Command command = *found;
         Invocation call{{words.begin() + 1, words.end()}, std::cout, std::cin};
         return Run(command, call);
     }
