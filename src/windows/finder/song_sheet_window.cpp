@@ -24,8 +24,7 @@ constexpr int kFretSpan = 3;
 
 }  // namespace
 
-SongSheetWindow::SongSheetWindow(const WindowContext& context)
-    : ProgramWindow(kFormName, context) {
+SongSheetWindow::SongSheetWindow(const WindowContext& context) : ProgramWindow(kFormName, context) {
     setWindowTitle("Canzone ChordPro");
     Label1 = NewLabel("Label1", "", "Il titolo della canzone e gli accordi senza posizione.",
                       {8, 8, 824, 36}, this);
@@ -42,11 +41,11 @@ SongSheetWindow::SongSheetWindow(const WindowContext& context)
     Picture1 = new QLabel;
     Picture1->setObjectName("Picture1");
     scroll->setWidget(Picture1);
-    Command1 = NewButton("Command1", "Stampa", "Stampa la pagina degli accordi.", {8, 564, 120, 28},
-                         this);
-    Command2 = NewButton("Command2", "SalvaPagina...",
-                         "Salva la pagina degli accordi (PDF, SVG, PNG).", {136, 564, 140, 28},
-                         this);
+    Command1 =
+        NewButton("Command1", "Stampa", "Stampa la pagina degli accordi.", {8, 564, 120, 28}, this);
+    Command2 =
+        NewButton("Command2", "SalvaPagina...", "Salva la pagina degli accordi (PDF, SVG, PNG).",
+                  {136, 564, 140, 28}, this);
     Command3 = NewButton("Command3", "SalvaChordPro...",
                          "Salva la canzone in ChordPro con le definizioni degli accordi.",
                          {284, 564, 160, 28}, this);

@@ -32,10 +32,10 @@ public:
     bool load();
     void openSong(const std::string& path) override;
 
-    QLabel* Label1;       // the song's title and what has no voicing
-    QListWidget* List1;   // the chords and their voicings
-    QListWidget* List2;   // the positions of the chord selected
-    QLabel* Picture1;     // the page
+    QLabel* Label1;                               // the song's title and what has no voicing
+    QListWidget* List1;                           // the chords and their voicings
+    QListWidget* List2;                           // the positions of the chord selected
+    QLabel* Picture1;                             // the page
     QPushButton *Command1, *Command2, *Command3;  // print, save the page, save the song
 
     const SongVoicings& voicings() const { return voicings_; }
