@@ -280,6 +280,10 @@ void ChordFinderWindow::EditaMus() {
 
 // The sound switch is not consulted: the song plays on the chosen device.
 void ChordFinderWindow::SuonaMus() {
+    if (state().practice.practising()) {
+        playPractice();
+        return;
+    }
     MidiOutput& output = midiOutput();
     const SoundSettings& sound = state().sound;
     SoundSession session = soundSession();
@@ -315,7 +319,17 @@ void ChordFinderWindow::ExportMusicXml() {
         services().prompts.message(problem);
 }
 
+// With practice settings the file holds the practice (count-in, passes,
+// a metronome track), after the same checks as playing it.
 void ChordFinderWindow::ExportMidi() {
+    const PracticeSettings& practice = state().practice;
+    if (practice.practising()) {
+        std::string problem = PracticeProblem(practice, ReadSongTimeline(state().song.text));
+        if (!problem.empty()) {
+            services().prompts.message(problem);
+            return;
+        }
+    }
     FileRequest request;
     request.mode = FileDialogMode::Save;
     request.pattern = "*.mid";
@@ -324,7 +338,7 @@ void ChordFinderWindow::ExportMidi() {
     std::string file = services().prompts.chooseFile(request);
     if (file.empty())
         return;
-    std::string bytes = SongMidiFile(state().song.text, midiOutput().songTempo);
+    std::string bytes = SongMidiFile(state().song.text, midiOutput().songTempo, practice);
     std::string problem = ReplaceFileContents(file, bytes);
     if (!problem.empty())
         services().prompts.message(problem);

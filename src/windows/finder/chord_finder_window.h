@@ -29,6 +29,7 @@
 #include "finder/songs/mapping_output.h"
 #include "finder/songs/melody_settings.h"
 #include "finder/songs/song_options.h"
+#include "midi/practice_playback.h"
 #include "platform/command_label.h"
 #include "windows/finder/chord_picture_view.h"
 #include "windows/shared/menu_tree.h"
@@ -232,6 +233,18 @@ private:
     void appendToText1(const std::string& text) override;
     void progressNoteShown(int noteIndex) override;
     void messageShown(const std::string& message) override;
+    // Practice playback (chord_finder_practice.cpp).
+    void playPractice();
+    // Where the tablature shown in Text1 has the columns of the shown way's
+    // notes; empty when Text1 does not show that way.
+    struct PlayingMarks {
+        int firstLine = 0;
+        int firstNote = 0;
+        std::vector<WayColumn> columns;
+    };
+    PlayingMarks playingMarks() const;
+    void showPlayingPosition(const PlayingPosition& at, const PlayingMarks& marks);
+    void clearPlayingPosition();
     // The scale search, its picture and the exercise (chord_finder_scales.cpp).
     void connectScaleMenus();
     void showScaleSettings();
