@@ -1,8 +1,10 @@
 #include "cli/command_table.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <istream>
 #include <ostream>
@@ -66,7 +68,7 @@ void AnswerStandardInput(Invocation& call, const std::function<void(const std::s
     for (std::size_t number = 1;; ++number) {
         // Whoever feeds the lines one at a time gets each answer before the next.
         if (call.in.rdbuf()->in_avail() <= 0)
-            call.out.flush();
+            FlushAnswer(call.out);
         LineRead read = ReadLine(call.in, line, kMaxArgumentLength);
         if (read == LineRead::End)
             return;
@@ -85,6 +87,16 @@ std::string ReadFailure(const std::string& kind, const std::string& path,
 }
 
 }  // namespace
+
+void FlushAnswer(std::ostream& out) {
+    errno = 0;
+    out.flush();
+    if (!out) {
+        int error = errno;
+        throw WorkFailure("cannot write the answer to standard output" +
+                          (error != 0 ? ": " + std::string(std::strerror(error)) : std::string()));
+    }
+}
 
 bool Register(Command command) {
     auto& table = Table();

@@ -88,6 +88,10 @@ Instrument ParseTuning(const std::string& text);
 // naming the line.
 void ForEachArgument(Invocation& call, const std::function<void(const std::string&)>& answer);
 
+// Writes out what waits in `out`; a write that failed (a full disk, a closed
+// standard output) is a WorkFailure saying why.
+void FlushAnswer(std::ostream& out);
+
 // Takes "--name VALUE" out of args; returns whether it was there.
 bool TakeOption(std::vector<std::string>& args, const std::string& name, std::string& value);
 bool TakeFlag(std::vector<std::string>& args, const std::string& name);

@@ -59,13 +59,26 @@ static int Run(const Command& command, Invocation& call) {
         return status;
     };
     try {
-        return command.run(call);
+        int status = command.run(call);
+        FlushAnswer(call.out);
+        return status;
     } catch (const UsageError& error) {
         return fail(error.what(), " (usage: velmo-cli " + command.usage + ")", 2);
     } catch (const WorkFailure& error) {
         return fail(error.what(), "", 1);
     } catch (const std::exception& error) {
         return fail(error.what(), "", 1);
+    }
+}
+
+// 0 when what was printed reached standard output, else 1 and why.
+static int Answered(const char* option) {
+    try {
+        FlushAnswer(std::cout);
+        return 0;
+    } catch (const WorkFailure& error) {
+        std::cerr << "velmo-cli " << option << ": " << error.what() << "\n";
+        return 1;
     }
 }
 
@@ -80,11 +93,11 @@ int main(int argc, char** argv) {
     }
     if (words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
         PrintHelp(std::cout);
-        return 0;
+        return Answered("--help");
     }
     if (words[0] == "--version") {
         std::cout << "velmo-cli " << VELMO_VERSION << "\n";
-        return 0;
+        return Answered("--version");
     }
     if (const Command* command = FindCommand(words[0])) {
         Invocation call{{words.begin() + 1, words.end()}, std::cout, std::cin};

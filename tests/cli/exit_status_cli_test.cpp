@@ -1,6 +1,7 @@
 // Every command with good, bad and hostile arguments: 0 and the answer with
 // nothing on standard error; 1 (the work failed) or 2 (a usage or input
-// error) with exactly one line on standard error, and never a hang.
+// error) with exactly one line on standard error, never a hang, and never
+// more than 256 MB of memory.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -54,6 +55,7 @@ protected:
             slow += "c 301";
         WriteBytes(folder / "slow.mus", slow);
         fs::create_directory(folder / "folder.mid");
+        WriteBytes(folder / "ones.mid", std::string(64, '\x01'));  // a track list, but no MIDI
         for (const char* big : {"big.mid", "big.mus"}) {
             WriteBytes(folder / big, "MThd");
             fs::resize_file(folder / big, 17 << 20);  // sparse: larger than either limit
@@ -65,6 +67,7 @@ protected:
         std::string arguments = Replaced(c.arguments, "FOLDER", folder.path().string());
         CliResult result = RunCli(arguments);
         EXPECT_EQ(result.status, c.status) << c.arguments << "\n" << result.err;
+        EXPECT_LT(LargestChildMegabytes(), 256) << "memory, with " << c.arguments;
         if (c.status == 0) {
             EXPECT_EQ(result.err, "") << c.arguments;
         } else {
@@ -220,6 +223,8 @@ const std::vector<Case> kCases = {
     {"midi-tracks FOLDER/song.mid", 0},
     {"midi-tracks /dev/zero", 1},
     {"midi-tracks FOLDER/none.mid", 1},
+    {"midi-tracks FOLDER/ones.mid", 1},
+    {"midi-import FOLDER/ones.mid 1", 1},
     {"midi-tracks FOLDER/folder.mid", 1},
     {"midi-tracks FOLDER/big.mid", 1},
     {"midi-tracks", 2},
@@ -271,6 +276,31 @@ TEST_F(ExitStatusTest, EveryCommandWithGoodBadAndHostileArguments) {
     for (const std::string& command : ListedCommands()) {
         EXPECT_TRUE(answered.count(command)) << command << " has no case that answers";
         EXPECT_TRUE(refused.count(command)) << command << " has no case that is refused";
+    }
+}
+
+// An answer that cannot be written (a full disk, a closed standard output)
+// is a failure of the work: status 1 and why, never 0.
+TEST(ExitStatus, AnAnswerThatCannotBeWrittenFails) {
+    struct Answer {
+        const char* arguments;
+        const char* input;  // standard input, for a batch
+    };
+    const Answer answers[] = {{"catalogue chords", ""},
+                              {"positions C 043 --options-dialog", ""},
+                              {"mask -", "0221222\n043\n"},
+                              {"--help", ""},
+                              {"--version", ""}};
+    for (const Answer& answer : answers) {
+        for (const char* output : {"> /dev/full", ">&-"}) {
+            CliResult result = RunCli(std::string(answer.arguments) + " " + output, answer.input);
+            std::string what = std::string(answer.arguments) + " " + output + "\n" + result.err;
+            EXPECT_EQ(result.status, 1) << what;
+            EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << what;
+            EXPECT_NE(result.err.find("cannot write the answer to standard output: "),
+                      std::string::npos)
+                << what;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // Runs the velmo-cli program as a user would, for the command-line tests.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,6 +41,13 @@ inline CliResult RunProgram(const std::string& program, const std::string& argum
     std::string err{std::istreambuf_iterator<char>(errStream), {}};
     std::remove(errName);
     return {out, WEXITSTATUS(status), err};
+}
+
+// The largest memory (resident set) any program run so far reached, in MB.
+inline long LargestChildMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss / 1024;
 }
 
 inline CliResult RunCli(const std::string& arguments, const std::string& input = "") {

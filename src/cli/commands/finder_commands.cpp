@@ -12,6 +12,44 @@
 namespace velmo::cli {
 namespace {
 
+// What a search finds, printed as it is found and then forgotten, so that an
+// output of any size takes no more memory: the results list's new entries,
+// the last key's text diagrams (what Text1 shows at the end), or the
+// tablature log's lines. A failed write ends the search.
+class PrintedAsFound : public SearchEvents, public LogSink, public RunControl {
+public:
+    enum class Shown { List, Text, Tablature };
+    PrintedAsFound(std::ostream& out, Shown shown, int keys)
+        : out_(out), shown_(shown), keysLeft_(keys) {}
+
+    PositionList list1;
+    std::string text1;
+
+    void keyStarted(int, const std::string&) override { --keysLeft_; }
+    void resultsChanged() override {
+        if (shown_ == Shown::List) {
+            for (const std::string& entry : list1)
+                PrintLine(out_, entry);
+        } else if (shown_ == Shown::Text && keysLeft_ == 0) {
+            PrintText(out_, text1);
+        }
+        list1.clear();
+        text1.clear();
+    }
+    bool showsCounters() const override { return false; }
+    void writeLine(const std::string& line) override {
+        if (shown_ == Shown::Tablature)
+            PrintLine(out_, line);
+    }
+    bool discards() const override { return shown_ != Shown::Tablature; }
+    bool keepGoing() override { return out_.good(); }
+
+private:
+    std::ostream& out_;
+    Shown shown_;
+    int keysLeft_;
+};
+
 int Positions(Invocation& call) {
     std::vector<std::string>& args = call.args;
     SearchOptions options = TakeSearchOptions(args);
@@ -28,23 +66,17 @@ int Positions(Invocation& call) {
     Instrument guitar;
     SearchSettings settings = SearchSettingsFor(options, formula, guitar.lastString);
 
-    PositionList list1;
-    std::string text1;
+    using Shown = PrintedAsFound::Shown;
+    PrintedAsFound printed(call.out,
+                           text  ? Shown::Text
+                           : tab ? Shown::Tablature
+                                 : Shown::List,
+                           settings.InTutteLeTonalita ? 12 : 1);
     NullLogSink analysisLog;
-    VectorLogSink tablatureLog;
-    UnboundedRun run;
-    ChordSearch search(guitar, settings, {list1, text1, analysisLog, tablatureLog, nullptr, {}},
-                       run);
+    SearchOutputs outputs{printed.list1, printed.text1, analysisLog, printed, &printed, {}};
+    outputs.keepText1 = text;
+    ChordSearch search(guitar, settings, outputs, printed);
     search.StartSearch(NoteName(root) + Utf8ToLatin1(name), formula, root);
-    if (text) {
-        PrintText(call.out, text1);
-    } else if (tab) {
-        for (const std::string& line : tablatureLog.lines)
-            PrintLine(call.out, line);
-    } else {
-        for (const std::string& entry : list1)
-            PrintLine(call.out, entry);
-    }
     return 0;
 }
 

@@ -19,8 +19,13 @@ void TellMessages(const MessageList& messages, bool answered) {
     std::cerr << OneLine(messages.texts) << "\n";
 }
 
+// A file that does not start as a MIDI file: the window reads it anyway and
+// warns, but a command has no answer worth its exit status.
 std::string ReadMidiFile(const std::string& path) {
-    return ReadCheckedFile(path, kMaxMidiFileBytes, "MIDI file");
+    std::string file = ReadCheckedFile(path, kMaxMidiFileBytes, "MIDI file");
+    if (!MidiFileReader(AsBytes(file)).hasMidiIdentifier())
+        throw WorkFailure("not a MIDI file (it does not start with MThd): " + Quoted(path));
+    return file;
 }
 
 }  // namespace

@@ -35,12 +35,20 @@ constexpr StyleName kStyleNames[] = {
     {"fingers", MarkerStyle::DisegnaDiteggiatura},
 };
 
-MarkerStyle ParseStyle(const std::string& text) {
-    for (const StyleName& style : kStyleNames) {
-        if (text == style.name)
-            return style.style;
+// A label style, or "chart": chord diagrams as song sheets draw them.
+void ApplyStyle(const std::string& text, DiagramSettings& settings) {
+    if (text == "chart") {
+        settings.diagramStyle = DiagramStyle::Chart;
+        return;
     }
-    throw UsageError("not a label style: '" + text + "' (degrees, frets, notes, dots, fingers)");
+    for (const StyleName& style : kStyleNames) {
+        if (text == style.name) {
+            settings.style = style.style;
+            return;
+        }
+    }
+    throw UsageError("not a label style: '" + text +
+                     "' (degrees, frets, notes, dots, fingers, chart)");
 }
 
 // The Qt application the drawing needs, on no display.
@@ -126,7 +134,7 @@ int Diagrams(Invocation& call) {
             throw UsageError("--per-page needs at least 1");
     }
     if (TakeOption(args, "--style", style))
-        settings.style = ParseStyle(style);
+        ApplyStyle(style, settings);
     if (!TakeOption(args, "--out", out))
         throw UsageError("needs --out FILE");
     std::string extension = ToLowerAscii(std::filesystem::path(out).extension().string());
@@ -163,12 +171,13 @@ int Diagrams(Invocation& call) {
 
 }  // namespace
 
-VELMO_CLI_COMMAND({"diagrams",
-                   "diagrams ROOT FORMULA [--options-dialog] [--set NAME=VALUE]... "
-                   "[--archive FILE] [--per-page N] [--style degrees|frets|notes|dots|fingers] "
-                   "--out FILE",
-                   "the diagram pages of the positions found (or of an archive's entries) as a "
-                   "PDF (every page) or an SVG, PNG or BMP (the first page)",
-                   Diagrams});
+VELMO_CLI_COMMAND(
+    {"diagrams",
+     "diagrams ROOT FORMULA [--options-dialog] [--set NAME=VALUE]... "
+     "[--archive FILE] [--per-page N] [--style degrees|frets|notes|dots|fingers|chart] "
+     "--out FILE",
+     "the diagram pages of the positions found (or of an archive's entries) as a "
+     "PDF (every page) or an SVG, PNG or BMP (the first page)",
+     Diagrams});
 
 }  // namespace velmo::cli

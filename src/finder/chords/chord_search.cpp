@@ -81,36 +81,44 @@ void ChordSearch::startKey() {
     searchPositions();
     tablature_.Flush(instrument_.lastString, out_.tablatureLog);
     run_.reportProgress(1.0);
-    if (out_.events)
+    if (showsCounters())
         out_.events->keyFinished(counters());
 }
 
 void ChordSearch::searchPositions() {
     if (StopRequested)
         return;
-    found_.clear();
+    // The candidates the literal enumeration would have counted, added before
+    // the first position is recorded: worked out then when the window shows
+    // them, else when they are asked for.
+    bool counted = false;
+    auto count = [&] {
+        if (counted)
+            return;
+        counted = true;
+        if (showsCounters())
+            countAnalysed(LiteralAnalysedCount(neck_, settings_, verdicts_));
+        else
+            analysedPending_ = true;
+    };
     PositionEnumeration enumeration(instrument_, settings_, chord_, neck_, verdicts_, run_);
-    bool completed = enumeration.run(found_, StopRequested);
+    bool completed = enumeration.run(
+        [&](const FoundPosition& position) {
+            if (!run_.keepGoing()) {
+                StopRequested = true;
+                return;
+            }
+            count();
+            Fingering_ = position.enumerated;
+            working_ = position.working;
+            MinFret = position.minFret;
+            record(0, position.fromWindow);
+        },
+        StopRequested);
     statistics_.built += enumeration.built();
     statistics_.judged += enumeration.judged();
-    if (!completed)
-        return;
-    // The candidates the literal enumeration would have counted, worked out
-    // now when the window shows them, else when they are asked for.
-    if (out_.events)
-        countAnalysed(LiteralAnalysedCount(neck_, settings_, verdicts_));
-    else
-        analysedPending_ = true;
-    for (const FoundPosition& position : found_) {
-        if (StopRequested || !run_.keepGoing()) {
-            StopRequested = true;
-            break;
-        }
-        Fingering_ = position.enumerated;
-        working_ = position.working;
-        MinFret = position.minFret;
-        record(0, position.fromWindow);
-    }
+    if (completed)
+        count();
 }
 
 void ChordSearch::pollRun() {
@@ -126,7 +134,7 @@ void ChordSearch::countAnalysed(long count) {
     AnalysedCount = int(std::min(AnalysedCount + count, long(INT_MAX)));
     if (AnalysedCount >= nextCountersShown_) {
         nextCountersShown_ = (AnalysedCount / 1000 + 1) * 1000;
-        if (out_.events)
+        if (showsCounters())
             out_.events->countersShown(counters());
     }
 }
@@ -347,7 +355,7 @@ void ChordSearch::record(int mode, bool fromWindow) {
 }
 
 void ChordSearch::AddTextDiagram() {
-    if (out_.events)
+    if (showsCounters())
         out_.events->countersShown(counters());
     if (!keepsTextDiagrams())
         return;

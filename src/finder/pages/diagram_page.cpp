@@ -9,6 +9,8 @@
 #include "finder/chords/finger_numbers.h"
 #include "finder/chords/fingering.h"
 #include "finder/chords/position_texts.h"
+#include "finder/pages/chart_diagram.h"
+#include "finder/pages/page_text.h"
 #include "finder/scales/scale_entry_notes.h"
 
 namespace velmo {
@@ -17,7 +19,6 @@ namespace {
 constexpr int kBlack = 0;
 constexpr int kBlue = 1;
 constexpr int kLightRed = 12;
-constexpr double kTwipsPerPoint = 20;
 constexpr char kRegisteredSign = '\xAE';  // "®", the root of a neck chart drawn with dots
 
 // The chord grid of a full page, before it is scaled to the page's count.
@@ -25,15 +26,11 @@ constexpr double kChordCols = 16, kChordRows = 18;
 constexpr double kNeckCols = 8, kNeckRows = 24;
 
 double Width(const TextMetrics& metrics, const std::string& text, double size, bool bold) {
-    if (metrics.width)
-        return metrics.width(text, size, bold);
-    return double(text.size()) * size * kTwipsPerPoint / 2;
+    return PageTextWidth(metrics, text, size, bold);
 }
 
 double Height(const TextMetrics& metrics, const std::string& text, double size, bool bold) {
-    if (metrics.height)
-        return metrics.height(text, size, bold);
-    return size * kTwipsPerPoint * 1.15;
+    return PageTextHeight(metrics, text, size, bold);
 }
 
 PictureShape Line(double x1, double y1, double x2, double y2, int colour) {
@@ -322,8 +319,13 @@ PageLayout DrawDiagramPage(const std::vector<std::string>& entries, int page,
         const std::string& entry = entries[std::size_t(layout.first + k)];
         if (IsScaleEntry(entry) == neckCharts) {
             double x0 = layout.cellX(k), y0 = layout.cellY(k);
-            sink(neckCharts ? NeckChart(entry, x0, y0, layout, settings, instrument, metrics)
-                            : ChordDiagram(entry, x0, y0, layout, settings, instrument, metrics));
+            if (neckCharts)
+                sink(NeckChart(entry, x0, y0, layout, settings, instrument, metrics));
+            else if (settings.diagramStyle == DiagramStyle::Chart)
+                sink(ChartDiagram(entry, x0, y0, layout.cellW, layout.cellH, settings.FretSpan,
+                                  instrument, metrics));
+            else
+                sink(ChordDiagram(entry, x0, y0, layout, settings, instrument, metrics));
         }
         if (!run.keepGoing())
             break;

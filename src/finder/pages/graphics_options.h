@@ -7,6 +7,7 @@
 #include <string>
 
 #include "finder/chords/chord_picture.h"
+#include "finder/pages/diagram_page.h"
 
 namespace velmo {
 
@@ -15,11 +16,13 @@ inline constexpr std::array<MarkerStyle, 5> kOptionStyles = {
     MarkerStyle::DisegnaNumeroTasti, MarkerStyle::DisegnaNote, MarkerStyle::DisegnaPallini,
     MarkerStyle::DisegnaDiteggiatura, MarkerStyle::DisegnaGradi};
 
-// What the menu holds: TuttoSchermo, the count per page, the label style.
+// What the menu holds: TuttoSchermo, the count per page, the label style,
+// and whether the chord diagrams are drawn as charts (DisegnaSchema).
 struct GraphicsChoice {
     bool TuttoSchermo = true;
     int PerPage = 417;
     MarkerStyle style = MarkerStyle::DisegnaGradi;
+    DiagramStyle diagramStyle = DiagramStyle::Classic;
 };
 
 // The dialog's controls.
@@ -27,6 +30,7 @@ struct GraphicsOptionsForm {
     bool Check1 = false;  // TuttoSchermo
     std::string Text1;    // the count per page as typed
     int Option1 = -1;     // the option button that is on, -1 none
+    bool Check2 = false;  // DisegnaSchema: chord diagrams as charts
 };
 
 GraphicsOptionsForm FillGraphicsOptions(const GraphicsChoice& choice);

@@ -61,8 +61,27 @@ ResultOutput::ResultOutput(const MappingInput& input, MappingEvents& events)
         fileText_ = std::string("Analisi di:") + kLineEnd + kLineEnd + kLineEnd + kLineEnd;
 }
 
+std::string TextFullLine(long waysLeftOut) {
+    return "Il testo \xE8 pieno: altre " + std::to_string(waysLeftOut) +
+           " vie entro la difficolt\xE0 massima non sono scritte." + kLineEnd;
+}
+
 void ResultOutput::writeWay(const Way& way) {
-    AppendWayBlock(ResultText, way, input_.song, input_.instrument.lastString);
+    // The ways of one run differ in length only by their average's digits:
+    // once one is left out the text is full, and later ones are only counted.
+    if (waysLeftOut_ > 0) {
+        ++waysLeftOut_;
+        return;
+    }
+    block_.clear();
+    AppendWayBlock(block_, way, input_.song, input_.instrument.lastString);
+    std::size_t length = block_.size() + std::char_traits<char>::length(kLineEnd);
+    if (writtenLength_ + length > kMaxResultTextLength) {
+        ++waysLeftOut_;
+        return;
+    }
+    writtenLength_ += length;
+    ResultText += block_;
     if (ResultText.size() > kResultBlockLength) {
         events_.appendToText1(ResultText);
         if (toFile_)
@@ -73,6 +92,8 @@ void ResultOutput::writeWay(const Way& way) {
 }
 
 void ResultOutput::finish() {
+    if (waysLeftOut_ > 0)
+        ResultText += TextFullLine(waysLeftOut_);
     if (!ResultText.empty())
         events_.appendToText1(ResultText);
     if (toFile_) {

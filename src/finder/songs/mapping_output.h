@@ -64,6 +64,15 @@ std::optional<std::string> RangeMessage(const MappingInput& input, const Examine
 // "count-average" as Label1 shows the end of a search: 3-00.25000.
 std::string SolutionCaption(int solutionCount, double bestAverage);
 
+// What one run writes at most, to Text1 and to the result file alike: the
+// ways of a full song of 1000 notes dozens of times over, and a text the
+// window still shows at once. A way that would pass it is counted, not
+// written, and the end of the run says how many were left out.
+inline constexpr std::size_t kMaxResultTextLength = 2'000'000;
+
+// "Il testo \xE8 pieno: ..." the line that ends a run that left ways out.
+std::string TextFullLine(long waysLeftOut);
+
 // Text waiting to be shown (ResultText): moved to Text1 and to the result
 // file in blocks of more than 20000 characters and at the end of a run. The
 // file is written whole at the end, replacing an older one; when it cannot
@@ -81,6 +90,9 @@ private:
     bool toFile_;
     std::string ResultText;
     std::string fileText_;
+    std::size_t writtenLength_ = 0;  // of the ways written in this run
+    long waysLeftOut_ = 0;
+    std::string block_;  // the way being written
 };
 
 }  // namespace velmo

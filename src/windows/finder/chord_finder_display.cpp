@@ -52,13 +52,18 @@ void ChordFinderWindow::playPosition(const ChordPicture& picture, bool copy) {
 }
 
 GraphicsChoice ChordFinderWindow::graphicsChoice() const {
-    return {item("TuttoSchermo")->isChecked(), diagramsPerPage_, markerStyle()};
+    return {item("TuttoSchermo")->isChecked(), diagramsPerPage_, markerStyle(), diagramStyle()};
 }
 
 void ChordFinderWindow::applyGraphicsChoice(const GraphicsChoice& choice) {
     item("TuttoSchermo")->setChecked(choice.TuttoSchermo);
     diagramsPerPage_ = choice.PerPage;
     setMarkerStyle(choice.style);
+    item("DisegnaSchema")->setChecked(choice.diagramStyle == DiagramStyle::Chart);
+}
+
+DiagramStyle ChordFinderWindow::diagramStyle() const {
+    return item("DisegnaSchema")->isChecked() ? DiagramStyle::Chart : DiagramStyle::Classic;
 }
 
 void ChordFinderWindow::askDiagramsPerPage() {
@@ -71,7 +76,8 @@ void ChordFinderWindow::askDiagramsPerPage() {
 
 DiagramSource ChordFinderWindow::diagramSource() const {
     return {lists.currentList(),
-            {diagramsPerPage_, settings.FretSpan, settings.NotesPerString, markerStyle()},
+            {diagramsPerPage_, settings.FretSpan, settings.NotesPerString, markerStyle(),
+             diagramStyle()},
             item("TuttoSchermo")->isChecked()};
 }
 

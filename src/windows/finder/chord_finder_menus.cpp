@@ -86,6 +86,8 @@ void ChordFinderWindow::buildMenus() {
     m.addItem(archives, "CambiaGruppo", "&CaricaArchivio...");
     m.addMenu(nullptr, "Finestre", "Finestre");
     buildPathMenu();
+    // Added after every earlier control, whose index is its key in the settings file.
+    m.addCheck(menu("CaratteristicheGrafico"), "DisegnaSchema", "DisegnaSchema");
 }
 
 void ChordFinderWindow::buildAccorMenu() {

@@ -279,6 +279,7 @@ private:
     void showText1();
     GraphicsChoice graphicsChoice() const;
     void applyGraphicsChoice(const GraphicsChoice& choice);
+    DiagramStyle diagramStyle() const;
     void askDiagramsPerPage();
     ChordPicture pictureOf(const std::string& entry) const;
     void playPosition(const ChordPicture& picture, bool copy);

@@ -187,6 +187,30 @@ TEST(MapMelody, LongWaysWrapAndLongResultsComeInBlocks) {
         << "blocks hold whole ways";
 }
 
+// Six strings reach the open top string and every way costs nothing: 6^12
+// ways to write, far more than any text holds.
+TEST(MapMelody, TheWrittenTextIsBounded) {
+    TempFolder folder;
+    MappingRun run;
+    run.resultFile = folder / "PosMus.txt";
+    run.settings.MaxDifficulty = 100;
+    run.settings.HorizontalFactor = 0;
+    run.settings.VerticalFactor = 0;
+    Song song = run.load(Repeat("e 204", 12));
+    StopAfter stop(400'000);
+    MappingOutcome outcome = run.literal(song, &stop);
+    const std::string& text = run.record.text1;
+    EXPECT_LE(text.size(), kMaxResultTextLength + 100);
+    EXPECT_GT(text.size(), kMaxResultTextLength - 1000);
+    long written = 0;
+    for (std::size_t at = 0; (at = text.find(kRule, at)) != std::string::npos; at += kRule.size())
+        ++written;
+    ASSERT_LT(written, outcome.SolutionCount);
+    EXPECT_TRUE(text.ends_with(TextFullLine(outcome.SolutionCount - written)))
+        << text.substr(text.size() - 200);
+    EXPECT_EQ(ReadBytes(folder / "PosMus.txt"), "Analisi di:\r\n\r\n\r\n\r\n" + text);
+}
+
 TEST(MapMelody, TheResultFile) {
     TempFolder folder;
     MappingRun run;

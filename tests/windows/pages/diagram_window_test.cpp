@@ -86,6 +86,25 @@ TEST_F(DiagramWindowTest, TheDialogMirrorsTheMenuAndOkCopiesItBack) {
     EXPECT_EQ(checkedStyles(), std::vector<std::string>{"DisegnaDiteggiatura"}) << "OK keeps it";
 }
 
+TEST_F(DiagramWindowTest, TheChartStyleIsChosenInTheDialogAndDrawnInBlack) {
+    searchCMajorSeventh();
+    drawDiagrams(
+        [](GraphicsOptionsDialog& dialog) {
+            EXPECT_FALSE(dialog.Check2->isChecked()) << "the classic style by default";
+            dialog.Check2->setChecked(true);
+        },
+        [](DiagramWindow& window) {
+            const QImage& page = window.Picture1->image();
+            EXPECT_EQ(Pixels(page, true), 0) << "no light red strings";
+            EXPECT_GT(Pixels(page, false), 2000) << "black strings, nuts and dots";
+        });
+    EXPECT_TRUE(finder()->item("DisegnaSchema")->isChecked());
+    EXPECT_EQ(finder()->diagramSource().settings.diagramStyle, DiagramStyle::Chart);
+    EXPECT_EQ(checkedStyles(), std::vector<std::string>{"DisegnaGradi"}) << "labels kept";
+    finder()->item("DisegnaSchema")->trigger();
+    EXPECT_EQ(finder()->diagramSource().settings.diagramStyle, DiagramStyle::Classic);
+}
+
 TEST_F(DiagramWindowTest, CancelKeepsTheMenuAndDrawsNothing) {
     searchCMajorSeventh();
     modal.then([](QWidget& window) {

@@ -19,6 +19,10 @@ struct UnusableFile {
     const char* reason;
 };
 
+void PrintTo(const UnusableFile& file, std::ostream* out) {
+    *out << file.name;
+}
+
 std::string Utf16Settings() {
     std::string text = "[Settings]\r\nToolbar=No\r\n[Scales]\r\n0=Ionico         0221222\r\n";
     std::string bytes = "\xFF\xFE";
