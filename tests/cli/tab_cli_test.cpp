@@ -56,6 +56,35 @@ TEST(TabCli, SettingsTuningAndFiles) {
     EXPECT_EQ(ReadBytes(folder / "song.mid").substr(0, 10), std::string("MThd\0\0\0\6\0\1", 10));
 }
 
+// "-" names standard output: the file's bytes go there, and nothing else
+// does; no file named "-" is written.
+TEST(TabCli, DashWritesToStandardOutput) {
+    TempFolder folder;
+    WriteBytes(folder / "song.mus", "e 204f 204g 204\r\n");
+    std::string song = (folder / "song.mus").string();
+    std::string here = "env -C '" + folder.path().string() + "' " + VELMO_CLI;
+    struct Case {
+        std::string arguments;
+        std::string start;  // of what standard output holds
+    };
+    for (const Case& c : std::vector<Case>{
+             {"tab @" + song + " --best --musicxml -", "<?xml"},
+             {"tab @" + song + " --midi -", std::string("MThd\0\0\0\6\0\1", 10)},
+             {"play " + song + " --render -", "RIFF"},
+             {"diagrams C 043 --options-dialog --out -", "%PDF"},
+             {"diagrams C 043 --options-dialog --out - --format png", "\x89PNG"},
+         }) {
+        CliResult result = RunProgram(here, c.arguments);
+        if (result.status == 1 && c.arguments.starts_with("play"))
+            continue;  // no soundfont to render with
+        EXPECT_EQ(result.status, 0) << c.arguments << ": " << result.err;
+        EXPECT_EQ(result.out.substr(0, c.start.size()), c.start) << c.arguments;
+        EXPECT_FALSE(std::filesystem::exists(folder / "-")) << c.arguments;
+    }
+    EXPECT_EQ(RunProgram(here, "tab @" + song + " --best --musicxml - --midi -").status, 2);
+    EXPECT_EQ(RunProgram(here, "diagrams C 043 --out x.pdf --format png").status, 2);
+}
+
 TEST(TabCli, Failures) {
     // The message goes to standard error.
     CliResult low = RunCli("tab 'e 204d 004'");

@@ -137,9 +137,19 @@ int Diagrams(Invocation& call) {
         ApplyStyle(style, settings);
     if (!TakeOption(args, "--out", out))
         throw UsageError("needs --out FILE");
-    std::string extension = ToLowerAscii(std::filesystem::path(out).extension().string());
-    if (extension != ".pdf" && extension != ".svg" && extension != ".png" && extension != ".bmp")
-        throw UsageError("--out needs a name ending in .pdf, .svg, .png or .bmp: '" + out + "'");
+    std::string format;
+    bool formatGiven = TakeOption(args, "--format", format);
+    if (formatGiven && out != kStandardOutputName)
+        throw UsageError("--format is for --out - only: a file's name gives its format");
+    std::string extension = out == kStandardOutputName
+                                ? "." + (formatGiven ? ToLowerAscii(format) : std::string("pdf"))
+                                : ToLowerAscii(std::filesystem::path(out).extension().string());
+    if (extension != ".pdf" && extension != ".svg" && extension != ".png" && extension != ".bmp") {
+        throw UsageError(out == kStandardOutputName
+                             ? "--format needs pdf, svg, png or bmp: " + Quoted(format)
+                             : "--out needs a name ending in .pdf, .svg, .png or .bmp: '" + out +
+                                   "'");
+    }
 
     // ROOT and FORMULA may be left out when an archive is drawn instead.
     if (args.size() != 2 && !(fromArchive && args.empty()))
@@ -161,7 +171,9 @@ int Diagrams(Invocation& call) {
         return 1;
     }
     HeadlessApplication application;
-    std::string failure = WritePages(out, entries, settings, guitar);
+    std::string failure = WriteOutput(out, extension, call.out, [&](const std::string& path) {
+        return WritePages(path, entries, settings, guitar);
+    });
     if (!failure.empty()) {
         std::cerr << Latin1ToUtf8(failure) << "\n";
         return 1;
@@ -175,9 +187,10 @@ VELMO_CLI_COMMAND(
     {"diagrams",
      "diagrams ROOT FORMULA [--options-dialog] [--set NAME=VALUE]... "
      "[--archive FILE] [--per-page N] [--style degrees|frets|notes|dots|fingers|chart] "
-     "--out FILE",
+     "--out FILE [--format pdf|svg|png|bmp]",
      "the diagram pages of the positions found (or of an archive's entries) as a "
-     "PDF (every page) or an SVG, PNG or BMP (the first page)",
+     "PDF (every page) or an SVG, PNG or BMP (the first page); --out - writes "
+     "them to standard output, as a PDF unless --format says otherwise",
      Diagrams});
 
 }  // namespace velmo::cli

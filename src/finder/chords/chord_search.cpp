@@ -60,7 +60,9 @@ void ChordSearch::StartSearch(const std::string& caption, std::string_view formu
         analysedPending_ = false;
         nextCountersShown_ = 1000;
         setChord(BuildSearchChord(key, formula_));
-        out_.Text1.clear();
+        // A run over all keys keeps every key's diagrams.
+        if (k == 0)
+            out_.Text1.clear();
         if (settings_.NotesPerString == 1) {
             startKey();
         } else if (scalePositionSearch) {

@@ -148,19 +148,19 @@ PageLayout LayOutChordPage(int itemCount, int page, int perPage, double width, d
     PageLayout layout;
     perPage = std::max(perPage, 1);
     layout.pageCount = std::max(itemCount - 1, 0) / perPage + 1;
-    int r = (itemCount - 1) - page * perPage;
-    int last = r > perPage ? perPage : r;
-    int m = r > perPage || itemCount - 1 > perPage ? perPage : r;
-    if (itemCount < 1 || last < 0)
+    int count = std::min(itemCount - page * perPage, perPage);
+    if (count < 1)
         return layout;
-    // A single entry still gets a grid with one column in use.
-    double s = std::sqrt(std::max(m, 1) / (kChordCols * kChordRows));
+    // The last page keeps the grid of a full page. A single entry still gets
+    // a grid with one column in use.
+    int m = std::min(itemCount, perPage);
+    double s = std::sqrt(std::max(m - 1, 1) / (kChordCols * kChordRows));
     layout.cols = std::max(int(kChordCols * s + 1), 2);
     layout.rows = int(kChordRows * s + 3);
     layout.cellW = width / layout.cols;
     layout.cellH = height / layout.rows;
     layout.first = page * perPage;
-    layout.count = last + 1;
+    layout.count = count;
     return layout;
 }
 

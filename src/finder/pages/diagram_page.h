@@ -46,8 +46,8 @@ struct PageLayout {
     double cellY(int k) const;
 };
 
-// The chord diagram pages of `itemCount` entries. A page before the last
-// shows PerPage + 1 entries, its last one again first on the next page.
+// The chord diagram pages of `itemCount` entries, PerPage entries a page
+// (the last page the rest).
 PageLayout LayOutChordPage(int itemCount, int page, int perPage, double width, double height);
 // Neck charts all go on one page.
 PageLayout LayOutNeckPage(int itemCount, double width, double height);

@@ -265,7 +265,13 @@ TEST(ScaleSearch, AllKeysKeepList1AndTheLastKeysNotes) {
     EXPECT_EQ(run.notes, NotesOf(run.list1[12], run.guitar)) << "the last key searched";
     EXPECT_EQ(std::count(run.melody.begin(), run.melody.end(), '\\'), 2 * 12);
     EXPECT_EQ(ReadWholeFile(folder / "temp.mus").bytes, run.melody + "\r\n");
-    EXPECT_EQ(run.text1.substr(0, 10), "C#Ionico\r\n") << "Text1 holds the last key's diagrams";
+    // Text1 holds every key's diagrams, in the order of the keys.
+    std::size_t last = 0;
+    for (int k = 0; k < 12; ++k) {
+        std::size_t at = run.text1.find(NoteName((2 + k) % 12) + "Ionico\r\n", last);
+        ASSERT_NE(at, std::string::npos) << "key " << (2 + k) % 12;
+        last = at + 1;
+    }
 }
 
 TEST(ScaleSearch, StoredListRunKeepsList1) {

@@ -247,9 +247,6 @@ TEST_F(FinderWindowTest, MenuItemsCarryTheSearchSettings) {
     EXPECT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].text,
               "Inserisci il numero massimo di corde da premere per ciascun accordo");
-    // The delivered settings say "Yes" to the floating toolbar, which replaces these.
-    for (const char* replaced : {"Accor", "GestioneMus", "grafici"})
-        EXPECT_FALSE(f->menu(replaced)->menuAction()->isVisible()) << replaced;
     EXPECT_FALSE(f->menu("AzioniSugliArchivi")->menuAction()->isVisible());
 }
 

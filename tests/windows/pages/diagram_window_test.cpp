@@ -147,7 +147,7 @@ TEST_F(DiagramWindowTest, APageOfDiagramsPagesAndZoom) {
                      EXPECT_GT(Pixels(page, true), 500) << "strings in light red";
                      EXPECT_GT(Pixels(page, false), 500) << "frets and labels in black";
                      EXPECT_EQ(window.PageCount, (found - 1) / 10 + 1);
-                     EXPECT_EQ(window.layout().count, 11) << "a page before the last";
+                     EXPECT_EQ(window.layout().count, 10) << "a page before the last holds PerPage";
                      EXPECT_TRUE(window.menu("file")->isEnabled());
 
                      for (int page = 1; page <= window.PageCount; ++page) {
