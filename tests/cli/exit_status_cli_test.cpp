@@ -173,6 +173,8 @@ const std::vector<Case> kCases = {
     {"diagrams C 0434 --options-dialog --out FOLDER/page.png", 0},
     {"diagrams C 0434 --style pretty --out FOLDER/page.pdf", 2},
     {"diagrams C 0434 --out FOLDER/no-folder/page.pdf", 1},
+    // A name too long for the file system: the error of the system, not of the usage.
+    {"diagrams --archive FOLDER/" + std::string(300, 'a') + " --out FOLDER/page.png", 1},
     {"positions C 043 --options-dialog", 0},
     {"positions C 043 --set FretSpan=2147483647", 2},
     {"positions C 043 --set FretSpan=12", 2},

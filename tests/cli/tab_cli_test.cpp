@@ -3,6 +3,8 @@
 #include "run_cli.h"
 #include "temp_folder.h"
 
+namespace fs = std::filesystem;
+
 namespace velmo::testing {
 namespace {
 
@@ -110,7 +112,26 @@ TEST(TabCli, ASearchThatWouldNotEndStopsWithWhatItFound) {
     CliResult result = RunCli("tab '" + song + "'");
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.out.find('-'), std::string::npos) << "its caption";
+    for (const char* said : {"stopped at its cap of 10000000 steps", "--best", "optimum"})
+        EXPECT_NE(result.err.find(said), std::string::npos) << result.err;
     EXPECT_EQ(RunCli("tab '" + song + "' --best").status, 0);
+}
+
+// The tablature needs no Qt: only a MusicXML file loads the extension, and
+// without it only that file fails.
+TEST(TabCli, OnlyMusicXmlNeedsTheExtension) {
+    TempFolder folder;
+    fs::copy_file(VELMO_CLI, folder / "velmo-cli");
+    const std::string program = (folder / "velmo-cli").string();
+    EXPECT_EQ(RunProgram(program, "tab 'e 204f 204g 204' --best").out,
+              RunCli("tab 'e 204f 204g 204' --best").out);
+    EXPECT_EQ(RunProgram(program, "tab 'e 204f 204g 204' --midi " + (folder / "song.mid").string())
+                  .status,
+              0);
+    CliResult xml = RunProgram(
+        program, "tab 'e 204f 204g 204' --best --musicxml " + (folder / "song.musicxml").string());
+    EXPECT_EQ(xml.status, 1);
+    EXPECT_NE(xml.err.find("MusicXML cannot be written here"), std::string::npos) << xml.err;
 }
 
 }  // namespace

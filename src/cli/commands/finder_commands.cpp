@@ -14,23 +14,20 @@ namespace {
 
 // What a search finds, printed as it is found and then forgotten, so that an
 // output of any size takes no more memory: the results list's new entries,
-// the last key's text diagrams (what Text1 shows at the end), or the
-// tablature log's lines. A failed write ends the search.
+// the text diagrams, or the tablature log's lines. A failed write ends the search.
 class PrintedAsFound : public SearchEvents, public LogSink, public RunControl {
 public:
     enum class Shown { List, Text, Tablature };
-    PrintedAsFound(std::ostream& out, Shown shown, int keys)
-        : out_(out), shown_(shown), keysLeft_(keys) {}
+    PrintedAsFound(std::ostream& out, Shown shown) : out_(out), shown_(shown) {}
 
     PositionList list1;
     std::string text1;
 
-    void keyStarted(int, const std::string&) override { --keysLeft_; }
     void resultsChanged() override {
         if (shown_ == Shown::List) {
             for (const std::string& entry : list1)
                 PrintLine(out_, entry);
-        } else if (shown_ == Shown::Text && keysLeft_ == 0) {
+        } else if (shown_ == Shown::Text) {
             PrintText(out_, text1);
         }
         list1.clear();
@@ -47,7 +44,6 @@ public:
 private:
     std::ostream& out_;
     Shown shown_;
-    int keysLeft_;
 };
 
 int Positions(Invocation& call) {
@@ -67,11 +63,8 @@ int Positions(Invocation& call) {
     SearchSettings settings = SearchSettingsFor(options, formula, guitar.lastString);
 
     using Shown = PrintedAsFound::Shown;
-    PrintedAsFound printed(call.out,
-                           text  ? Shown::Text
-                           : tab ? Shown::Tablature
-                                 : Shown::List,
-                           settings.InTutteLeTonalita ? 12 : 1);
+    Shown shown = text ? Shown::Text : tab ? Shown::Tablature : Shown::List;
+    PrintedAsFound printed(call.out, shown);
     NullLogSink analysisLog;
     SearchOutputs outputs{printed.list1, printed.text1, analysisLog, printed, &printed, {}};
     outputs.keepText1 = text;

@@ -109,6 +109,25 @@ TEST(ScaleSearch, FilteredStringGetsEmptyCellsAndALoneColon) {
         EXPECT_NE(note.string, 3);
 }
 
+TEST(ScaleSearch, ANoteEqualToTheLastIsTakenOnlyWithRipet) {
+    // The B string's fret 8 sounds the G of the G string's fret 12, the last
+    // note taken; with the order of the tones left free, only ripet takes it.
+    struct Case {
+        bool ripet;
+        const char* entry;
+    } cases[] = {
+        {false, "C              081012:081012:091012:091012:1012:081012:"},
+        {true, "C              081012:081012:091012:091012:081012:081012:"},
+    };
+    for (const Case& c : cases) {
+        ScaleRun run;
+        run.scale.TutteLeNote = false;
+        run.scale.ripet = c.ripet;
+        run.start("C ", kMajor, 0);
+        EXPECT_EQ(run.list1, (PositionList{c.entry})) << "ripet " << c.ripet;
+    }
+}
+
 TEST(ScaleSearch, BackShiftMovesTheHigherWindowsBackAndTheHeaderFollows) {
     ScaleRun run;
     run.scale.BackShift = 1;

@@ -71,6 +71,7 @@ TEST_F(FinderWindowTest, OptionsConfirmedWithOkListAndDrawTheMajorSevenths) {
     EXPECT_EQ(f->Command3->text(), "100%");
     EXPECT_EQ(f->Command3->width(), 1815 / 15);
     EXPECT_TRUE(FromQt(f->testo->text()).starts_with(std::to_string(found.size()) + "/"));
+    EXPECT_EQ(f->Label1->text(), f->testo->text()) << "the counters as the search left them";
     EXPECT_EQ(f->NumElementiInLista->text(), QString::number(found.size()));
     std::string heading = text1().substr(0, text1().find('\n'));
     EXPECT_EQ(heading.substr(heading.find(' ')),

@@ -1,6 +1,6 @@
 // velmo-cli tab: a song mapped onto the strings as the finder's Mus2Tab (or
-// its best way) writes it, and the exports a guitarist takes elsewhere. It
-// lives in the extension because the MusicXML writer is Qt's.
+// its best way) writes it, and the exports a guitarist takes elsewhere. The
+// MusicXML writer is Qt's: only a MusicXML file loads the extension for it.
 #include <iostream>
 #include <sstream>
 #include <variant>
@@ -8,6 +8,7 @@
 #include "base/file_io.h"
 #include "base/text.h"
 #include "cli/command_table.h"
+#include "cli/extension_loader.h"
 #include "cli/setting_assignment.h"
 #include "core/tuning.h"
 #include "finder/chords/search_settings.h"
@@ -16,7 +17,6 @@
 #include "finder/songs/note_placement.h"
 #include "finder/songs/way_score.h"
 #include "midi/song_midi.h"
-#include "platform/musicxml_writer.h"
 
 namespace velmo::cli {
 namespace {
@@ -162,17 +162,21 @@ int Tab(Invocation& call) {
         text.str("");
     call.out << text.str();
     if (run.steps > kMaxSearchSteps) {
-        Fail("the search stopped after " + std::to_string(kMaxSearchSteps) +
-             " steps, having shown what it found (--best finds the best way at once)");
+        Fail("the search stopped at its cap of " + std::to_string(kMaxSearchSteps) +
+             " steps, having shown what it found: a better way may be left; the best way "
+             "(--best, or the finder's TrasformaMusInTabOttimale) finds the optimum at once");
     }
 
     if (!request.musicXmlFile.empty()) {
         if (!wayShown)
             Fail("no way was written: there is no tablature to save as MusicXML");
+        std::string unloaded = LoadExtension();
+        if (!Extension().saveMusicXml)
+            Fail("MusicXML cannot be written here: " + unloaded);
         TabScore score = BuildTabScore(request.song, *wayShown, request.guitar);
-        std::string problem =
-            WriteOutput(request.musicXmlFile, ".musicxml", call.out,
-                        [&](const std::string& path) { return SaveMusicXml(score, path); });
+        std::string problem = WriteOutput(
+            request.musicXmlFile, ".musicxml", call.out,
+            [&](const std::string& path) { return Extension().saveMusicXml(score, path); });
         if (!problem.empty())
             Fail(problem);
     }
