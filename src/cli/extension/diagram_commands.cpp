@@ -1,7 +1,5 @@
 // The diagram pages as files: they are drawn through the drawing target, on
 // Qt's painter, so the command lives in the extension.
-#include <QGuiApplication>
-#include <QImage>
 #include <filesystem>
 #include <iostream>
 
@@ -14,16 +12,12 @@
 #include "finder/chords/chord_search.h"
 #include "finder/chords/fingering.h"
 #include "finder/pages/diagram_page.h"
+#include "page_output.h"
 #include "platform/drawing_target.h"
 #include "platform/page_files.h"
-#include "platform/runtime_folder.h"
-#include "platform/twips.h"
 
 namespace velmo::cli {
 namespace {
-
-// The files are drawn as on a screen of this width, the same on every machine.
-constexpr int kScreenWidthPixels = 1600;
 
 struct StyleName {
     const char* name;
@@ -50,22 +44,6 @@ void ApplyStyle(const std::string& text, DiagramSettings& settings) {
     throw UsageError("not a label style: '" + text +
                      "' (degrees, frets, notes, dots, fingers, chart)");
 }
-
-// The Qt application the drawing needs, on no display.
-class HeadlessApplication {
-public:
-    HeadlessApplication() {
-        EnsureRuntimeFolder();
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-
-private:
-    int argc_ = 1;
-    char name_[10] = "velmo-cli";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
 
 PositionList ArchiveEntries(const std::string& path) {
     if (!std::filesystem::is_regular_file(path))
@@ -99,27 +77,10 @@ std::string WritePages(const std::string& out, const PositionList& entries,
             entries, page, settings, guitar, width, height, target.metrics(),
             [&](const std::vector<PictureShape>& diagram) { target.DrawShapes(diagram); }, run);
     };
-    PageFileFormat format = PageFileFormatOf(out);
-    if (format == PageFileFormat::Pdf) {
-        int pages = settings.NotesPerString != 1
-                        ? 1
-                        : LayOutChordPage(int(entries.size()), 0, settings.PerPage, 1, 1).pageCount;
-        return WritePdfPages(out, {pages, 1, kPrintPageProportion}, draw);
-    }
-    double width = PixelsToTwips(kScreenWidthPixels);
-    double height = width * kPreviewPageProportion;
-    PreviewFit fit = FitPreview(
-        {kScreenWidthPixels, int(kScreenWidthPixels * kPicturePageProportion)}, width, height);
-    if (format == PageFileFormat::Svg)
-        return WriteSvgPage(out, fit.size, 0, width, height, draw);
-    QImage picture(fit.size, QImage::Format_RGB32);
-    {
-        DrawingTarget target;
-        target.BeginDrawing(picture, false, width, height);
-        draw(target, 0, width, height);
-        target.EndDrawing();
-    }
-    return WritePicture(picture, out);
+    int pages = settings.NotesPerString != 1
+                    ? 1
+                    : LayOutChordPage(int(entries.size()), 0, settings.PerPage, 1, 1).pageCount;
+    return WritePageFile(out, pages, draw);
 }
 
 int Diagrams(Invocation& call) {

@@ -91,7 +91,8 @@ int ChartFretRows(const std::vector<int>& frets, int fretSpan) {
 
 std::vector<PictureShape> ChartDiagram(const std::string& entry, double x0, double y0, double cellW,
                                        double cellH, int fretSpan, const Instrument& instrument,
-                                       const TextMetrics& metrics) {
+                                       const TextMetrics& metrics,
+                                       const std::optional<std::vector<int>>& fingers) {
     std::string name = TrimRight(EntryName(entry));
     int strings = instrument.stringCount();
     std::optional<std::vector<int>> byIndex = ChordEntryFrets(EntryRest(entry), strings);
@@ -142,7 +143,8 @@ std::vector<PictureShape> ChartDiagram(const std::string& entry, double x0, doub
     if (!byIndex)
         return shapes;
 
-    std::vector<int> byIndexFingers = FingerNumbers(*byIndex);
+    std::vector<int> byIndexFingers =
+        fingers && int(fingers->size()) == strings ? *fingers : FingerNumbers(*byIndex);
     std::vector<int> finger(byIndexFingers.rbegin(), byIndexFingers.rend());
     double radius = gap * kDot;
     auto rowY = [&](int f) { return top + (f - firstFret + 0.5) * rowH; };

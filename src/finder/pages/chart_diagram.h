@@ -5,6 +5,7 @@
 // strings, and "x" (muted) or a ring (open) above the strings.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,12 @@ int ChartFretRows(const std::vector<int>& frets, int fretSpan);
 
 // The entry (name in 15 characters, then its fret list) in the cell whose
 // top-left corner is (x0, y0), cellW x cellH twips. An entry without a
-// position of this instrument gives the empty grid under its name.
+// position of this instrument gives the empty grid under its name. The
+// fingers are given (index 0 the highest string) or else found by
+// FingerNumbers.
 std::vector<PictureShape> ChartDiagram(const std::string& entry, double x0, double y0, double cellW,
                                        double cellH, int fretSpan, const Instrument& instrument,
-                                       const TextMetrics& metrics);
+                                       const TextMetrics& metrics,
+                                       const std::optional<std::vector<int>>& fingers = {});
 
 }  // namespace velmo

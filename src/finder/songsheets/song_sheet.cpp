@@ -287,6 +287,24 @@ bool LooksLikeChordPro(const std::vector<std::string>& lines) {
     });
 }
 
+// The directives that say what the song is, its capo and its chords' shapes.
+bool IsHeadDirective(const std::string& line) {
+    std::string trimmed = Trim(std::string_view(line));
+    if (trimmed.size() < 2 || trimmed.front() != '{' || trimmed.back() != '}')
+        return false;
+    return IsAny(SplitDirective(std::string_view(trimmed).substr(1, trimmed.size() - 2)).name,
+                 {"title", "t", "subtitle", "st", "artist", "composer", "lyricist", "album", "year",
+                  "key", "time", "tempo", "copyright", "capo", "transpose", "define", "meta"});
+}
+
+std::size_t HeadLines(const SongSheet& sheet) {
+    std::size_t head = 0;
+    while (head < sheet.lines.size() &&
+           (sheet.kinds[head] == SheetLineKind::Comment || IsHeadDirective(sheet.lines[head])))
+        ++head;
+    return head;
+}
+
 }  // namespace
 
 bool IsNoChord(std::string_view symbol) {
@@ -317,6 +335,7 @@ SongSheetRead ReadSongSheet(std::string_view bytes) {
             return read;
         }
     }
+    sheet.headLines = HeadLines(sheet);
     read.sheet = std::move(sheet);
     return read;
 }

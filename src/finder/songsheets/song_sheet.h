@@ -57,6 +57,9 @@ struct SongSheet {
     std::vector<ChordDefinition> definitions;
     std::vector<std::string> lines;  // as read (bytes of the file), without their ends
     std::vector<SheetLineKind> kinds;
+    // The lines of the song's head: the directives and comments before its
+    // first words, chords, tab or section.
+    std::size_t headLines = 0;
     // What the reader passed over, one message each (a definition it cannot read).
     std::vector<std::string> notes;
 };
