@@ -5,6 +5,7 @@
 #include "cli/search_options.h"
 #include "cli/text_output.h"
 #include "core/notes.h"
+#include "finder/chords/capo.h"
 #include "finder/chords/chord_search.h"
 #include "finder/chords/finger_numbers.h"
 #include "finder/chords/fingering.h"
@@ -18,13 +19,15 @@ namespace {
 class PrintedAsFound : public SearchEvents, public LogSink, public RunControl {
 public:
     enum class Shown { List, Text, Tablature };
-    PrintedAsFound(std::ostream& out, Shown shown) : out_(out), shown_(shown) {}
+    PrintedAsFound(std::ostream& out, Shown shown, int capoFret)
+        : out_(out), shown_(shown), capoFret_(capoFret) {}
 
     PositionList list1;
     std::string text1;
 
     void resultsChanged() override {
         if (shown_ == Shown::List) {
+            MarkCapoEntries(list1, 0, capoFret_);
             for (const std::string& entry : list1)
                 PrintLine(out_, entry);
         } else if (shown_ == Shown::Text) {
@@ -44,6 +47,7 @@ public:
 private:
     std::ostream& out_;
     Shown shown_;
+    int capoFret_;
 };
 
 int Positions(Invocation& call) {
@@ -60,11 +64,15 @@ int Positions(Invocation& call) {
     if (name.size() > kMaxArgumentLength)
         throw UsageError("--name is longer than " + std::to_string(kMaxArgumentLength) + " bytes");
     Instrument guitar;
-    SearchSettings settings = SearchSettingsFor(options, formula, guitar.lastString);
+    int capoFret = 0;
+    SearchSettings settings =
+        SearchSettingsFor(options, formula, guitar.lastString, {{"Capo", &capoFret}});
+    // Above a capo the positions are those of the shorter neck it leaves.
+    guitar = NeckAboveCapo(guitar, capoFret);
 
     using Shown = PrintedAsFound::Shown;
     Shown shown = text ? Shown::Text : tab ? Shown::Tablature : Shown::List;
-    PrintedAsFound printed(call.out, shown);
+    PrintedAsFound printed(call.out, shown, capoFret);
     NullLogSink analysisLog;
     SearchOutputs outputs{printed.list1, printed.text1, analysisLog, printed, &printed, {}};
     outputs.keepText1 = text;
@@ -107,7 +115,9 @@ VELMO_CLI_COMMAND({"positions",
                    "positions ROOT FORMULA [--name NAME] [--set NAME=VALUE]... "
                    "[--options-dialog] [--text | --tab]",
                    "the chord positions the finder's Start button lists (or their text "
-                   "diagrams, or tablature); FretSpan -1..11, ExtraSpan 0..12",
+                   "diagrams, or tablature); FretSpan -1..11, ExtraSpan 0..12; Capo 0..12 "
+                   "searches above a capo, its frets counted from the capo, each entry "
+                   "naming its shape and the capo",
                    Positions});
 
 }  // namespace velmo::cli

@@ -8,6 +8,7 @@
 #include "base/file_io.h"
 #include "base/text.h"
 #include "core/object_notes.h"
+#include "finder/chords/capo.h"
 #include "finder/songs/best_way.h"
 #include "finder/songs/melody_mapping.h"
 #include "finder/songs/way_score.h"
@@ -115,6 +116,7 @@ void ChordFinderWindow::askMelodySetting(MelodyItem asked) {
     std::string answer =
         services().prompts.input(prompt.prompt, prompt.title, prompt.defaultAnswer);
     ApplyMelodyAnswer(melody, asked, answer.empty() ? std::nullopt : std::optional(answer));
+    WriteCapoSetting(services().settings, melody.CapoFret);
 }
 
 void ChordFinderWindow::askSongPlayback(int MidiOutput::*value, const char* prompt) {
@@ -254,6 +256,7 @@ void ChordFinderWindow::AttivaInterfacciaMus() {
     if (back.choice == SongOptionsChoice::Cancel)
         return;
     CloseSongOptions(back, melody, settings.StringFilter, playback);
+    WriteCapoSetting(services().settings, melody.CapoFret);
     output.songTempo = playback.SongTempo;
     output.songNoteOffset = playback.SongNoteOffset;
     showSongSettings();

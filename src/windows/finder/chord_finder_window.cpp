@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include "base/text.h"
+#include "finder/chords/capo.h"
 #include "midi/practice_memory.h"
 #include "platform/control_properties.h"
 #include "platform/list_helper.h"
@@ -144,6 +145,7 @@ bool ChordFinderWindow::load() {
         addSunkenBevel(framed);
     }
     state().practice = ReadPracticeSettings(services().settings);
+    melody.CapoFret = ReadCapoSetting(services().settings);
     FileResult loaded = LoadArchive(state().chordArchivePath, lists);
     archiveUnread_ = !loaded.ok();
     report(loaded);

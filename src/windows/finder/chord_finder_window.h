@@ -200,6 +200,7 @@ private:
     void keyFinished(const std::string& counters) override;
     // Shows what text1_ gained since it was last shown (all of it after it shrank).
     void showText1Growth();
+    int capoFret() const;
     // Other long work (the Funzioni menu's commands), with Stop shown and the
     // events running on a time budget as during a search.
     void runWork(const std::function<void(RunControl&)>& work);
@@ -290,7 +291,8 @@ private:
     std::string text1_;  // the text diagrams as the search writes them
     std::size_t text1Shown_ = 0;
     ChordSearch* running_ = nullptr;
-    bool working_ = false;  // runWork is running
+    std::size_t capoMarked_ = 0;  // List1's entries before it have their capo note
+    bool working_ = false;        // runWork is running
     bool mapping_ = false;
     // The way of the tablature shown last, with the song and instrument it
     // was found for, for the MusicXML export.
