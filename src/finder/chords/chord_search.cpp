@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "core/notes.h"
+#include "finder/chords/hand_positions.h"
 #include "finder/chords/literal_count.h"
 #include "finder/chords/position_enumeration.h"
 #include "finder/chords/position_rules.h"
@@ -80,7 +81,10 @@ void ChordSearch::startKey() {
     if (out_.events)
         out_.events->resultsChanged();
     out_.tablatureLog.writeLine(caption_ + ":");
-    searchPositions();
+    if (settings_.PosizioniDellaMano)
+        searchHandPositions();
+    else
+        searchPositions();
     tablature_.Flush(instrument_.lastString, out_.tablatureLog);
     run_.reportProgress(1.0);
     if (showsCounters())
@@ -121,6 +125,31 @@ void ChordSearch::searchPositions() {
     statistics_.judged += enumeration.judged();
     if (completed)
         count();
+}
+
+void ChordSearch::searchHandPositions() {
+    if (StopRequested)
+        return;
+    // The hand search leaves out a shape when a fuller one is as easy: it
+    // knows its positions only when it has found them all.
+    std::vector<FoundPosition> found;
+    HandPositionSearch hand(instrument_, settings_, chord_, run_);
+    bool completed = hand.run(found, StopRequested);
+    statistics_.built += hand.built();
+    statistics_.judged += hand.built();
+    if (!completed)
+        return;
+    countAnalysed(hand.built());
+    for (const FoundPosition& position : found) {
+        if (StopRequested || !run_.keepGoing()) {
+            StopRequested = true;
+            break;
+        }
+        Fingering_ = position.enumerated;
+        working_ = position.working;
+        MinFret = position.minFret;
+        record(0, position.fromWindow);
+    }
 }
 
 void ChordSearch::pollRun() {
@@ -332,6 +361,8 @@ void ChordSearch::record(int mode, bool fromWindow) {
     int bassClass = pitchClassAt(bass, working_[bass]);
     std::string slash = bassClass != chord_.SearchKey ? "\\" + NoteName(bassClass) : "";
     if (!slash.empty() && !settings_.Rivolti)
+        return;
+    if (settings_.Basso >= 0 && bassClass != PitchClass(settings_.Basso))
         return;
     std::string fretList = FretList(working_, instrument_.lastString);
     if (mode == 1) {

@@ -163,6 +163,8 @@ protected:
 private:
     // The chord search of the current key, with its logs and counters.
     void startKey();
+    // The positions a hand holds, in place of searchPositions (PosizioniDellaMano).
+    void searchHandPositions();
     void judgeWindows(int base, int span, int mode);
     // Judges a counted window sounding the strings of `inside` whose tones pass.
     void judgeWindow(int inside, int mode);

@@ -6,6 +6,7 @@
 #include "core/chord_symbol.h"
 #include "finder/chords/capo.h"
 #include "finder/chords/fretboard_map.h"
+#include "finder/chords/playability.h"
 #include "midi/playback.h"
 #include "platform/qt_text.h"
 #include "windows/finder/chord_finder_window.h"
@@ -22,6 +23,18 @@ ChordPicture ChordFinderWindow::pictureOf(const std::string& entry) const {
                      Picture2->measure(), capo);
 }
 
+// The difficulty written under the picture's fret number, small.
+PictureShape ChordFinderWindow::PlayabilityShape(const std::string& entry) const {
+    constexpr double kFontSize = 7;
+    PictureShape caption;
+    caption.kind = PictureShape::Kind::Text;
+    caption.x1 = Picture2->widthTwips() * 0.05;
+    caption.y1 = Picture2->heightTwips() * 0.9;
+    caption.text = PlayabilityCaption(entry, state().instrument);
+    caption.fontSize = kFontSize;
+    return caption;
+}
+
 void ChordFinderWindow::drawEntry(const std::string& entry) {
     Label2->setText(ToQt(entry));
     if (IsScaleEntry(entry)) {
@@ -32,6 +45,8 @@ void ChordFinderWindow::drawEntry(const std::string& entry) {
     Text1->hide();
     if (picture.drawn)
         ChordFrets = picture.ChordFrets;
+    if (picture.drawn && (settings.OrdinePerGiocabilita || settings.PosizioniDellaMano))
+        picture.shapes.push_back(PlayabilityShape(entry));
     Picture2->showPicture(picture);
     services().clock.pumpEvents();
     if (playRequested_) {

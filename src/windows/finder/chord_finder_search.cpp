@@ -7,6 +7,7 @@
 #include "core/chord_symbol.h"
 #include "finder/chords/capo.h"
 #include "finder/chords/chord_options.h"
+#include "finder/chords/playability_order.h"
 #include "finder/chords/stored_chords.h"
 #include "finder/scales/scale_search.h"
 #include "platform/qt_text.h"
@@ -73,9 +74,10 @@ void ChordFinderWindow::runSearch(const std::function<void(ChordSearch&, int)>& 
     // Chord positions above a capo are searched on the neck it leaves.
     Instrument neck = NeckAboveCapo(state().instrument, capoFret());
     capoMarked_ = lists.List1.size();
+    PlayabilityOrder order(lists.List1, neck, settings, this);
     ChordSearch engine(
         neck, settings,
-        {lists.List1, text1_, state().logs.analysis, state().logs.tablature, this, ChordSuffix},
+        {lists.List1, text1_, state().logs.analysis, state().logs.tablature, &order, ChordSuffix},
         run);
     ScaleSearch scales(
         state().instrument, settings, scaleSettings,
@@ -120,7 +122,7 @@ void ChordFinderWindow::EditSearchOptions() {
     int lastString = state().instrument.lastString;
     DialogOutcome<ChordOptionsForm> outcome = windows().runChordOptionsDialog(
         OpenChordOptions(settings, formula, lastString), formula, lastString);
-    CloseChordOptions(outcome.fields, settings);
+    CloseChordOptions(outcome.fields, settings, lastString);
     bool cancelled = outcome.cancelled;
     showSearchSettings();
     if (cancelled)

@@ -152,6 +152,8 @@ bool ChordFinderWindow::load() {
     refreshLists();
     showList(false);
     writeValueCaptions();
+    settings.OrdinePerGiocabilita =
+        services().settings.read("Settings", kPlayabilityOrderKey) == "1";
     showSearchSettings();
     showFunctionSettings();
     // The menus stand on the menu bar with the floating toolbar too: its nine
