@@ -35,7 +35,8 @@ TEST(GuitaristCli, ThePresetListsTheOpenChordFirstEasiestFirst) {
 
 TEST(GuitaristCli, TheOrderByPlayabilityUnderAnySettings) {
     CliResult searched = RunCli("positions C 043 --options-dialog");
-    CliResult ordered = RunCli("positions C 043 --options-dialog --order playability --playability");
+    CliResult ordered =
+        RunCli("positions C 043 --options-dialog --order playability --playability");
     std::vector<std::string> entries = Lines(searched.out), lines = Lines(ordered.out);
     ASSERT_EQ(entries.size(), lines.size());
     for (std::size_t i = 1; i < lines.size(); ++i)

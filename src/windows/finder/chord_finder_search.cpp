@@ -138,6 +138,11 @@ void ChordFinderWindow::keyStarted(int key, const std::string& caption) {
     accordodo->setText(ToQt(caption));
 }
 
+void ChordFinderWindow::resultsReordered() {
+    List1->clear();
+    resultsChanged();
+}
+
 void ChordFinderWindow::resultsChanged() {
     ShowGrowingList(List1, lists.List1);
     showText1Growth();

@@ -248,7 +248,8 @@ namespace {
 // The Chitarrista menu: the preset searches the finder's chord at once,
 // easiest first, and the order is remembered in the settings file.
 TEST_F(FinderFunctionsTest, TheGuitaristPresetListsTheOpenChordFirst) {
-    analyse("Maggiore", "043");
+    mainWindow->List3->setCurrentRow(9);
+    analyse("Minore", "034");
     ChordFinderWindow* f = finder();
     EXPECT_FALSE(f->item("OrdinePerGiocabilita")->isChecked());
     f->item("PresetChitarrista")->trigger();
@@ -256,7 +257,7 @@ TEST_F(FinderFunctionsTest, TheGuitaristPresetListsTheOpenChordFirst) {
     EXPECT_TRUE(f->item("PosizioniDellaMano")->isChecked());
     EXPECT_EQ(f->item("FattoreGiocabilita")->text().section('\t', 1), "3");
     ASSERT_FALSE(f->lists.List1.empty());
-    EXPECT_EQ(f->lists.List1[0], kOpenC);
+    EXPECT_EQ(f->lists.List1[0], "A Minore       [X 0 2 2 1 0]");
     EXPECT_EQ(shown(f->List1), f->lists.List1) << "the list box shows the order";
     EXPECT_EQ(settings->read("Settings", "OrdinePerGiocabilita"), "1");
 
