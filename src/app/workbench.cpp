@@ -17,6 +17,7 @@
 #include "windows/finder/connection_dialog.h"
 #include "windows/finder/progression_dialog.h"
 #include "windows/finder/scale_options_dialog.h"
+#include "windows/finder/song_sheet_window.h"
 #include "windows/main/chord_from_frets_window.h"
 #include "windows/main/chord_from_staff_window.h"
 #include "windows/main/frame_window.h"
@@ -143,6 +144,10 @@ ChordFromStaffWindow* Workbench::chordFromStaffWindow() const {
     return staffChord_;
 }
 
+SongSheetWindow* Workbench::songSheetWindow() const {
+    return songSheet_;
+}
+
 MainToolbar* Workbench::mainToolbar() const {
     return mainToolbar_;
 }
@@ -223,6 +228,15 @@ ToolWindowLink& Workbench::loadFretboardChord() {
         child->move(std::max(0, (frame_->mdiArea()->viewport()->width() - child->width()) / 2), 0);
     }
     return *fretboardChord_;
+}
+
+SongSheetLink& Workbench::loadSongSheet() {
+    if (!songSheet_) {
+        songSheet_ = new SongSheetWindow(context());
+        frame_->addChild(songSheet_);
+        noteLoad(songSheet_->objectName(), songSheet_->load());
+    }
+    return *songSheet_;
 }
 
 // Over the finder's top left part, where the finder is loaded.
@@ -411,8 +425,8 @@ void Workbench::unloadSecondaryWindows() {
     unloadToolbar(ToolbarOf::MainWindow);
     if (finder_)
         finder_->unload();
-    for (QWidget* window : std::initializer_list<QWidget*>{tablature_, soundSettings_,
-                                                           fretboardChord_, staffChord_, finder_}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             tablature_, soundSettings_, fretboardChord_, staffChord_, songSheet_, finder_}) {
         if (!window)
             continue;
         QWidget* child = window->parentWidget();

@@ -51,6 +51,7 @@ public:
     SoundSettingsWindow* soundSettingsWindow() const;
     ChordFromFretsWindow* chordFromFretsWindow() const;
     ChordFromStaffWindow* chordFromStaffWindow() const;
+    SongSheetWindow* songSheetWindow() const;
     MainToolbar* mainToolbar() const;
     FinderToolbar* finderToolbar() const;
     Splash* splash() const;
@@ -68,6 +69,7 @@ public:
     SoundSettingsLink& loadSoundSettings() override;
     ToolWindowLink& loadFretboardChord() override;
     ToolWindowLink& loadStaffChord() override;
+    SongSheetLink& loadSongSheet() override;
     ToolbarLink* loadToolbar(ToolbarOf owner) override;
     ToolbarLink* toolbar(ToolbarOf owner) override;
     void unloadToolbar(ToolbarOf owner) override;
@@ -121,6 +123,7 @@ private:
     QPointer<SongOptionsDialog> songOptions_;  // while it is shown
     QPointer<ChordFromFretsWindow> fretboardChord_;
     QPointer<ChordFromStaffWindow> staffChord_;
+    QPointer<SongSheetWindow> songSheet_;
     QPointer<MainToolbar> mainToolbar_;
     QPointer<FinderToolbar> finderToolbar_;
     QPointer<ProgressionDialog> progressions_;

@@ -70,7 +70,9 @@ int Connect(Invocation& call) {
     ConnectionSettings connection;
     recipe.own = {{"MaxVoiceMove", &connection.MaxVoiceMove},
                   {"AccordoColl", &connection.AccordoColl},
-                  {"TabAccordoColl", &connection.TabAccordoColl}};
+                  {"TabAccordoColl", &connection.TabAccordoColl},
+                  {"InTutteLeTonalita", &connection.InTutteLeTonalita},
+                  {"InTutteLeTonalit\xE0", &connection.InTutteLeTonalita}};
     if (args.size() != 3)
         throw UsageError("needs ENTRY, ROOT and FORMULA");
     Instrument guitar;

@@ -9,8 +9,6 @@
 #include "base/text.h"
 #include "cli/command_table.h"
 #include "cli/search_options.h"
-#include "finder/chords/finger_numbers.h"
-#include "finder/chords/fingering.h"
 #include "finder/pages/diagram_page.h"
 #include "finder/songsheets/chordpro_writer.h"
 #include "finder/songsheets/song_sheet_page.h"
@@ -60,20 +58,6 @@ SongSheet ReadSheet(const std::string& file) {
     return std::move(*read.sheet);
 }
 
-// "C [X 3 2 0 1 0] 0 3 2 0 1 0": the name as played, the position as the
-// search lists it, the fingers from the lowest string (0 for none).
-std::string ChordLine(const SongChordVoicing& voicing, const Instrument& guitar) {
-    if (voicing.status == VoicingStatus::Unknown)
-        return voicing.name + " ?";
-    if (!voicing.playable())
-        return voicing.name + " -";
-    std::string line = voicing.name + " " + EntryRest(voicing.entry());
-    std::vector<int> fingers = VoicingFingers(voicing, guitar);
-    for (auto finger = fingers.rbegin(); finger != fingers.rend(); ++finger)
-        line += " " + (*finger == 0 ? std::string("0") : FingerText(*finger));
-    return line;
-}
-
 void WriteSongPage(const std::string& out, const SongSheet& sheet, const SongVoicings& voicings,
                    const std::string& file, int fretSpan, const Instrument& guitar) {
     SongPageTitle title =
@@ -117,7 +101,7 @@ int SongSheetCommand(Invocation& call) {
         WriteSongPage(request.pageFile, sheet, voicings, request.file, general.FretSpan, guitar);
     if (request.pageFile.empty() && request.chordProFile.empty()) {
         for (const SongChordVoicing& voicing : voicings.chords)
-            PrintLine(call.out, ChordLine(voicing, guitar));
+            PrintLine(call.out, VoicingLine(voicing, guitar));
     }
     return 0;
 }

@@ -69,9 +69,15 @@ void ChordSearch::StartSearch(const std::string& caption, std::string_view formu
         } else if (scalePositionSearch) {
             scalePositionSearch(key, caption_);
         }
-        if (!settings_.InTutteLeTonalita)
+        if (!inEveryKey())
             break;
     }
+}
+
+bool ChordSearch::inEveryKey() const {
+    if (settings_.NotesPerString != 1 && scaleInEveryKey)
+        return scaleInEveryKey();
+    return settings_.InTutteLeTonalita;
 }
 
 void ChordSearch::startKey() {

@@ -6,12 +6,21 @@
 namespace velmo {
 
 ConnectionForm OpenConnectionDialog(const ConnectionSettings& settings) {
-    return {settings.TuttiSelezionati, settings.AccordoColl, settings.TabAccordoColl,
-            std::to_string(settings.MaxVoiceMove), false};
+    return {settings.TuttiSelezionati,
+            settings.AccordoColl,
+            settings.TabAccordoColl,
+            std::to_string(settings.MaxVoiceMove),
+            false,
+            settings.InTutteLeTonalita};
 }
 
 void PressCancel(ConnectionForm& dialog) {
     dialog.cancelled = true;
+}
+
+std::vector<FormNumber<ConnectionForm>> ConnectionNumbers() {
+    // Every string moving across the whole neck stays below this.
+    return {{&ConnectionForm::Text1, {"Distanza max tra note", 0, 400}}};
 }
 
 bool CloseConnectionDialog(const ConnectionForm& dialog, ConnectionSettings& settings) {
@@ -20,7 +29,9 @@ bool CloseConnectionDialog(const ConnectionForm& dialog, ConnectionSettings& set
     settings.TuttiSelezionati = dialog.Check1;
     settings.AccordoColl = dialog.Check2;
     settings.TabAccordoColl = dialog.Check3;
-    settings.MaxVoiceMove = SettingValue(dialog.Text1);
+    settings.InTutteLeTonalita = dialog.Check4;
+    settings.MaxVoiceMove = int(BoundedValue(ConnectionNumbers(), &ConnectionForm::Text1,
+                                             dialog.Text1, SettingValue(dialog.Text1)));
     return true;
 }
 

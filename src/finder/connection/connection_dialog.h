@@ -3,6 +3,10 @@
 // runs; the menu item that asks for the distance.
 #pragma once
 
+#include <vector>
+
+#include "base/number_range.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,13 +23,18 @@ struct ConnectionForm {
     bool Check3 = true;   // "Intavolatura": TabAccordoColl
     std::string Text1;    // "Distanza max tra note": MaxVoiceMove
     bool cancelled = false;
+    bool Check4 = false;  // "InTutteLeTonalità": InTutteLeTonalita
 };
 
 ConnectionForm OpenConnectionDialog(const ConnectionSettings& settings);
 void PressCancel(ConnectionForm& dialog);
 
+// The largest total move of the voices the dialog takes.
+std::vector<FormNumber<ConnectionForm>> ConnectionNumbers();
+
 // After the dialog closed: unless it was cancelled the settings take its
-// fields (the distance by its numeric value); false when cancelled.
+// fields (the distance by its numeric value, brought into its range); false
+// when cancelled.
 bool CloseConnectionDialog(const ConnectionForm& dialog, ConnectionSettings& settings);
 
 // What runs after the dialog's OK: the clipboard's chord list when

@@ -5,6 +5,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
+
+#include "base/number_range.h"
 
 #include "finder/chords/chord_picture.h"
 #include "finder/pages/diagram_page.h"
@@ -33,9 +36,13 @@ struct GraphicsOptionsForm {
     bool Check2 = false;  // DisegnaSchema: chord diagrams as charts
 };
 
+// The count per page the dialog takes.
+std::vector<FormNumber<GraphicsOptionsForm>> GraphicsOptionsNumbers();
+
 GraphicsOptionsForm FillGraphicsOptions(const GraphicsChoice& choice);
-// A count that is not a number becomes 0; with no option on, no label style
-// is checked and the pictures draw degrees.
+// A count is brought into its range (one that is not a number becomes 1: a
+// page holds at least one position); with no option on, no label style is
+// checked and the pictures draw degrees.
 GraphicsChoice ReadGraphicsOptions(const GraphicsOptionsForm& form);
 
 }  // namespace velmo

@@ -299,6 +299,18 @@ std::vector<int> VoicingFingers(const SongChordVoicing& voicing, const Instrumen
     return frets.empty() ? frets : FingerNumbers(frets);
 }
 
+std::string VoicingLine(const SongChordVoicing& voicing, const Instrument& instrument) {
+    if (voicing.status == VoicingStatus::Unknown)
+        return voicing.name + " ?";
+    if (!voicing.playable())
+        return voicing.name + " -";
+    std::string line = voicing.name + " " + EntryRest(voicing.entry());
+    std::vector<int> fingers = VoicingFingers(voicing, instrument);
+    for (auto finger = fingers.rbegin(); finger != fingers.rend(); ++finger)
+        line += " " + (*finger == 0 ? std::string("0") : FingerText(*finger));
+    return line;
+}
+
 std::vector<std::string> VoicingProblems(const SongVoicings& voicings) {
     std::vector<std::string> problems;
     for (const SongChordVoicing& voicing : voicings.chords) {

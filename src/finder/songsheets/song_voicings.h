@@ -95,6 +95,12 @@ std::vector<int> VoicingFingers(const SongChordVoicing& voicing, const Instrumen
 // Its frets, index 0 the highest string: -1 muted.
 std::vector<int> VoicingFrets(const SongChordVoicing& voicing, const Instrument& instrument);
 
+// A chord as the lists write it: "C [X 3 2 0 1 0] 0 3 2 0 1 0", the name as
+// played, the position as the search lists it, the fingers from the lowest
+// string (0 for none); "NAME ?" for a chord the parser does not read,
+// "NAME -" for one without a position.
+std::string VoicingLine(const SongChordVoicing& voicing, const Instrument& instrument);
+
 // One message per chord that has no voicing ("accordo non riconosciuto",
 // "nessuna posizione"), naming it and its line.
 std::vector<std::string> VoicingProblems(const SongVoicings& voicings);

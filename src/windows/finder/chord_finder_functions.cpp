@@ -194,10 +194,13 @@ void ChordFinderWindow::BuildProgressions() {
         showText1();
         SetFontSize(Text1, kProgressionFontSize);
         ProgressionSearch search(state().instrument, lists.currentList(), {text1_, this}, run);
-        search.BeginProgressions();
+        // The text and the counter are cleared only for a progression that will run.
         ProgressionForm form = windows().runProgressionDialog(
             progression.MelodyMapping, settings.StringFilter, state().instrument.lastString);
-        if (form.cancelled || !search.BuildProgressions(form, settings, progression))
+        if (form.cancelled)
+            return;
+        search.BeginProgressions();
+        if (!search.BuildProgressions(form, settings, progression))
             return;
         std::string failed =
             ReplaceFileContents(services().programFolder / kProgressionFile, search.fileText());

@@ -114,7 +114,7 @@ void ChordFinderWindow::EditSearchOptions() {
     int lastString = state().instrument.lastString;
     DialogOutcome<ChordOptionsForm> outcome = windows().runChordOptionsDialog(
         OpenChordOptions(settings, formula, lastString), formula, lastString);
-    CloseChordOptions(outcome.fields, settings);
+    CloseChordOptions(outcome.fields, settings, lastString);
     bool cancelled = outcome.cancelled;
     showSearchSettings();
     if (cancelled)

@@ -48,8 +48,16 @@ GraphicsOptionsDialog::GraphicsOptionsDialog(PlatformServices& services, SharedS
                       {12, 236, 276, 22}, this);
     Command1 = NewButton("Command1", "Ok", "", {80, 266, 100, 28}, this);
     Command3 = NewButton("Command3", "Cancel", "", {188, 266, 100, 28}, this);
-    // The caller cleared the cancel flag before it ran the dialog.
-    connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
+    // The caller cleared the cancel flag before it ran the dialog. A count
+    // outside its range keeps the dialog open.
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        FormRefusal<GraphicsOptionsForm> refused = RefuseNumbers(form(), GraphicsOptionsNumbers());
+        if (refused.field)
+            refuseField(refused.message, Text1);
+        else
+            hide();
+    });
+    setDefaultButton(Command1);
     connect(Command3, &QPushButton::clicked, this, [this] { cancel(); });
 }
 

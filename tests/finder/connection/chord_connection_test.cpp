@@ -179,7 +179,7 @@ TEST(ChordConnection, FourSoundingStringsConnectOnlyToFourSoundingStrings) {
 
 TEST(ChordConnection, EveryKeyIsConnectedAndTheTonalityReturns) {
     ConnectionRun run;
-    run.search.InTutteLeTonalita = true;
+    run.settings.InTutteLeTonalita = true;
     run.connect({kOpenC, kOpenE}, "A m", "034", 9);
     int analyses = 0;
     for (const std::string& line : run.tablatureLog.lines)
@@ -226,7 +226,7 @@ TEST(ChordConnection, TheTargetIsJudgedWithItsOwnTones) {
     ConnectionRun run;
     run.search.MinVoicingTones = 4;
     run.search.DropDue = true;
-    run.search.InTutteLeTonalita = true;
+    run.settings.InTutteLeTonalita = true;
     run.connect({"C maj7         [X 3 5 4 5 X]"}, "G 7", "0433", 7);
     std::vector<std::string> targets = run.targets();
     ASSERT_FALSE(targets.empty());
@@ -237,7 +237,7 @@ TEST(ChordConnection, TheTargetIsJudgedWithItsOwnTones) {
 
 TEST(ChordConnection, StopEndsTheEnumerationTheKeysAndTheEntries) {
     ConnectionRun run;
-    run.search.InTutteLeTonalita = true;
+    run.settings.InTutteLeTonalita = true;
     StopAfter stop(3);
     run.connect({kOpenC, kOpenE}, "A m", "034", 9, &stop);
     int analyses = 0;

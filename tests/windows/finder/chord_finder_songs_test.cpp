@@ -177,16 +177,21 @@ TEST_F(FinderSongsTest, TheOptionsDialogCancelled) {
 TEST_F(FinderSongsTest, TheOptionsDialogRunsTheMapping) {
     workbench->state().melodyLine = "e 204f 204g 204";
     finder()->item("ElaboraOggettoAttuale")->trigger();
-    withOptions([](SongOptionsDialog& dialog) {
+    withOptions([this](SongOptionsDialog& dialog) {
         dialog.Text[0]->setText("2");
         dialog.Text[5]->setText("0");  // refused: the hand covers at least one fret
         dialog.Text[12]->setText("011");
         dialog.Check4->setChecked(true);
         dialog.Command2->click();
+        EXPECT_EQ(prompts.messages(),
+                  std::vector<std::string>{"NumTastiPerPos.: un numero intero da 1 a 12."});
+        EXPECT_FALSE(dialog.isHidden()) << "the dialog stays for the field to be mended";
+        dialog.Text[5]->setText("6");
+        dialog.Command2->click();
     });
     ChordFinderWindow* f = finder();
     EXPECT_DOUBLE_EQ(f->melody.MaxDifficulty, 2);
-    EXPECT_EQ(f->melody.PositionFrets, 5);
+    EXPECT_EQ(f->melody.PositionFrets, 6);
     EXPECT_TRUE(f->melody.Aperte);
     EXPECT_TRUE(f->item("Aperte")->isChecked());
     EXPECT_EQ(f->settings.StringFilter, "01111111111111");

@@ -118,7 +118,9 @@ TEST_F(StaffChordTest, OpensWithTheDefaultChordWrittenIntoTheMainWindow) {
     EXPECT_EQ(FromQt(QGuiApplication::clipboard()->text()), "c 101ea101ga101ba101");
     EXPECT_EQ(FromQt(mainWindow->Text4->text()), "0434");
     EXPECT_EQ(FromQt(mainWindow->Text6->text()), "C maj7;E m6b;G no5 4/6;B sus5#/add9b/4;");
-    EXPECT_EQ(mainWindow->List3->currentRow(), 5);  // the selection comes back
+    EXPECT_EQ(mainWindow->List3->currentRow(), 0) << "the chord's root, so all views agree";
+    EXPECT_EQ(FromQt(mainWindow->Text2->text()), "maj7");
+    EXPECT_EQ(FromQt(mainWindow->Text3->text()), "C  E  G  B ");
     EXPECT_EQ(mainWindow->List5->font().pointSizeF(), 8.25);
     for (int k = 1; k <= 4; ++k)
         EXPECT_TRUE(f->Label1[k]->isVisibleTo(f)) << k;
@@ -153,6 +155,13 @@ TEST_F(StaffChordTest, TheRightButtonGivesANoteItsAccidental) {
     EXPECT_EQ(listed(f)[2], "1F ");
     f->element("Alterazioni", 2)->trigger();  // natural
     EXPECT_EQ(listed(f)[2], "1G ");
+    QTest::mousePress(f->Label1[4], Qt::RightButton);  // B
+    f->menu("file")->hide();
+    f->element("Alterazioni", 1)->trigger();  // "b": C E G Bb, a dominant seventh
+    EXPECT_EQ(FromQt(mainWindow->Text4->text()), "0433");
+    EXPECT_EQ(FromQt(mainWindow->Text2->text()), "7") << "the name follows the formula";
+    EXPECT_EQ(FromQt(mainWindow->Text3->text()), "C  E  G  A#") << "and so do the notes";
+    EXPECT_EQ(workbench->state().object.notes[3], 10);
 }
 
 TEST_F(StaffChordTest, NuovoAccordoAsksForACountOfAtMostNine) {

@@ -130,7 +130,8 @@ TEST_F(DiagramWindowTest, TheRightButtonOnThePictureTakesTheDialogEvenCancelled)
     QTest::mouseClick(finder()->Picture2, Qt::RightButton);
     EXPECT_TRUE(modal.scriptUsedUp());
     EXPECT_EQ(checkedStyles(), std::vector<std::string>{"DisegnaNote"});
-    EXPECT_EQ(finder()->diagramSource().settings.PerPage, 0) << "not a number";
+    EXPECT_EQ(finder()->diagramSource().settings.PerPage, 1)
+        << "not a number: a page holds at least one position";
     EXPECT_FALSE(workbench->state().drawAll);
 }
 
@@ -222,7 +223,9 @@ TEST_F(DiagramWindowTest, PrintingWithNoPrinterWritesAPdf) {
         EXPECT_EQ(window.PrintZoom, 3);
         prompts.type("-1");
         window.item("ZoomStampa")->trigger();
-        EXPECT_EQ(window.PrintZoom, 3) << "only a value above 0";
+        EXPECT_EQ(window.PrintZoom, 3) << "refused: a zoom of 1 to 10";
+        EXPECT_EQ(prompts.messages(), std::vector<std::string>{"Zoom: un numero da 1 a 10."});
+        prompts.clear();
         prompts.type("1");
         window.item("ZoomStampa")->trigger();
 
