@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "cli/command_table.h"
 #include "cli/search_options.h"
+#include "finder/chords/search_presets.h"
 #include "finder/pages/diagram_page.h"
 #include "finder/songsheets/chordpro_writer.h"
 #include "finder/songsheets/song_sheet_page.h"
@@ -42,9 +43,12 @@ SongSheetRequest TakeRequest(std::vector<std::string>& args) {
     }
     TakeOption(args, "--chordpro", request.chordProFile);
     request.chordPro.fingers = !TakeFlag(args, "--no-fingers");
-    // The options dialog proposes settings that find the shapes of every chord.
+    // The shapes guitarists play, unless another preset or the options
+    // dialog's proposal is asked for.
     request.search = TakeSearchOptions(args);
-    request.search.optionsDialog = true;
+    if (request.search.preset.empty() && !request.search.optionsDialog)
+        request.search.preset = kGuitaristPreset;
+    ApplyPathPreset(request.search.preset, request.path);
     if (args.size() != 1)
         throw UsageError(args.empty() ? "needs FILE" : "unexpected " + Quoted(args[1]));
     request.file = args[0];
@@ -77,7 +81,8 @@ void WriteSongPage(const std::string& out, const SongSheet& sheet, const SongVoi
 int SongSheetCommand(Invocation& call) {
     SongSheetRequest request = TakeRequest(call.args);
     std::vector<CommandSetting> own = {
-        {"FattoreSpostamentoMano", &request.path.FattoreSpostamentoMano}};
+        {"FattoreSpostamentoMano", &request.path.FattoreSpostamentoMano},
+        {"FattoreGiocabilita", &request.path.FattoreGiocabilita}};
     Instrument guitar;
     SearchSettings general = SearchSettingsFor(request.search, "", guitar.lastString, own);
     SongSheet sheet = ReadSheet(request.file);
@@ -109,7 +114,8 @@ int SongSheetCommand(Invocation& call) {
 }  // namespace
 
 VELMO_CLI_COMMAND({"songsheet",
-                   "songsheet FILE [--transpose N] [--capo N] [--set NAME=VALUE]... "
+                   "songsheet FILE [--transpose N] [--capo N] [--preset NAME | "
+                   "--options-dialog] [--set NAME=VALUE]... "
                    "[--out PAGE.pdf|svg|png] [--chordpro OUT.cho [--no-fingers]]",
                    "the voicings of a ChordPro song (or of chord lines over words): one line per "
                    "chord (name, position, fingers), or the page of their diagrams, or the song "

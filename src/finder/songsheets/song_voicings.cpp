@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <tuple>
 
 #include "base/text.h"
 #include "finder/chords/chord_positions.h"
@@ -72,8 +73,8 @@ std::vector<Candidates> CandidatesOf(const SongVoicings& voicings, const Instrum
         for (int p = 0; p < int(positions.size()); ++p) {
             if (held && p != pin->second)
                 continue;
-            if (std::optional<PathPosition> position =
-                    ReadPathPosition(positions[std::size_t(p)], instrument)) {
+            if (std::optional<PathPosition> position = ReadPathPosition(
+                    positions[std::size_t(p)], instrument, voicings.chords[d].chord.bass)) {
                 candidates[d].positions.push_back(std::move(*position));
                 candidates[d].index.push_back(p);
             }
@@ -97,15 +98,23 @@ std::vector<int> Changes(const std::vector<int>& sequence,
 class SongCost {
 public:
     SongCost(const std::vector<int>& played, const std::vector<Candidates>& candidates,
-             int handShift)
-        : candidates_(candidates), handShift_(handShift) {
-        for (std::size_t i = 1; i < played.size(); ++i)
-            ++changes_[{played[i - 1], played[i]}];
+             const PathSettings& path)
+        : candidates_(candidates),
+          handShift_(path.FattoreSpostamentoMano),
+          playabilityFactor_(path.FattoreGiocabilita),
+          plays_(candidates.size(), 0) {
+        for (std::size_t i = 0; i < played.size(); ++i) {
+            ++plays_[std::size_t(played[i])];
+            if (i > 0)
+                ++changes_[{played[i - 1], played[i]}];
+        }
     }
 
-    // The movement of every change to or from `chord` at its candidate `q`.
+    // The movement of every change to or from `chord` at its candidate `q`,
+    // and its difficulty each time it is played, as the path weighs them.
     long around(int chord, int q, const std::vector<int>& choice) const {
-        long cost = 0;
+        long cost = long(plays_[std::size_t(chord)]) * playabilityFactor_ *
+                    candidates_[std::size_t(chord)].positions[std::size_t(q)].playability;
         for (const auto& [change, times] : changes_) {
             auto [from, to] = change;
             if (from == chord)
@@ -124,6 +133,8 @@ private:
 
     const std::vector<Candidates>& candidates_;
     int handShift_;
+    int playabilityFactor_;
+    std::vector<int> plays_;  // how often each chord is played after a change
     std::map<std::pair<int, int>, int> changes_;
 };
 
@@ -214,16 +225,16 @@ SongVoicings ListSongChords(const SongSheet& sheet, const SongShift& shift,
 
 void FindSongPositions(SongVoicings& voicings, const Instrument& instrument,
                        const ChordSearchSettings& search, RunControl& run) {
-    std::map<std::pair<int, std::string>, PositionList> found;
+    std::map<std::tuple<int, std::string, int>, PositionList> found;
     for (SongChordVoicing& voicing : voicings.chords) {
         if (voicing.status == VoicingStatus::Defined || voicing.status == VoicingStatus::Unknown)
             continue;
         const PathChord& chord = voicing.chord;
-        auto [at, isNew] = found.try_emplace({chord.root, chord.formula});
+        auto [at, isNew] = found.try_emplace({chord.root, chord.formula, chord.bass});
         if (isNew) {
             FoundPositions positions =
-                ChordPositions(instrument, search(chord.formula), chord.caption, chord.formula,
-                               chord.root, false, run);
+                SlashChordPositions(instrument, search(chord.formula), chord.caption, chord.formula,
+                                    chord.root, chord.bass, run);
             if (positions.stopped) {
                 voicings.stopped = true;
                 return;
@@ -249,15 +260,17 @@ void ChooseVoicings(SongVoicings& voicings, const Instrument& instrument, const 
     std::vector<std::vector<PathPosition>> steps;
     for (int chord : played)
         steps.push_back(candidates[std::size_t(chord)].positions);
-    int handShift = path.FattoreSpostamentoMano;
-    std::vector<int> choice =
-        MostChosen(played, SmoothestPath(steps, handShift), voicings.chords.size());
+    std::vector<int> choice = MostChosen(
+        played, SmoothestPath(steps, path.FattoreSpostamentoMano, path.FattoreGiocabilita),
+        voicings.chords.size());
     // The path may play a chord in two places; held at one, each chord in
-    // turn takes the candidate that moves least to and from its neighbours.
-    SongCost cost(played, candidates, handShift);
+    // turn takes the candidate that costs least with its neighbours.
+    SongCost cost(played, candidates, path);
     for (bool changed = true; changed;) {
         changed = false;
         for (int d = 0; d < int(candidates.size()); ++d) {
+            if (candidates[std::size_t(d)].positions.empty())
+                continue;
             long best = cost.around(d, choice[std::size_t(d)], choice);
             for (int q = 0; q < int(candidates[std::size_t(d)].positions.size()); ++q) {
                 long around = cost.around(d, q, choice);

@@ -73,14 +73,16 @@ SongVoicings ListSongChords(const SongSheet& sheet, const SongShift& shift,
                             const Instrument& instrument);
 
 // The positions of every chord the parser reads and the song does not
-// define, each chord searched once.
+// define, each chord searched once; a slash chord's positions sound its bass
+// lowest.
 void FindSongPositions(SongVoicings& voicings, const Instrument& instrument,
                        const ChordSearchSettings& search, RunControl& run);
 
 // One position per chord, the chords of `pinned` (index in chords to index
 // in its positions) held at the user's choice: the smoothest path through
-// the song's chord sequence, then every chord kept at one position for the
-// whole song, the one that keeps the song's movement least.
+// the song's chord sequence (its movement and, by FattoreGiocabilita, each
+// chosen position's difficulty), then every chord kept at one position for
+// the whole song, the one that costs the song least.
 void ChooseVoicings(SongVoicings& voicings, const Instrument& instrument, const PathSettings& path,
                     const std::map<int, int>& pinned = {});
 

@@ -7,7 +7,7 @@
 #include "base/file_io.h"
 #include "base/run_control.h"
 #include "base/text.h"
-#include "finder/chords/chord_options.h"
+#include "finder/chords/search_presets.h"
 #include "finder/pages/diagram_page.h"
 #include "finder/songsheets/chordpro_writer.h"
 #include "platform/drawing_target.h"
@@ -21,6 +21,13 @@ namespace {
 
 constexpr int kPageWidthPixels = 560;
 constexpr int kFretSpan = 3;
+
+// The path weighs each position's difficulty as the guitarist preset does.
+PathSettings GuitaristPath() {
+    PathSettings settings;
+    ApplyPathPreset(kGuitaristPreset, settings);
+    return settings;
+}
 
 }  // namespace
 
@@ -83,11 +90,13 @@ void SongSheetWindow::openSong(const std::string& path) {
     BudgetedRun run(services().clock, stop_);
     FindSongPositions(
         voicings_, instrument,
-        [&](std::string_view formula) {
-            return OptionsDialogProposal(SearchSettings{}, formula, instrument.lastString);
+        [](std::string_view) {
+            SearchSettings guitarist;
+            ApplyGuitaristPreset(guitarist);
+            return guitarist;
         },
         run);
-    ChooseVoicings(voicings_, instrument, {});
+    ChooseVoicings(voicings_, instrument, GuitaristPath());
     showSong();
     std::vector<std::string> problems = VoicingProblems(voicings_);
     problems.insert(problems.end(), sheet_.notes.begin(), sheet_.notes.end());
@@ -138,7 +147,7 @@ void SongSheetWindow::takePosition(int chord, int position) {
         voicings_.chords[std::size_t(chord)].status == VoicingStatus::Defined)
         return;
     held_[chord] = position;
-    ChooseVoicings(voicings_, state().instrument, {}, held_);
+    ChooseVoicings(voicings_, state().instrument, GuitaristPath(), held_);
     showSong();
 }
 

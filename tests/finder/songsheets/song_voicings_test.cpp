@@ -4,6 +4,9 @@
 
 #include "base/text.h"
 #include "finder/chords/chord_options.h"
+#include "finder/chords/chord_positions.h"
+#include "finder/chords/fingering.h"
+#include "finder/chords/search_presets.h"
 
 namespace velmo {
 namespace {
@@ -114,6 +117,27 @@ TEST(SongVoicings, ASongThroughTheSearchAndThePath) {
     }
     EXPECT_EQ(voicings.chords[4].status, VoicingStatus::Unknown);
     EXPECT_FALSE(voicings.chords[4].playable());
+}
+
+// Under the guitarist preset the song gets the shapes a guitarist plays,
+// and a slash chord sounds its bass lowest.
+TEST(SongVoicings, TheGuitaristsShapesAndSlashChords) {
+    SongSheet sheet = Sheet("[C]a [G/B]b [Am]c [F]d [C]e\n");
+    SearchSettings guitarist;
+    ApplyGuitaristPreset(guitarist);
+    PathSettings path;
+    ApplyPathPreset(kGuitaristPreset, path);
+    UnboundedRun run;
+    Instrument instrument;
+    SongVoicings voicings = SongVoicingsOf(
+        sheet, {}, instrument, [&](std::string_view) { return guitarist; }, path, run);
+    ASSERT_EQ(Names(voicings), (std::vector<std::string>{"C", "G/B", "Am", "F"}));
+    for (const SongChordVoicing& voicing : voicings.chords)
+        ASSERT_TRUE(voicing.playable()) << voicing.name;
+    EXPECT_EQ(EntryRest(voicings.chords[0].entry()), "[X 3 2 0 1 0]");
+    EXPECT_EQ(EntryBass(voicings.chords[1].entry(), instrument), 11) << "B lowest";
+    EXPECT_TRUE(EntryRest(voicings.chords[2].entry()).ends_with(" 0 2 2 1 0]"))
+        << "the open A minor, its low E played or not: " << voicings.chords[2].entry();
 }
 
 }  // namespace
