@@ -224,7 +224,7 @@ const std::vector<Case> kCases = {
     {"path Cmaj7 Xyz", 1},
     {"path C F G", 1},
     {"path", 2},
-    {"path" + Repeated(" C7", 65), 2},
+    {"path" + Repeated(" C7", 1025), 2},  // at most 1024 chords
     {"path Cmaj7 --set FattoreSpostamentoMano=-1", 2},
     // files
     {"midi-tracks FOLDER/song.mid", 0},

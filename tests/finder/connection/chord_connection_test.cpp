@@ -165,6 +165,19 @@ TEST(ChordConnection, AWindowIsWrittenUnpadded) {
     EXPECT_EQ(run.events.entries, std::vector<std::string>{kOpenC});
 }
 
+// A layout wider than the span is cut into windows; two windows sounding the
+// same strings each write their entry (frets 4-7 and 5-8 of A# [6 5 7 X 6 X]).
+TEST(ChordConnection, EveryJudgedWindowIsWritten) {
+    ConnectionRun run;
+    run.settings.MaxVoiceMove = 2;
+    run.settings.TabAccordoColl = false;
+    run.connect({"A m            [X 0 2 2 1 0]"}, "A#", "0434", 10);
+    std::string line = "A# [6 5 7 X 6 X] d=6\r\n";
+    std::size_t first = run.text1.find(line);
+    ASSERT_NE(first, std::string::npos) << run.text1;
+    EXPECT_NE(run.text1.find(line, first + 1), std::string::npos) << "both windows";
+}
+
 TEST(ChordConnection, FourSoundingStringsConnectOnlyToFourSoundingStrings) {
     ConnectionRun run;
     run.search.MinVoicingTones = 4;
@@ -190,7 +203,8 @@ TEST(ChordConnection, EveryKeyIsConnectedAndTheTonalityReturns) {
     EXPECT_EQ(run.events.keys[11], 8);
     EXPECT_EQ(run.events.keys[12], 9) << "the first key again after each source";
     EXPECT_EQ(run.events.keys.back(), 9);
-    EXPECT_NE(run.text1.find("\r\nB m [X 2 4 4 3 2] d="), std::string::npos);
+    // Text1 is emptied past 20000 characters: what it was given holds every key.
+    EXPECT_NE(run.events.received.find("\r\nB m [X 2 4 4 3 2] d="), std::string::npos);
 }
 
 TEST(ChordConnection, WithoutEntryAndTablatureOnlyNamesAndEmptyLines) {
