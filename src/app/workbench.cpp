@@ -79,7 +79,13 @@ void Workbench::start() {
     frame_->mdiArea()->setActiveSubWindow(child);
     // The splash stays in front of the frame until its pause is over.
     splash_->raise();
-    services_.clock.callAfter(kStartSplashMs, [this] { endSplash(); });
+    // The clock may outlive the workbench (a test starts another on the same
+    // clock): the timer of a workbench that is gone does nothing.
+    std::weak_ptr<bool> alive = alive_;
+    services_.clock.callAfter(kStartSplashMs, [this, alive] {
+        if (alive.lock())
+            endSplash();
+    });
 }
 
 void Workbench::endSplash() {

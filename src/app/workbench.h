@@ -128,6 +128,8 @@ private:
     QPointer<FinderToolbar> finderToolbar_;
     QPointer<ProgressionDialog> progressions_;
     std::vector<QString> rebuiltSections_;
+    // Lives as long as the workbench, for the timers it leaves on the clock.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace velmo

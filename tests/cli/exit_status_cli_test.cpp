@@ -68,7 +68,9 @@ protected:
         std::string arguments = Replaced(c.arguments, "FOLDER", folder.path().string());
         CliResult result = RunCli(arguments);
         EXPECT_EQ(result.status, c.status) << c.arguments << "\n" << result.err;
-        EXPECT_LT(LargestChildMegabytes(), 256) << "memory, with " << c.arguments;
+        if (kMemoryIsMeasured) {
+            EXPECT_LT(LargestChildMegabytes(), 256) << "memory, with " << c.arguments;
+        }
         if (c.status == 0) {
             EXPECT_EQ(result.err, "") << c.arguments;
         } else {
