@@ -239,7 +239,8 @@ ToolWindowLink& Workbench::loadFretboardChord() {
 SongSheetLink& Workbench::loadSongSheet() {
     if (!songSheet_) {
         songSheet_ = new SongSheetWindow(context());
-        frame_->addChild(songSheet_);
+        // At the frame's top left, where the whole window has room.
+        frame_->addChild(songSheet_)->move(0, 0);
         noteLoad(songSheet_->objectName(), songSheet_->load());
     }
     return *songSheet_;

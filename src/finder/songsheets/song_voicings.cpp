@@ -14,10 +14,14 @@ namespace velmo {
 namespace {
 
 constexpr std::size_t kNameWidth = 15;
+// A moved note keeps the accidental it was written with; a natural note
+// takes the spelling guitarists' chord names use most.
 constexpr std::array<const char*, 12> kSharpNames = {"C",  "C#", "D",  "D#", "E",  "F",
                                                      "F#", "G",  "G#", "A",  "A#", "B"};
 constexpr std::array<const char*, 12> kFlatNames = {"C",  "Db", "D",  "Eb", "E",  "F",
                                                     "Gb", "G",  "Ab", "A",  "Bb", "B"};
+constexpr std::array<const char*, 12> kCommonNames = {"C",  "C#", "D",  "Eb", "E",  "F",
+                                                      "F#", "G",  "Ab", "A",  "Bb", "B"};
 // Semitones above C of the letters A..G.
 constexpr std::array<int, 7> kLetterPitch = {9, 11, 0, 2, 4, 5, 7};
 
@@ -36,8 +40,11 @@ std::size_t NoteAt(std::string_view text, int& pitch) {
 
 std::string MovedNote(std::string_view note, int pitch, int semitones) {
     int moved = ((pitch + semitones) % 12 + 12) % 12;
-    bool flat = note.size() == 2 && note[1] == 'b';
-    return (flat ? kFlatNames : kSharpNames)[std::size_t(moved)];
+    char accidental = note.size() == 2 ? note[1] : ' ';
+    const auto& names = accidental == 'b'   ? kFlatNames
+                        : accidental == '#' ? kSharpNames
+                                            : kCommonNames;
+    return names[std::size_t(moved)];
 }
 
 // The entry of a fret list, lowest string first ("X" muted).

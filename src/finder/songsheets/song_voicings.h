@@ -33,8 +33,9 @@ int PlayedShift(const SongSheet& sheet, const SheetChord& chord, const SongShift
 std::string PlayedName(const SongSheet& sheet, const SheetChord& chord, const SongShift& shift);
 
 // The chord symbol moved by `semitones`: its root, and a bass note after a
-// last "/". A root written with "b" is written with "b" again, any other with
-// "#". A symbol that starts with no note is kept.
+// last "/". A note written with "b" is written with "b" again, one written
+// with "#" with "#"; a natural one becomes C# Eb F# Ab Bb where it needs an
+// accidental. A symbol that starts with no note is kept.
 std::string TransposedSymbol(std::string_view symbol, int semitones);
 
 enum class VoicingStatus {

@@ -19,7 +19,7 @@ namespace velmo {
 
 namespace {
 
-constexpr int kPageWidthPixels = 560;
+constexpr int kPageWidthPixels = 520;
 constexpr int kFretSpan = 3;
 
 // The path weighs each position's difficulty as the guitarist preset does.
@@ -34,29 +34,29 @@ PathSettings GuitaristPath() {
 SongSheetWindow::SongSheetWindow(const WindowContext& context) : ProgramWindow(kFormName, context) {
     setWindowTitle("Canzone ChordPro");
     Label1 = NewLabel("Label1", "", "Il titolo della canzone e gli accordi senza posizione.",
-                      {8, 8, 824, 36}, this);
+                      {8, 4, 824, 28}, this);
     Label1->setWordWrap(true);
     List1 = NewList("List1", "Gli accordi della canzone con le posizioni scelte.",
-                    {8, 48, 256, 250}, this);
+                    {8, 36, 256, 196}, this);
     List2 = NewList("List2", "Le posizioni dell'accordo selezionato: sceglierne un'altra.",
-                    {8, 306, 256, 250}, this);
+                    {8, 240, 256, 216}, this);
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     List1->setFont(fixed);
     List2->setFont(fixed);
     auto* scroll = new QScrollArea(this);
-    scroll->setGeometry(272, 48, kPageWidthPixels + 20, 508);
+    scroll->setGeometry(272, 36, kPageWidthPixels + 24, 420);
     Picture1 = new QLabel;
     Picture1->setObjectName("Picture1");
     scroll->setWidget(Picture1);
     Command1 =
-        NewButton("Command1", "Stampa", "Stampa la pagina degli accordi.", {8, 564, 120, 28}, this);
+        NewButton("Command1", "Stampa", "Stampa la pagina degli accordi.", {8, 464, 120, 28}, this);
     Command2 =
         NewButton("Command2", "SalvaPagina...", "Salva la pagina degli accordi (PDF, SVG, PNG).",
-                  {136, 564, 140, 28}, this);
+                  {136, 464, 140, 28}, this);
     Command3 = NewButton("Command3", "SalvaChordPro...",
                          "Salva la canzone in ChordPro con le definizioni degli accordi.",
-                         {284, 564, 160, 28}, this);
-    setFixedSize(860, 600);
+                         {284, 464, 160, 28}, this);
+    setFixedSize(812, 500);
     controls_ = {Label1, List1, List2, Command1, Command2, Command3};
     connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!filling_)

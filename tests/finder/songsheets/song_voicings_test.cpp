@@ -40,6 +40,7 @@ TEST(SongVoicings, TransposedSymbols) {
         {"F#m7", -1, "Fm7"}, {"E", 1, "F"},       {"G/B", 2, "A/C#"}, {"Eb/Bb", 2, "F/C"},
         {"C7/9", 2, "D7/9"},  // a slash before no note is the parser's
         {"A", 12, "A"},      {"N.C.", 3, "N.C."}, {"xyz", 3, "xyz"},  {"Db", 0, "Db"},
+        {"C", -2, "Bb"},     {"A", 1, "Bb"},      {"G#", 2, "A#"},    {"D", 1, "Eb"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TransposedSymbol(c.symbol, c.semitones), c.moved) << c.symbol << c.semitones;
