@@ -143,7 +143,6 @@ void ChordFinderWindow::OpenMus() {
     FileRequest request;
     request.mode = FileDialogMode::Open;
     request.pattern = "*.mus";
-    request.folder = services().programFolder.string();
     std::string file = services().prompts.chooseFile(request);
     if (file.empty())
         return;
@@ -305,7 +304,6 @@ void ChordFinderWindow::ExportMusicXml() {
     FileRequest request;
     request.mode = FileDialogMode::Save;
     request.pattern = "*.musicxml";
-    request.folder = services().programFolder.string();
     request.fileName = "tab.musicxml";
     std::string file = services().prompts.chooseFile(request);
     if (file.empty())
@@ -321,7 +319,6 @@ void ChordFinderWindow::ExportMidi() {
     FileRequest request;
     request.mode = FileDialogMode::Save;
     request.pattern = "*.mid";
-    request.folder = services().programFolder.string();
     request.fileName = "song.mid";
     std::string file = services().prompts.chooseFile(request);
     if (file.empty())
