@@ -148,7 +148,7 @@ void ChordFinderWindow::OpenMus() {
         return;
     FileRead read = ReadWholeFile(file);
     if (!read.ok()) {
-        services().prompts.message(CannotReadMessage(file, read.reason));
+        services().prompts.message(CannotReadMessage(file, read.outcome.message));
         return;
     }
     LoadedSongFile loaded = LoadSongFile(read.bytes);
@@ -324,9 +324,9 @@ void ChordFinderWindow::ExportMidi() {
     if (file.empty())
         return;
     std::string bytes = SongMidiFile(state().song.text, midiOutput().songTempo);
-    std::string problem = ReplaceFileContents(file, bytes);
-    if (!problem.empty())
-        services().prompts.message(problem);
+    Outcome saved = ReplaceFileContents(file, bytes);
+    if (!saved.ok())
+        services().prompts.message(saved.message);
 }
 
 }  // namespace velmo

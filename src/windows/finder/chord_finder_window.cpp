@@ -142,7 +142,7 @@ bool ChordFinderWindow::load() {
          std::initializer_list<QWidget*>{Picture1, Label1, Text1, Text2, Text3, List1}) {
         addSunkenBevel(framed);
     }
-    FileResult loaded = LoadArchive(state().chordArchivePath, lists);
+    Outcome loaded = LoadArchive(state().chordArchivePath, lists);
     archiveUnread_ = !loaded.ok();
     report(loaded);
     refreshLists();
