@@ -4,6 +4,7 @@
 #include "cli/command_table.h"
 #include "cli/setting_assignment.h"
 #include "core/instrument.h"
+#include "finder/chords/capo.h"
 #include "finder/chords/chord_options.h"
 #include "finder/chords/playability.h"
 #include "finder/chords/search_presets.h"
@@ -37,6 +38,7 @@ Range RangeOf(const std::string& name) {
         {"AllowedOutOfScale", {0, kMaxStrings}},
         {"MelodyMapping", {0, 2}},
         {"FattoreSpostamentoMano", {0, 99}},
+        {"Capo", {0, kMaxCapoFret}},
         {"FattoreGiocabilita", {0, 99}},
         {"Basso", {-1, 11}},
         {"DifficoltaMassima", {0, kUnplayable}},
@@ -72,6 +74,9 @@ void ApplySetting(SearchSettings& settings, const std::string& argument,
 SearchOptions TakeSearchOptions(std::vector<std::string>& args) {
     SearchOptions options;
     options.optionsDialog = TakeFlag(args, "--options-dialog");
+    options.finderDefaults = TakeFlag(args, "--finder-defaults");
+    if (options.optionsDialog && options.finderDefaults)
+        throw UsageError("--options-dialog and --finder-defaults exclude each other");
     if (TakeOption(args, "--preset", options.preset)) {
         SearchSettings unused;
         if (!ApplySearchPreset(options.preset, unused)) {
@@ -91,7 +96,8 @@ SearchOptions TakeSearchOptions(std::vector<std::string>& args) {
 SearchSettings SearchSettingsFor(const SearchOptions& options, std::string_view formula,
                                  int lastString, const std::vector<CommandSetting>& own) {
     SearchSettings settings;
-    if (options.optionsDialog)
+    bool proposal = options.optionsDialog || (!options.finderDefaults && options.preset.empty());
+    if (proposal)
         settings = OptionsDialogProposal(settings, formula, lastString);
     if (!options.preset.empty())
         ApplySearchPreset(options.preset, settings);

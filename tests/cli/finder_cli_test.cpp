@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "run_cli.h"
 
 namespace velmo::testing {
@@ -10,7 +12,18 @@ bool HasLine(const std::string& out, const std::string& line) {
 }
 
 TEST(FinderCli, PositionsAsTheStartButtonFindsThem) {
-    EXPECT_EQ(RunCli("positions C 043").out, "") << "four voicing tones by default";
+    // The finder's settings at load ask for four voicing tones: a triad lists
+    // nothing, and the command says so.
+    CliResult atLoad = RunCli("positions C 043 --finder-defaults");
+    EXPECT_EQ(atLoad.out, "");
+    EXPECT_EQ(atLoad.status, 1);
+    EXPECT_EQ(atLoad.err, "velmo-cli positions: no position of 'C' under these settings\n");
+    // By default the options dialog's proposal, as the window's first search.
+    CliResult byDefault = RunCli("positions C 043");
+    EXPECT_EQ(byDefault.status, 0);
+    EXPECT_EQ(byDefault.out, RunCli("positions C 043 --options-dialog").out);
+    EXPECT_EQ(std::count(byDefault.out.begin(), byDefault.out.end(), '\n'), 38);
+    EXPECT_EQ(RunCli("positions C 043 --options-dialog --finder-defaults").status, 2);
     CliResult proposed = RunCli("positions C 043 --options-dialog");
     EXPECT_EQ(proposed.status, 0);
     EXPECT_TRUE(HasLine(proposed.out, "C              [X 3 2 0 1 0]"));
@@ -30,6 +43,16 @@ TEST(FinderCli, AllKeysByEitherSpelling) {
     }
 }
 
+TEST(FinderCli, AboveACapoTheShapesAndTheCapoAreNamed) {
+    EXPECT_EQ(RunCli("positions G 043 --set Capo=3").status, 0);
+    CliResult capo = RunCli("positions G 043 --set Capo=3 --options-dialog");
+    EXPECT_TRUE(HasLine(capo.out, "G              [0 2 2 1 0 0] forma E, capo 3")) << capo.out;
+    CliResult open = RunCli("positions E 043 --options-dialog");
+    EXPECT_EQ(std::count(capo.out.begin(), capo.out.end(), '\n'),
+              std::count(open.out.begin(), open.out.end(), '\n'));
+    EXPECT_EQ(RunCli("positions G 043 --set Capo=13").status, 2);
+}
+
 TEST(FinderCli, TextDiagramsAndTablature) {
     CliResult text = RunCli("positions C 043 --options-dialog --text");
     const std::string first =
@@ -43,7 +66,7 @@ TEST(FinderCli, BadSettingsAreUsageErrors) {
     for (const char* arguments :
          {"positions C 043 --set Rivolti=2", "positions C 043 --set NoSuchSetting=1",
           "positions C 043 --set FretSpan=four", "positions C 043 --set Rivolti", "positions H 043",
-          "positions C"}) {
+          "positions C 043 --set Capo=-1", "positions C"}) {
         EXPECT_EQ(RunCli(arguments).status, 2) << arguments;
     }
 }

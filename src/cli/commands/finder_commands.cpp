@@ -5,6 +5,7 @@
 #include "cli/search_options.h"
 #include "cli/text_output.h"
 #include "core/notes.h"
+#include "finder/chords/capo.h"
 #include "finder/chords/chord_positions.h"
 #include "finder/chords/chord_search.h"
 #include "finder/chords/finger_numbers.h"
@@ -23,17 +24,20 @@ namespace {
 class PrintedAsFound : public SearchEvents, public LogSink, public RunControl {
 public:
     enum class Shown { List, Text, Tablature };
-    PrintedAsFound(std::ostream& out, Shown shown) : out_(out), shown_(shown) {}
+    PrintedAsFound(std::ostream& out, Shown shown, int capoFret)
+        : out_(out), shown_(shown), capoFret_(capoFret) {}
 
     PositionList list1;
     std::string text1;
     const Instrument* ordered = nullptr;     // the instrument, when ordered by playability
     const Instrument* difficulty = nullptr;  // the instrument, when difficulties are printed
     int wantedBass = -1;
+    std::size_t listed = 0;  // entries the search listed, however they are shown
 
     void resultsChanged() override {
         if (shown_ == Shown::List && ordered)
             return;
+        listed += list1.size();
         printList();
         if (shown_ == Shown::Text)
             PrintText(out_, text1);
@@ -44,6 +48,7 @@ public:
         if (!ordered)
             return;
         OrderByPlayability(list1, 0, *ordered);
+        listed += list1.size();
         printList();
         list1.clear();
     }
@@ -60,6 +65,7 @@ private:
     void printList() {
         if (shown_ != Shown::List)
             return;
+        MarkCapoEntries(list1, 0, capoFret_);
         for (const std::string& entry : list1) {
             PrintLine(
                 out_,
@@ -71,6 +77,7 @@ private:
 
     std::ostream& out_;
     Shown shown_;
+    int capoFret_;
 };
 
 // The chord a search is asked for: ROOT FORMULA, or --symbol and a chord
@@ -123,7 +130,11 @@ int Positions(Invocation& call) {
     if (name.size() > kMaxArgumentLength)
         throw UsageError("--name is longer than " + std::to_string(kMaxArgumentLength) + " bytes");
     Instrument guitar;
-    SearchSettings settings = SearchSettingsFor(options, asked.formula, guitar.lastString);
+    int capoFret = 0;
+    SearchSettings settings =
+        SearchSettingsFor(options, asked.formula, guitar.lastString, {{"Capo", &capoFret}});
+    // Above a capo the positions are those of the shorter neck it leaves.
+    guitar = NeckAboveCapo(guitar, capoFret);
     if (asked.bass >= 0) {
         settings.Rivolti = true;
         settings.Basso = asked.bass;
@@ -131,7 +142,7 @@ int Positions(Invocation& call) {
 
     using Shown = PrintedAsFound::Shown;
     Shown shown = text ? Shown::Text : tab ? Shown::Tablature : Shown::List;
-    PrintedAsFound printed(call.out, shown);
+    PrintedAsFound printed(call.out, shown, capoFret);
     if (settings.OrdinePerGiocabilita && settings.NotesPerString == 1)
         printed.ordered = &guitar;
     if (playability)
@@ -141,8 +152,12 @@ int Positions(Invocation& call) {
     SearchOutputs outputs{printed.list1, printed.text1, analysisLog, printed, &printed, {}};
     outputs.keepText1 = text;
     ChordSearch search(guitar, settings, outputs, printed);
-    search.StartSearch(NoteName(asked.root) + (named ? Utf8ToLatin1(name) : asked.name),
-                       asked.formula, asked.root);
+    std::string caption = NoteName(asked.root) + (named ? Utf8ToLatin1(name) : asked.name);
+    search.StartSearch(caption, asked.formula, asked.root);
+    if (printed.listed == 0) {
+        throw WorkFailure("no position of " + Quoted(Latin1ToUtf8(TrimRight(caption))) +
+                          " under these settings");
+    }
     return 0;
 }
 
@@ -176,14 +191,15 @@ VELMO_CLI_COMMAND({"fingers", "fingers FRETS... | -",
                    "or muted, ? out of the hand's reach)",
                    Fingers});
 
-VELMO_CLI_COMMAND({"positions",
-                   "positions ROOT FORMULA | --symbol SYMBOL [--name NAME] [--set NAME=VALUE]... "
-                   "[--options-dialog] [--preset guitarist] [--order playability|search] "
-                   "[--playability] [--text | --tab]",
-                   "the chord positions the finder's Start button lists (or their text "
-                   "diagrams, or tablature), each with its difficulty after --playability; "
-                   "a SYMBOL such as G/B or Am7 names the chord; FretSpan -1..11, ExtraSpan "
-                   "0..12",
-                   Positions});
+VELMO_CLI_COMMAND(
+    {"positions",
+     "positions ROOT FORMULA | --symbol SYMBOL [--name NAME] [--set NAME=VALUE]... "
+     "[--options-dialog | --finder-defaults] [--preset guitarist] [--order playability|search] "
+     "[--playability] [--text | --tab]",
+     "the chord positions the finder's Start button lists (or their text "
+     "diagrams, or tablature), each with its difficulty after --playability; "
+     "a SYMBOL such as G/B or Am7 names the chord; FretSpan -1..11, ExtraSpan "
+     "0..12",
+     Positions});
 
 }  // namespace velmo::cli
