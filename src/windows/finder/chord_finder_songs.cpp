@@ -18,6 +18,7 @@
 #include "platform/qt_text.h"
 #include "platform/twips.h"
 #include "windows/finder/chord_finder_window.h"
+#include "windows/shared/escape_stops.h"
 
 namespace velmo {
 
@@ -215,6 +216,7 @@ void ChordFinderWindow::runMapping(bool best) {
         Command3->resize(TwipsToPixels(int(kProgressBarTwips * fraction)), Command3->height());
     });
     mapping_ = true;
+    EscapeStops escape(this, [this] { StopSearch(); });
     std::optional<Way> way =
         best ? MapMelodyBest(input, *this, run).way : MapMelody(input, *this, run).firstWrittenWay;
     mapping_ = false;
