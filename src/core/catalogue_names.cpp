@@ -35,8 +35,8 @@ std::vector<std::string> ShownCatalogueSection(SettingsFile& settings,
         return entries;
     std::string names = ShownNamesSection(catalogueSection, language);
     for (std::string& entry : entries) {
-        std::string stored = catalogueSection == kTuningsSection ? TuningName(entry)
-                                                                 : TrimRight(EntryName(entry));
+        std::string stored =
+            catalogueSection == kTuningsSection ? TuningName(entry) : TrimRight(EntryName(entry));
         std::string shown = stored.empty() ? std::string() : settings.read(names, stored);
         if (!shown.empty())
             entry = WithShownName(catalogueSection, entry, shown);

@@ -21,16 +21,16 @@ const char* const kCatalogue =
 
 Catalogue ShownIn(const char* language) {
     TempFolder folder;
-    WriteBytes(folder / "VelmoGtr.INI", std::string(kCatalogue) + "[Active Language]\r\nLanguage=" +
-                                            language + "\r\n");
+    WriteBytes(folder / "VelmoGtr.INI",
+               std::string(kCatalogue) + "[Active Language]\r\nLanguage=" + language + "\r\n");
     SettingsFile settings(folder / "VelmoGtr.INI");
     return LoadShownCatalogue(settings);
 }
 
 TEST(ShownCatalogue, TakesTheNamesOfTheActiveLanguageAndKeepsFormulasAndTunings) {
     Catalogue english = ShownIn("2");
-    EXPECT_EQ(english.scales, (std::vector<std::string>{"Ionian         0221222",
-                                                        "Kumoi          02142"}));
+    EXPECT_EQ(english.scales,
+              (std::vector<std::string>{"Ionian         0221222", "Kumoi          02142"}));
     EXPECT_EQ(english.chords, (std::vector<std::string>{"Major with a na043"}))
         << "a shown name fills the 15 characters of the name, no more";
     EXPECT_EQ(english.tunings, (std::vector<std::string>{"Half step down\t0D#0G#1C#1F#1A#2D#",
