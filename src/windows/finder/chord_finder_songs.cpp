@@ -154,7 +154,7 @@ void ChordFinderWindow::OpenMus() {
 void ChordFinderWindow::openSongFile(const std::string& file) {
     FileRead read = ReadWholeFile(file);
     if (!read.ok()) {
-        services().prompts.message(CannotReadMessage(file, read.reason));
+        services().prompts.message(CannotReadMessage(file, read.outcome.message));
         return;
     }
     LoadedSongFile loaded = LoadSongFile(read.bytes);
@@ -346,9 +346,9 @@ void ChordFinderWindow::ExportMidi() {
     if (file.empty())
         return;
     std::string bytes = SongMidiFile(state().song.text, midiOutput().songTempo, practice);
-    std::string problem = ReplaceFileContents(file, bytes);
-    if (!problem.empty())
-        services().prompts.message(problem);
+    Outcome saved = ReplaceFileContents(file, bytes);
+    if (!saved.ok())
+        services().prompts.message(saved.message);
 }
 
 }  // namespace velmo
