@@ -330,17 +330,21 @@ TEST(ExitStatus, AnUnusableSettingsFileFailsTheCatalogueCommands) {
     };
     for (const Setting& setting : settings) {
         TempFolder folder;
-        // The program reads the settings file beside itself.
+        // The program reads the settings file beside itself, else the one of
+        // the user's data folder: an empty one of its own here, whatever the
+        // machine's user keeps.
         fs::copy_file(VELMO_CLI, folder / "velmo-cli");
         setting.make(folder / "VelmoGtr.INI");
+        std::string program = "env XDG_DATA_HOME=" + (folder / "data").string() + " " +
+                              (folder / "velmo-cli").string();
         for (const char* arguments : {"catalogue scales", "associated-scales C 043"}) {
-            CliResult result = RunProgram((folder / "velmo-cli").string(), arguments);
+            CliResult result = RunProgram(program, arguments);
             EXPECT_EQ(result.status, 1) << setting.what << ": " << arguments;
             EXPECT_EQ(result.out, "") << setting.what;
             EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
             EXPECT_NE(result.err.find("VelmoGtr.INI"), std::string::npos) << result.err;
         }
-        EXPECT_EQ(RunProgram((folder / "velmo-cli").string(), "mask 043").status, 0);
+        EXPECT_EQ(RunProgram(program, "mask 043").status, 0);
     }
 }
 
