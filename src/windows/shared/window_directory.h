@@ -122,6 +122,8 @@ public:
     // The search settings of its menus and the smoothest path's.
     virtual SearchSettings searchSettings() const = 0;
     virtual PathSettings pathSettings() const = 0;
+    // Loads a song file (as OpenMus does with the file chosen).
+    virtual void openSongFile(const std::string& path) = 0;
 };
 
 // What the other windows ask of a tool window they open.
