@@ -12,28 +12,32 @@ namespace fs = std::filesystem;
 namespace velmo {
 namespace {
 
-// The lines of an archive, or nothing when it does not exist; `error` tells
-// why an existing file could not be read.
-std::optional<PositionList> ReadLines(const fs::path& path, std::string& error) {
+// The lines of an archive, or nothing when it does not exist (no error); an
+// existing file that cannot be read is a failure with its message.
+struct ArchiveLines {
+    Outcome outcome;
+    std::optional<PositionList> lines;
+};
+
+ArchiveLines ReadLines(const fs::path& path) {
     FileRead file = ReadWholeFile(path);
-    if (file.status == FileRead::Status::Missing)
-        return std::nullopt;
-    if (!file.ok()) {
-        error = CannotReadMessage(path, file.reason);
-        return PositionList{};
-    }
-    return SplitLines(file.bytes);
+    if (file.outcome.code == Outcome::Code::Missing)
+        return {};
+    if (!file.ok())
+        return {Outcome::Failure(file.outcome.code, CannotReadMessage(path, file.outcome.message)),
+                std::nullopt};
+    return {{}, SplitLines(file.bytes)};
 }
 
 // Writes the entries one a line, creating the archive folder when it is missing.
-FileResult SaveLines(const fs::path& path, const PositionList& entries) {
+Outcome SaveLines(const fs::path& path, const PositionList& entries) {
     std::string bytes;
     for (const std::string& entry : entries)
         bytes += entry + kLineEnd;
     std::error_code ignored;
     if (path.has_parent_path())
         fs::create_directories(path.parent_path(), ignored);
-    return {ReplaceFileContents(path, bytes)};
+    return ReplaceFileContents(path, bytes);
 }
 
 }  // namespace
@@ -50,35 +54,33 @@ std::string ArchiveFileName(const std::string& name) {
     return name.find('.') == std::string::npos ? name + ".ads" : name;
 }
 
-FileResult LoadArchive(const fs::path& archivePath, FinderLists& lists) {
-    std::string error;
-    std::optional<PositionList> lines = ReadLines(ResolveFileName(archivePath), error);
-    if (!error.empty())
-        return {error};
-    if (lines)
-        lists.List2.insert(lists.List2.end(), lines->begin(), lines->end());
+Outcome LoadArchive(const fs::path& archivePath, FinderLists& lists) {
+    ArchiveLines read = ReadLines(ResolveFileName(archivePath));
+    if (!read.outcome.ok())
+        return read.outcome;
+    if (read.lines)
+        lists.List2.insert(lists.List2.end(), read.lines->begin(), read.lines->end());
     lists.archiveShown = false;
     return {};
 }
 
-FileResult SaveArchive(const fs::path& archivePath, const FinderLists& lists) {
+Outcome SaveArchive(const fs::path& archivePath, const FinderLists& lists) {
     return SaveLines(ResolveFileName(archivePath), lists.List2);
 }
 
-FileResult SwitchArchive(FinderLists& lists, fs::path& archivePath, const fs::path& chosenFolder,
-                         const std::string& chosenName, bool emptyList2) {
+Outcome SwitchArchive(FinderLists& lists, fs::path& archivePath, const fs::path& chosenFolder,
+                      const std::string& chosenName, bool emptyList2) {
     fs::path path = ResolveFileName(chosenFolder / ArchiveFileName(chosenName));
-    std::string error;
-    std::optional<PositionList> lines = ReadLines(path, error);
-    if (!error.empty())
-        return {error};
+    ArchiveLines read = ReadLines(path);
+    if (!read.outcome.ok())
+        return read.outcome;
     if (emptyList2)
         lists.List2.clear();
     archivePath = path;
-    if (!lines)
+    if (!read.lines)
         return {};
     const std::string* lastAdded = nullptr;
-    for (const std::string& line : *lines) {
+    for (const std::string& line : *read.lines) {
         if (lastAdded && *lastAdded == line)
             continue;
         lastAdded = &line;
@@ -88,17 +90,16 @@ FileResult SwitchArchive(FinderLists& lists, fs::path& archivePath, const fs::pa
     return {};
 }
 
-FileResult SaveListAs(const FinderLists& lists, const fs::path& programPath,
-                      const std::string& chosenName, bool append) {
+Outcome SaveListAs(const FinderLists& lists, const fs::path& programPath,
+                   const std::string& chosenName, bool append) {
     fs::path path = ResolveFileName(ArchiveFolder(programPath) / ArchiveFileName(chosenName));
     PositionList entries = lists.currentList();
     if (append) {
-        std::string error;
-        std::optional<PositionList> old = ReadLines(path, error);
-        if (!error.empty())
-            return {error};
-        if (old)
-            entries.insert(entries.begin(), old->begin(), old->end());
+        ArchiveLines old = ReadLines(path);
+        if (!old.outcome.ok())
+            return old.outcome;
+        if (old.lines)
+            entries.insert(entries.begin(), old.lines->begin(), old.lines->end());
     }
     return SaveLines(path, entries);
 }

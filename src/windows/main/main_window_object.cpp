@@ -59,7 +59,7 @@ void MainWindow::ImportMelody() {
         return;
     FileRead read = ReadWholeFile(path);
     if (!read.ok()) {
-        services().prompts.message(CannotReadMessage(path, read.reason));
+        services().prompts.message(CannotReadMessage(path, read.outcome.message));
         return;
     }
     state().song = ReadMelodyFile(read.bytes);
