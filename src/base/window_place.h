@@ -28,7 +28,6 @@ std::optional<WindowPlace> ParseWindowPlace(std::string_view text);
 std::string WindowPlaceText(const WindowPlace& place);
 
 std::optional<WindowPlace> RememberedWindowPlace(SettingsFile& settings, std::string_view window);
-void RememberWindowPlace(SettingsFile& settings, std::string_view window,
-                         const WindowPlace& place);
+void RememberWindowPlace(SettingsFile& settings, std::string_view window, const WindowPlace& place);
 
 }  // namespace velmo

@@ -27,7 +27,8 @@ ReadableText::ReadableText(QPlainTextEdit* text) : QObject(text), text_(text) {
     auto shortcut = [this](QKeySequence keys, int steps) {
         auto* key = new QShortcut(keys, text_);
         key->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(key, &QShortcut::activated, this, [this, steps] { zoom(steps ? steps_ + steps : 0); });
+        connect(key, &QShortcut::activated, this,
+                [this, steps] { zoom(steps ? steps_ + steps : 0); });
     };
     shortcut(QKeySequence::ZoomIn, 1);
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), 1);

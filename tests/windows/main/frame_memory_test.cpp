@@ -86,7 +86,8 @@ TEST_F(FrameMemoryTest, TheFileMenuListsTheFilesOpenedLastAndOpensThem) {
     exitAndStartAgain();
     std::vector<QAction*> entries = recentEntries();
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0]->text().toStdString(), "&1 " + folder.path().string() + "/seconda && terza.mus");
+    EXPECT_EQ(entries[0]->text().toStdString(),
+              "&1 " + folder.path().string() + "/seconda && terza.mus");
     EXPECT_EQ(entries[1]->text().toStdString(), "&2 " + first.string());
     entries[1]->trigger();
     EXPECT_EQ(workbench->state().song.SongNotes, (std::vector<int>{28, 29, 31}));
