@@ -78,13 +78,16 @@ void Workbench::start() {
     frame_->mdiArea()->setActiveSubWindow(child);
     // The splash stays in front of the frame until its pause is over.
     splash_->raise();
-    services_.clock.callAfter(kStartSplashMs, [this] { endSplash(); });
+    // The clock may outlive this workbench (a program started again in one
+    // process): the timer holds the windows, not the workbench.
+    services_.clock.callAfter(kStartSplashMs,
+                              [splash = splash_, frame = frame_] { EndSplash(splash, frame); });
 }
 
-void Workbench::endSplash() {
-    delete splash_.data();
-    if (frame_)
-        frame_->activateWindow();
+void Workbench::EndSplash(QPointer<Splash> splash, QPointer<FrameWindow> frame) {
+    delete splash.data();
+    if (frame)
+        frame->activateWindow();
 }
 
 // Room for the main window and the finder side by side at their design sizes

@@ -101,7 +101,7 @@ private:
     WindowContext context();
     void noteLoad(const QString& section, bool rebuilt);
     void sizeFrameToScreen();
-    void endSplash();
+    static void EndSplash(QPointer<Splash> splash, QPointer<FrameWindow> frame);
     // Loads a modal dialog over the frame for one use; `extra` follows the
     // services, state and frame its constructor takes.
     template <class Dialog, class... Extra>
