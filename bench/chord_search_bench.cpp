@@ -190,7 +190,6 @@ void BM_BareEnumeration(benchmark::State& state) {
     long written = 0;
     for (auto _ : state) {
         UnboundedRun run;
-        std::vector<FoundPosition> positions;
         std::string line;
         for (const std::string& formula : formulas) {
             SearchSettings settings = SettingsFor(formula);
@@ -200,18 +199,18 @@ void BM_BareEnumeration(benchmark::State& state) {
                 neck.lay(guitar, chord, settings.FretLimit());
                 ToneVerdicts verdicts(settings, key, chord.ChordPitchMask());
                 PositionEnumeration enumeration(guitar, settings, chord, neck, verdicts, run);
-                positions.clear();
                 bool stop = false;
-                enumeration.run(positions, stop);
-                found += long(positions.size());
-                if (!writeLines)
-                    continue;
-                for (const FoundPosition& position : positions) {
-                    line.assign(NoteName(key)).resize(15, ' ');
-                    line.append("[").append(FretList(position.working, guitar.lastString));
-                    line.append("]");
-                    written += long(line.size());
-                }
+                enumeration.run(
+                    [&](const FoundPosition& position) {
+                        ++found;
+                        if (!writeLines)
+                            return;
+                        line.assign(NoteName(key)).resize(15, ' ');
+                        line.append("[").append(FretList(position.working, guitar.lastString));
+                        line.append("]");
+                        written += long(line.size());
+                    },
+                    stop);
             }
         }
     }

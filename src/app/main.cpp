@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     warn(settingsProblem);
     workbench.start();
     workbench.attachPrompts(prompts);
-    // The synthesizer loads its soundfont once the main window is on screen.
-    clock.callAfter(0, [&sound] { sound.prepare(); });
+    // The synthesizer loads its soundfont, on a thread of its own, when the
+    // first sound is asked for.
     return app.exec();
 }

@@ -9,6 +9,9 @@
 #include <istream>
 #include <ostream>
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include "base/file_io.h"
 #include "base/program_path.h"
 #include "base/settings_file.h"
@@ -258,6 +261,31 @@ std::string ReadSongFile(const std::string& path) {
     while (!text.empty() && (text.back() == '\r' || text.back() == '\n'))
         text.pop_back();
     return text;
+}
+
+std::string WriteOutput(const std::string& target, const std::string& extension, std::ostream& out,
+                        const std::function<std::string(const std::string& path)>& write) {
+    if (target != kStandardOutputName)
+        return write(target);
+    std::string name =
+        (std::filesystem::temp_directory_path() / "velmo-cli-XXXXXX").string() + extension;
+    int descriptor = mkstemps(name.data(), int(extension.size()));
+    if (descriptor < 0)
+        return "cannot make a temporary file for standard output";
+    close(descriptor);
+    std::string failure = write(name);
+    if (failure.empty()) {
+        FileRead written = ReadWholeFile(name);
+        if (written.ok()) {
+            out.write(written.bytes.data(), std::streamsize(written.bytes.size()));
+            out.flush();
+        } else {
+            failure = "cannot read back the output: " + written.reason;
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::remove(name, ignored);
+    return failure;
 }
 
 std::string DataFolder() {

@@ -106,6 +106,17 @@ std::string ReadCheckedFile(const std::string& path, std::uintmax_t limit, const
 // A song file: its tokens, without the line end a writer may put after them.
 std::string ReadSongFile(const std::string& path);
 
+// The name that stands for standard output in the options that name a file
+// to write (--musicxml, --midi, --render, --out).
+inline constexpr const char* kStandardOutputName = "-";
+
+// Writes an output file through `write` (which writes the file it is given
+// and returns the empty text, or its message): to `target`, or for "-" to a
+// temporary file whose name ends in `extension`, then to `out`. The message
+// of a failure, else the empty text.
+std::string WriteOutput(const std::string& target, const std::string& extension, std::ostream& out,
+                        const std::function<std::string(const std::string& path)>& write);
+
 // The folder of the delivered settings file and archives.
 std::string DataFolder();
 

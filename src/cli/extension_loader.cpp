@@ -32,4 +32,9 @@ std::string LoadExtension() {
     return outcome;
 }
 
+ExtensionServices& Extension() {
+    static ExtensionServices services;
+    return services;
+}
+
 }  // namespace velmo::cli

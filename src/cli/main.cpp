@@ -99,9 +99,12 @@ int main(int argc, char** argv) {
         std::cout << "velmo-cli " << VELMO_VERSION << "\n";
         return Answered("--version");
     }
-    if (const Command* command = FindCommand(words[0])) {
+    if (const Command* found = FindCommand(words[0])) {
+        // A copy: a command that loads the extension as it runs grows the
+        // table, which may move every command in it.
+        Command command = *found;
         Invocation call{{words.begin() + 1, words.end()}, std::cout, std::cin};
-        return Run(*command, call);
+        return Run(command, call);
     }
     std::cerr << "velmo-cli: unknown command " << Quoted(words[0]) << " (see velmo-cli --help)\n";
     return 2;

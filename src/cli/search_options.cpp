@@ -5,6 +5,8 @@
 #include "cli/setting_assignment.h"
 #include "core/instrument.h"
 #include "finder/chords/chord_options.h"
+#include "finder/chords/playability.h"
+#include "finder/chords/search_presets.h"
 #include "finder/chords/search_setting_names.h"
 
 namespace velmo::cli {
@@ -35,6 +37,9 @@ Range RangeOf(const std::string& name) {
         {"AllowedOutOfScale", {0, kMaxStrings}},
         {"MelodyMapping", {0, 2}},
         {"FattoreSpostamentoMano", {0, 99}},
+        {"FattoreGiocabilita", {0, 99}},
+        {"Basso", {-1, 11}},
+        {"DifficoltaMassima", {0, kUnplayable}},
     };
     for (const auto& [setting, range] : ranges) {
         if (name == setting)
@@ -67,6 +72,17 @@ void ApplySetting(SearchSettings& settings, const std::string& argument,
 SearchOptions TakeSearchOptions(std::vector<std::string>& args) {
     SearchOptions options;
     options.optionsDialog = TakeFlag(args, "--options-dialog");
+    if (TakeOption(args, "--preset", options.preset)) {
+        SearchSettings unused;
+        if (!ApplySearchPreset(options.preset, unused)) {
+            throw UsageError("no preset named " + Quoted(options.preset) + " (" +
+                             SearchPresetNames() + ")");
+        }
+    }
+    if (TakeOption(args, "--order", options.order) && options.order != "playability" &&
+        options.order != "search") {
+        throw UsageError("no order named " + Quoted(options.order) + " (playability, search)");
+    }
     for (std::string assignment; TakeOption(args, "--set", assignment);)
         options.assignments.push_back(assignment);
     return options;
@@ -77,6 +93,10 @@ SearchSettings SearchSettingsFor(const SearchOptions& options, std::string_view 
     SearchSettings settings;
     if (options.optionsDialog)
         settings = OptionsDialogProposal(settings, formula, lastString);
+    if (!options.preset.empty())
+        ApplySearchPreset(options.preset, settings);
+    if (!options.order.empty())
+        settings.OrdinePerGiocabilita = options.order == "playability";
     for (const std::string& assignment : options.assignments)
         ApplySetting(settings, assignment, own);
     return settings;

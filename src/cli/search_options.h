@@ -1,5 +1,6 @@
 // The search options that the commands running the chord search share:
-// --options-dialog and --set NAME=VALUE.
+// --options-dialog, --preset NAME, --order playability|search and
+// --set NAME=VALUE.
 #pragma once
 
 #include <string>
@@ -19,10 +20,12 @@ struct CommandSetting {
 
 struct SearchOptions {
     bool optionsDialog = false;            // start from the chord-options dialog's proposal
+    std::string preset;                    // a preset's name, applied next; empty for none
+    std::string order;                     // "playability" or "search"; empty keeps the settings'
     std::vector<std::string> assignments;  // NAME=VALUE, applied in order
 };
 
-// Takes the options out of args.
+// Takes the options out of args; an unknown preset or order is a UsageError.
 SearchOptions TakeSearchOptions(std::vector<std::string>& args);
 
 // "NAME=VALUE": a number for a setting, 1 or 0 for a check mark; a UsageError

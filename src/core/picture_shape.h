@@ -8,9 +8,11 @@
 
 namespace velmo {
 
-// Colours are indices of the 16-colour palette (0 black, 1 blue, 12 light red).
+// Colours are indices of the 16-colour palette (0 black, 1 blue, 12 light red,
+// 15 white). A filled box, a disc (filled) and a ring (its outline) take the
+// box from (x1, y1) to (x2, y2); a text is written in its colour.
 struct PictureShape {
-    enum class Kind { Line, Box, Text };
+    enum class Kind { Line, Box, Text, FilledBox, Disc, Ring };
     Kind kind = Kind::Line;
     double x1 = 0, y1 = 0;  // a line's start, a box's corner, a text's anchor
     double x2 = 0, y2 = 0;  // a line's end, the box's opposite corner

@@ -79,6 +79,7 @@ bool DrawingTarget::BeginDrawing(QPaintDevice& device, bool toPrinter, double pa
     fontName_ = kDiagramFontName;
     fontSize_ = 10;
     emphasis_ = false;
+    textColour_ = 0;
     applyFont();
     x_ = y_ = 0;
     return true;
@@ -119,7 +120,7 @@ void DrawingTarget::DrawText(const std::string& text) {
     if (!painter_.isActive())
         return;
     QFont font = PageFont(fontName_, fontSize_, emphasis_);
-    painter_.setPen(PaletteColour(0));
+    painter_.setPen(PaletteColour(textColour_));
     painter_.drawText(QPointF(x_, y_ + QFontMetricsF(font).ascent()), ToQt(text));
 }
 
@@ -147,6 +148,29 @@ void DrawingTarget::DrawColorLine(double x1, double y1, double x2, double y2, in
     painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
+void DrawingTarget::DrawFilledBox(double x1, double y1, double x2, double y2, int colour) {
+    if (!painter_.isActive())
+        return;
+    painter_.fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), PaletteColour(colour));
+}
+
+void DrawingTarget::DrawDisc(double x1, double y1, double x2, double y2, int colour) {
+    if (!painter_.isActive())
+        return;
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(PaletteColour(colour));
+    painter_.drawEllipse(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+    painter_.setBrush(Qt::NoBrush);
+}
+
+void DrawingTarget::DrawRing(double x1, double y1, double x2, double y2, int colour) {
+    if (!painter_.isActive())
+        return;
+    painter_.setPen(QPen(PaletteColour(colour), kLineWidth));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawEllipse(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+}
+
 void DrawingTarget::DrawShapes(const std::vector<PictureShape>& shapes) {
     for (const PictureShape& shape : shapes) {
         switch (shape.kind) {
@@ -160,9 +184,19 @@ void DrawingTarget::DrawShapes(const std::vector<PictureShape>& shapes) {
                 SetFontName(kDiagramFontName);
                 SetFontSize(shape.fontSize);
                 SetTextEmphasis(shape.bold);
+                SetTextColour(shape.colour);
                 SetX(shape.centred ? shape.x1 - TextWidth(shape.text) / 2 : shape.x1);
                 SetY(shape.y1);
                 DrawText(shape.text);
+                break;
+            case PictureShape::Kind::FilledBox:
+                DrawFilledBox(shape.x1, shape.y1, shape.x2, shape.y2, shape.colour);
+                break;
+            case PictureShape::Kind::Disc:
+                DrawDisc(shape.x1, shape.y1, shape.x2, shape.y2, shape.colour);
+                break;
+            case PictureShape::Kind::Ring:
+                DrawRing(shape.x1, shape.y1, shape.x2, shape.y2, shape.colour);
                 break;
         }
     }

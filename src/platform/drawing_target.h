@@ -64,6 +64,12 @@ public:
     double TextHeight(const std::string& text) const;
     void DrawColorBox(double x1, double y1, double x2, double y2, int colour);
     void DrawColorLine(double x1, double y1, double x2, double y2, int colour);
+    // The box filled, and the ellipse inside the box filled (a disc) or outlined (a ring).
+    void DrawFilledBox(double x1, double y1, double x2, double y2, int colour);
+    void DrawDisc(double x1, double y1, double x2, double y2, int colour);
+    void DrawRing(double x1, double y1, double x2, double y2, int colour);
+    // The colour DrawText writes in (black when a drawing begins).
+    void SetTextColour(int colour) { textColour_ = colour; }
 
     // An engine's shapes drawn through the operations above.
     void DrawShapes(const std::vector<PictureShape>& shapes);
@@ -94,6 +100,7 @@ private:
     std::string fontName_ = kDiagramFontName;
     double fontSize_ = 10;
     bool emphasis_ = false;
+    int textColour_ = 0;
 };
 
 }  // namespace velmo

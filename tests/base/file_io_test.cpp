@@ -86,6 +86,13 @@ TEST(ReplaceFileContents, KeepsPermissionsOrMarksReadOnly) {
     EXPECT_EQ(ReplaceFileContents(folder / "f", "new"), "");
     EXPECT_EQ(fs::status(folder / "f").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
+    // A group-writable file under the usual umask, which would take the
+    // group's write away from a file created anew.
+    mode_t umaskBefore = ::umask(022);
+    fs::permissions(folder / "f", fs::perms(0664));
+    EXPECT_EQ(ReplaceFileContents(folder / "f", "shared"), "");
+    ::umask(umaskBefore);
+    EXPECT_EQ(fs::status(folder / "f").permissions() & fs::perms::all, fs::perms(0664));
     ReplaceOptions readOnly;
     readOnly.mark = FileMark::ReadOnly;
     EXPECT_EQ(ReplaceFileContents(folder / "f", "ro", readOnly), "");

@@ -61,7 +61,11 @@ TEST_P(BoundedMemoryTest, TheTextIsCutAndSaidAndMemoryStaysSmall) {
     }
     CliResult result = RunCli("tab " + song + c.arguments);
     EXPECT_EQ(result.status, c.status) << result.err;
-    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), c.status) << result.err;
+    // A song of more than the 1000 notes read says it was cut, on a line of its own.
+    bool cut = c.song.size() / 5 > 1000;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), c.status + (cut ? 1 : 0))
+        << result.err;
+    EXPECT_EQ(result.err.find("Il brano ha pi\xC3\xB9 di 1000 note") == 0, cut) << result.err;
     EXPECT_LT(result.out.size(), 3'000'000u);
     if (c.arguments.find("--best") == std::string::npos) {
         EXPECT_NE(result.out.find("Il testo è pieno: altre "), std::string::npos);

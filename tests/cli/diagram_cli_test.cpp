@@ -53,6 +53,10 @@ TEST(DiagramCli, FirstPageAsAPicture) {
             << c.name;
         EXPECT_EQ(ReadBytes(path).substr(c.at, std::string(c.signature).size()), c.signature)
             << c.name;
+        EXPECT_EQ(RunCli("diagrams C 043 --options-dialog --style chart --out " + path).status, 0)
+            << c.name;
+        EXPECT_EQ(ReadBytes(path).substr(c.at, std::string(c.signature).size()), c.signature)
+            << c.name;
     }
 }
 

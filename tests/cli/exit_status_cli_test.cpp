@@ -50,6 +50,7 @@ protected:
         Bytes midi = MidiFile(1, 96, {Track(EndOfTrack()), Track(melody)});
         WriteBytes(folder / "song.mid", std::string(midi.begin(), midi.end()));
         WriteBytes(folder / "song.mus", "c 302e 302g 302\r\n");
+        WriteBytes(folder / "song.cho", "{title: x}\n[C]one [G]two\n");
         std::string slow;
         for (int i = 0; i < 100; ++i)
             slow += "c 301";
@@ -173,6 +174,12 @@ const std::vector<Case> kCases = {
     {"diagrams C 0434 --options-dialog --out FOLDER/page.png", 0},
     {"diagrams C 0434 --style pretty --out FOLDER/page.pdf", 2},
     {"diagrams C 0434 --out FOLDER/no-folder/page.pdf", 1},
+    {"songsheet FOLDER/song.cho --out FOLDER/song.png --chordpro FOLDER/out.cho", 0},
+    {"songsheet FOLDER/song.cho --capo x", 2},
+    {"songsheet FOLDER/big.mus", 1},
+    {"songsheet FOLDER/none.cho", 1},
+    // A name too long for the file system: the error of the system, not of the usage.
+    {"diagrams --archive FOLDER/" + std::string(300, 'a') + " --out FOLDER/page.png", 1},
     {"positions C 043 --options-dialog", 0},
     {"positions C 043 --set FretSpan=2147483647", 2},
     {"positions C 043 --set FretSpan=12", 2},

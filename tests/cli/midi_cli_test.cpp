@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <sstream>
 
@@ -58,19 +59,36 @@ TEST(MidiCli, TheTabCommandsMidiFileImportsAsTheSong) {
     EXPECT_EQ(imported.out, song + "\n");
 }
 
+// Whether one of the General MIDI soundfonts Debian's packages install is here.
+bool SoundfontInstalled() {
+    for (const char* file :
+         {"/usr/share/sounds/sf3/default-GM.sf3", "/usr/share/sounds/sf2/default-GM.sf2",
+          "/usr/share/sounds/sf2/TimGM6mb.sf2"}) {
+        if (std::filesystem::is_regular_file(file))
+            return true;
+    }
+    return false;
+}
+
 TEST(MidiCli, DevicesAreListedOneALineTheSynthesizerWithItsSoundfont) {
     CliResult devices = RunCli("devices");
     EXPECT_EQ(devices.status, 0);
     std::istringstream lines(devices.out);
+    int synthesizers = 0;
     for (std::string line; std::getline(lines, line);) {
         std::smatch synthesizer;
         if (std::regex_match(line, synthesizer, std::regex("-1\t[^\t]+\t(.+)"))) {
+            ++synthesizers;
             // the file that plays, with links followed
             EXPECT_TRUE(std::filesystem::is_regular_file(synthesizer[1].str())) << line;
             EXPECT_FALSE(std::filesystem::is_symlink(synthesizer[1].str())) << line;
         } else {
             EXPECT_TRUE(std::regex_match(line, std::regex("[0-9]+\t[^\t]+"))) << line;
         }
+    }
+    EXPECT_LE(synthesizers, 1) << devices.out;
+    if (SoundfontInstalled()) {
+        EXPECT_EQ(synthesizers, 1) << "a soundfont is installed:\n" << devices.out;
     }
 }
 

@@ -3,6 +3,8 @@
 #include "run_cli.h"
 #include "temp_folder.h"
 
+namespace fs = std::filesystem;
+
 namespace velmo::testing {
 namespace {
 
@@ -56,6 +58,35 @@ TEST(TabCli, SettingsTuningAndFiles) {
     EXPECT_EQ(ReadBytes(folder / "song.mid").substr(0, 10), std::string("MThd\0\0\0\6\0\1", 10));
 }
 
+// "-" names standard output: the file's bytes go there, and nothing else
+// does; no file named "-" is written.
+TEST(TabCli, DashWritesToStandardOutput) {
+    TempFolder folder;
+    WriteBytes(folder / "song.mus", "e 204f 204g 204\r\n");
+    std::string song = (folder / "song.mus").string();
+    std::string here = "env -C '" + folder.path().string() + "' " + VELMO_CLI;
+    struct Case {
+        std::string arguments;
+        std::string start;  // of what standard output holds
+    };
+    for (const Case& c : std::vector<Case>{
+             {"tab @" + song + " --best --musicxml -", "<?xml"},
+             {"tab @" + song + " --midi -", std::string("MThd\0\0\0\6\0\1", 10)},
+             {"play " + song + " --render -", "RIFF"},
+             {"diagrams C 043 --options-dialog --out -", "%PDF"},
+             {"diagrams C 043 --options-dialog --out - --format png", "\x89PNG"},
+         }) {
+        CliResult result = RunProgram(here, c.arguments);
+        if (result.status == 1 && c.arguments.starts_with("play"))
+            continue;  // no soundfont to render with
+        EXPECT_EQ(result.status, 0) << c.arguments << ": " << result.err;
+        EXPECT_EQ(result.out.substr(0, c.start.size()), c.start) << c.arguments;
+        EXPECT_FALSE(std::filesystem::exists(folder / "-")) << c.arguments;
+    }
+    EXPECT_EQ(RunProgram(here, "tab @" + song + " --best --musicxml - --midi -").status, 2);
+    EXPECT_EQ(RunProgram(here, "diagrams C 043 --out x.pdf --format png").status, 2);
+}
+
 TEST(TabCli, Failures) {
     // The message goes to standard error.
     CliResult low = RunCli("tab 'e 204d 004'");
@@ -81,7 +112,26 @@ TEST(TabCli, ASearchThatWouldNotEndStopsWithWhatItFound) {
     CliResult result = RunCli("tab '" + song + "'");
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.out.find('-'), std::string::npos) << "its caption";
+    for (const char* said : {"stopped at its cap of 10000000 steps", "--best", "optimum"})
+        EXPECT_NE(result.err.find(said), std::string::npos) << result.err;
     EXPECT_EQ(RunCli("tab '" + song + "' --best").status, 0);
+}
+
+// The tablature needs no Qt: only a MusicXML file loads the extension, and
+// without it only that file fails.
+TEST(TabCli, OnlyMusicXmlNeedsTheExtension) {
+    TempFolder folder;
+    fs::copy_file(VELMO_CLI, folder / "velmo-cli");
+    const std::string program = (folder / "velmo-cli").string();
+    EXPECT_EQ(RunProgram(program, "tab 'e 204f 204g 204' --best").out,
+              RunCli("tab 'e 204f 204g 204' --best").out);
+    EXPECT_EQ(RunProgram(program, "tab 'e 204f 204g 204' --midi " + (folder / "song.mid").string())
+                  .status,
+              0);
+    CliResult xml = RunProgram(
+        program, "tab 'e 204f 204g 204' --best --musicxml " + (folder / "song.musicxml").string());
+    EXPECT_EQ(xml.status, 1);
+    EXPECT_NE(xml.err.find("MusicXML cannot be written here"), std::string::npos) << xml.err;
 }
 
 }  // namespace

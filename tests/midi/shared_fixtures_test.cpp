@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 #include "midi/midi_file.h"
 #include "midi/song_token.h"
@@ -39,9 +40,29 @@ bool IsSongText(const std::string& text) {
     return true;
 }
 
-TEST(SharedMidiFixtures, EveryFileIsReadSafely) {
-    if (!std::filesystem::is_directory(kFixtures))
-        GTEST_SKIP() << "no fixtures at " << kFixtures;
+// Whether the tests run under CI: CI services set CI, most of them to "true".
+bool UnderCi() {
+    const char* ci = std::getenv("CI");
+    return ci != nullptr && *ci != '\0' && std::string_view(ci) != "false" &&
+           std::string_view(ci) != "0";
+}
+
+// The corpus is beside the checkout on the developers' machines and skipped
+// where it is missing; under CI it must be there, so that its files are
+// always read.
+class SharedMidiFixtures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::filesystem::is_directory(kFixtures))
+            return;
+        if (UnderCi())
+            FAIL() << "no MIDI corpus at " << kFixtures << ", and CI is set: under CI it must be "
+                   << "there (VELMO_SHARED_DIR names the folder holding fixtures/midi)";
+        GTEST_SKIP() << "no MIDI corpus at " << kFixtures;
+    }
+};
+
+TEST_F(SharedMidiFixtures, EveryFileIsReadSafely) {
     int files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(kFixtures)) {
         if (entry.path().extension() != ".mid")
@@ -60,9 +81,7 @@ TEST(SharedMidiFixtures, EveryFileIsReadSafely) {
     EXPECT_GT(files, 80);
 }
 
-TEST(SharedMidiFixtures, KnownFilesGiveTheirTracksAndSongs) {
-    if (!std::filesystem::is_directory(kFixtures))
-        GTEST_SKIP() << "no fixtures at " << kFixtures;
+TEST_F(SharedMidiFixtures, KnownFilesGiveTheirTracksAndSongs) {
     struct Case {
         const char* file;
         int track;

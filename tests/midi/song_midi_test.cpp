@@ -114,6 +114,12 @@ TEST(SongMidiFile, TheImportGivesBackTheSong) {
     }
 }
 
+TEST(SongMidiFile, OddDurationCodesRoundToTheNearestTick) {
+    // 2/9, 2/13 and 2/7 of a quarter: 106.67, 73.85 and 137.14 ticks of 480.
+    ReadBack read = Read(SongMidiFile("c 309d 313e 307", 120));
+    EXPECT_EQ(read.notes, (std::vector<ReadNote>{{0, 107, 72}, {107, 181, 74}, {181, 318, 76}}));
+}
+
 TEST(SongMidiFile, WhatThePlayerPassesOver) {
     // The tempo 0 plays at 120; a lone continuation, a group of no length,
     // an unknown letter and everything after "*" give no note.

@@ -5,6 +5,7 @@
 #include "midi/midi_event.h"
 #include "midi/midi_file.h"
 #include "midi_bytes.h"
+#include "temp_folder.h"
 
 namespace velmo::testing {
 namespace {
@@ -180,6 +181,16 @@ TEST(TrackImport, DamagedFilesGiveWhatWasReadBeforeTheDamage) {
     Bytes missing = MidiFile(1, 96, {Track(events)});
     missing[11] = 5;
     EXPECT_EQ(Import(missing, 3), "c 202d 202e 202");
+}
+
+TEST(TrackImport, AFileThatCannotBeReadSaysSoAndGivesNoSong) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "folder.mid");
+    for (const char* name : {"missing.mid", "folder.mid"}) {
+        ImportResult result = ImportTrack(folder / name, 1);
+        EXPECT_EQ(result.songText, "") << name;
+        EXPECT_EQ(result.messages.texts, std::vector<std::string>{kMessageCannotRead}) << name;
+    }
 }
 
 TEST(TrackImport, HugeSilencesStopAtTheLongestSongText) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QPdfWriter>
@@ -110,15 +111,19 @@ TEST_F(DrawingTargetTest, FontSizeFollowsTheZoomOnThePreview) {
 }
 
 TEST_F(DrawingTargetTest, TimesNewRomanHasAMetricCompatibleFont) {
-    QFont font(kDiagramFontName);
-    font.setStyleHint(QFont::Serif);
-    EXPECT_EQ(QFontInfo(font).family(), "Liberation Serif") << "fonts-liberation installed";
     QImage image(100, 140, QImage::Format_RGB32);
     DrawingTarget target;
     ASSERT_TRUE(target.BeginDrawing(image, false, kPageW, kPageH));
     double plain = target.TextWidth("mmm");
     target.SetTextEmphasis(true);
     EXPECT_GT(target.TextWidth("mmm"), plain) << "emphasis is bold";
+
+    if (!QFontDatabase::families().contains("Liberation Serif"))
+        GTEST_SKIP() << "Liberation Serif is not installed (scripts/install-deps installs "
+                        "fonts-liberation)";
+    QFont font(kDiagramFontName);
+    font.setStyleHint(QFont::Serif);
+    EXPECT_EQ(QFontInfo(font).family(), "Liberation Serif");
 }
 
 TEST_F(DrawingTargetTest, PreviewNeedsNoPrinterAndAFailedPrinterSaysSo) {

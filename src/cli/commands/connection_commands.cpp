@@ -182,7 +182,10 @@ int Path(Invocation& call) {
     bool tab = TakeFlag(args, "--tab");
     SettingsRecipe recipe = SettingsRecipe::Take(args);
     PathSettings path;
-    recipe.own = {{"FattoreSpostamentoMano", &path.FattoreSpostamentoMano}};
+    if (!recipe.options.preset.empty())
+        ApplyPathPreset(recipe.options.preset, path);
+    recipe.own = {{"FattoreSpostamentoMano", &path.FattoreSpostamentoMano},
+                  {"FattoreGiocabilita", &path.FattoreGiocabilita}};
     if (args.empty())
         throw UsageError("needs the chords of the progression");
     if (args.size() > kMaxPathChords)
@@ -222,9 +225,13 @@ VELMO_CLI_COMMAND({"progression",
                    "chord search finds for the chords)",
                    Progression});
 
-VELMO_CLI_COMMAND({"path", "path CHORD... [--set NAME=VALUE]... [--options-dialog] [--tab]",
-                   "the smoothest path through a progression of chord symbols: one position "
-                   "per chord with its step's movement, then the total",
+VELMO_CLI_COMMAND({"path",
+                   "path CHORD... [--set NAME=VALUE]... [--options-dialog] [--preset guitarist] "
+                   "[--tab]",
+                   "the smoothest path through a progression of chord symbols (slash chords "
+                   "such as G/B name their bass): one position per chord with its step's cost "
+                   "(movement, hand shift, FattoreGiocabilita times its difficulty), then the "
+                   "total",
                    Path});
 
 }  // namespace velmo::cli

@@ -5,46 +5,144 @@
 #include "cli/search_options.h"
 #include "cli/text_output.h"
 #include "core/notes.h"
+#include "finder/chords/chord_positions.h"
 #include "finder/chords/chord_search.h"
 #include "finder/chords/finger_numbers.h"
 #include "finder/chords/fingering.h"
+#include "finder/chords/playability.h"
+#include "finder/connection/path_chords.h"
 
 namespace velmo::cli {
 namespace {
+
+// What a search finds, printed as it is found and then forgotten, so that an
+// output of any size takes no more memory: the results list's new entries,
+// the text diagrams, or the tablature log's lines. A failed write ends the search.
+// In the order by playability a key's entries are printed when its search
+// ends, easiest first; `difficulty` prints each entry's difficulty after it.
+class PrintedAsFound : public SearchEvents, public LogSink, public RunControl {
+public:
+    enum class Shown { List, Text, Tablature };
+    PrintedAsFound(std::ostream& out, Shown shown) : out_(out), shown_(shown) {}
+
+    PositionList list1;
+    std::string text1;
+    const Instrument* ordered = nullptr;     // the instrument, when ordered by playability
+    const Instrument* difficulty = nullptr;  // the instrument, when difficulties are printed
+    int wantedBass = -1;
+
+    void resultsChanged() override {
+        if (shown_ == Shown::List && ordered)
+            return;
+        printList();
+        if (shown_ == Shown::Text)
+            PrintText(out_, text1);
+        list1.clear();
+        text1.clear();
+    }
+    void keyFinished(const std::string&) override {
+        if (!ordered)
+            return;
+        OrderByPlayability(list1, 0, *ordered);
+        printList();
+        list1.clear();
+    }
+    // The key's end is only told while counters are shown.
+    bool showsCounters() const override { return ordered != nullptr; }
+    void writeLine(const std::string& line) override {
+        if (shown_ == Shown::Tablature)
+            PrintLine(out_, line);
+    }
+    bool discards() const override { return shown_ != Shown::Tablature; }
+    bool keepGoing() override { return out_.good(); }
+
+private:
+    void printList() {
+        if (shown_ != Shown::List)
+            return;
+        for (const std::string& entry : list1) {
+            PrintLine(
+                out_,
+                difficulty
+                    ? entry + " " + std::to_string(EntryPlayability(entry, *difficulty, wantedBass))
+                    : entry);
+        }
+    }
+
+    std::ostream& out_;
+    Shown shown_;
+};
+
+// The chord a search is asked for: ROOT FORMULA, or --symbol and a chord
+// symbol ("G/B", "Am7").
+struct AskedChord {
+    int root = 0;
+    std::string formula;
+    std::string name;  // the caption after the root's cell
+    int bass = -1;     // a slash chord's bass
+};
+
+AskedChord TakeAskedChord(std::vector<std::string>& args) {
+    AskedChord asked;
+    std::string symbol;
+    if (TakeOption(args, "--symbol", symbol)) {
+        if (!args.empty())
+            throw UsageError("--symbol names the chord: no ROOT and FORMULA beside it");
+        if (symbol.size() > kMaxArgumentLength)
+            throw UsageError("the chord symbol is too long");
+        PathChord chord;
+        std::string badBass;
+        if (!ReadChordSymbol(Utf8ToLatin1(symbol), chord, &badBass)) {
+            if (!badBass.empty()) {
+                throw UsageError("the bass of " + Quoted(symbol) +
+                                 " is not a note: " + Quoted(Latin1ToUtf8(badBass)));
+            }
+            throw UsageError("not a chord symbol: " + Quoted(symbol));
+        }
+        asked = {chord.root, chord.formula, chord.caption.substr(2), chord.bass};
+        if (asked.bass >= 0)
+            asked.formula = WithBassTone(asked.formula, asked.root, asked.bass);
+        return asked;
+    }
+    if (args.size() != 2)
+        throw UsageError("needs ROOT and FORMULA, or --symbol SYMBOL");
+    asked.root = ParseRoot(args[0]);
+    asked.formula = ParseFormula(args[1]);
+    return asked;
+}
 
 int Positions(Invocation& call) {
     std::vector<std::string>& args = call.args;
     SearchOptions options = TakeSearchOptions(args);
     bool text = TakeFlag(args, "--text");
     bool tab = TakeFlag(args, "--tab");
+    bool playability = TakeFlag(args, "--playability");
     std::string name;
-    TakeOption(args, "--name", name);
-    if (args.size() != 2)
-        throw UsageError("needs ROOT and FORMULA");
-    int root = ParseRoot(args[0]);
-    std::string formula = ParseFormula(args[1]);
+    bool named = TakeOption(args, "--name", name);
+    AskedChord asked = TakeAskedChord(args);
     if (name.size() > kMaxArgumentLength)
         throw UsageError("--name is longer than " + std::to_string(kMaxArgumentLength) + " bytes");
     Instrument guitar;
-    SearchSettings settings = SearchSettingsFor(options, formula, guitar.lastString);
-
-    PositionList list1;
-    std::string text1;
-    NullLogSink analysisLog;
-    VectorLogSink tablatureLog;
-    UnboundedRun run;
-    ChordSearch search(guitar, settings, {list1, text1, analysisLog, tablatureLog, nullptr, {}},
-                       run);
-    search.StartSearch(NoteName(root) + Utf8ToLatin1(name), formula, root);
-    if (text) {
-        PrintText(call.out, text1);
-    } else if (tab) {
-        for (const std::string& line : tablatureLog.lines)
-            PrintLine(call.out, line);
-    } else {
-        for (const std::string& entry : list1)
-            PrintLine(call.out, entry);
+    SearchSettings settings = SearchSettingsFor(options, asked.formula, guitar.lastString);
+    if (asked.bass >= 0) {
+        settings.Rivolti = true;
+        settings.Basso = asked.bass;
     }
+
+    using Shown = PrintedAsFound::Shown;
+    Shown shown = text ? Shown::Text : tab ? Shown::Tablature : Shown::List;
+    PrintedAsFound printed(call.out, shown);
+    if (settings.OrdinePerGiocabilita && settings.NotesPerString == 1)
+        printed.ordered = &guitar;
+    if (playability)
+        printed.difficulty = &guitar;
+    printed.wantedBass = settings.Basso;
+    NullLogSink analysisLog;
+    SearchOutputs outputs{printed.list1, printed.text1, analysisLog, printed, &printed, {}};
+    outputs.keepText1 = text;
+    ChordSearch search(guitar, settings, outputs, printed);
+    search.StartSearch(NoteName(asked.root) + (named ? Utf8ToLatin1(name) : asked.name),
+                       asked.formula, asked.root);
     return 0;
 }
 
@@ -79,10 +177,13 @@ VELMO_CLI_COMMAND({"fingers", "fingers FRETS... | -",
                    Fingers});
 
 VELMO_CLI_COMMAND({"positions",
-                   "positions ROOT FORMULA [--name NAME] [--set NAME=VALUE]... "
-                   "[--options-dialog] [--text | --tab]",
+                   "positions ROOT FORMULA | --symbol SYMBOL [--name NAME] [--set NAME=VALUE]... "
+                   "[--options-dialog] [--preset guitarist] [--order playability|search] "
+                   "[--playability] [--text | --tab]",
                    "the chord positions the finder's Start button lists (or their text "
-                   "diagrams, or tablature); FretSpan -1..11, ExtraSpan 0..12",
+                   "diagrams, or tablature), each with its difficulty after --playability; "
+                   "a SYMBOL such as G/B or Am7 names the chord; FretSpan -1..11, ExtraSpan "
+                   "0..12",
                    Positions});
 
 }  // namespace velmo::cli

@@ -1,7 +1,5 @@
 // The diagram pages as files: they are drawn through the drawing target, on
 // Qt's painter, so the command lives in the extension.
-#include <QGuiApplication>
-#include <QImage>
 #include <filesystem>
 #include <iostream>
 
@@ -14,16 +12,12 @@
 #include "finder/chords/chord_search.h"
 #include "finder/chords/fingering.h"
 #include "finder/pages/diagram_page.h"
+#include "page_output.h"
 #include "platform/drawing_target.h"
 #include "platform/page_files.h"
-#include "platform/runtime_folder.h"
-#include "platform/twips.h"
 
 namespace velmo::cli {
 namespace {
-
-// The files are drawn as on a screen of this width, the same on every machine.
-constexpr int kScreenWidthPixels = 1600;
 
 struct StyleName {
     const char* name;
@@ -35,29 +29,21 @@ constexpr StyleName kStyleNames[] = {
     {"fingers", MarkerStyle::DisegnaDiteggiatura},
 };
 
-MarkerStyle ParseStyle(const std::string& text) {
+// A label style, or "chart": chord diagrams as song sheets draw them.
+void ApplyStyle(const std::string& text, DiagramSettings& settings) {
+    if (text == "chart") {
+        settings.diagramStyle = DiagramStyle::Chart;
+        return;
+    }
     for (const StyleName& style : kStyleNames) {
-        if (text == style.name)
-            return style.style;
+        if (text == style.name) {
+            settings.style = style.style;
+            return;
+        }
     }
-    throw UsageError("not a label style: '" + text + "' (degrees, frets, notes, dots, fingers)");
+    throw UsageError("not a label style: '" + text +
+                     "' (degrees, frets, notes, dots, fingers, chart)");
 }
-
-// The Qt application the drawing needs, on no display.
-class HeadlessApplication {
-public:
-    HeadlessApplication() {
-        EnsureRuntimeFolder();
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-
-private:
-    int argc_ = 1;
-    char name_[10] = "velmo-cli";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
 
 PositionList ArchiveEntries(const std::string& path) {
     if (!std::filesystem::is_regular_file(path))
@@ -91,27 +77,10 @@ std::string WritePages(const std::string& out, const PositionList& entries,
             entries, page, settings, guitar, width, height, target.metrics(),
             [&](const std::vector<PictureShape>& diagram) { target.DrawShapes(diagram); }, run);
     };
-    PageFileFormat format = PageFileFormatOf(out);
-    if (format == PageFileFormat::Pdf) {
-        int pages = settings.NotesPerString != 1
-                        ? 1
-                        : LayOutChordPage(int(entries.size()), 0, settings.PerPage, 1, 1).pageCount;
-        return WritePdfPages(out, {pages, 1, kPrintPageProportion}, draw);
-    }
-    double width = PixelsToTwips(kScreenWidthPixels);
-    double height = width * kPreviewPageProportion;
-    PreviewFit fit = FitPreview(
-        {kScreenWidthPixels, int(kScreenWidthPixels * kPicturePageProportion)}, width, height);
-    if (format == PageFileFormat::Svg)
-        return WriteSvgPage(out, fit.size, 0, width, height, draw);
-    QImage picture(fit.size, QImage::Format_RGB32);
-    {
-        DrawingTarget target;
-        target.BeginDrawing(picture, false, width, height);
-        draw(target, 0, width, height);
-        target.EndDrawing();
-    }
-    return WritePicture(picture, out);
+    int pages = settings.NotesPerString != 1
+                    ? 1
+                    : LayOutChordPage(int(entries.size()), 0, settings.PerPage, 1, 1).pageCount;
+    return WritePageFile(out, pages, draw);
 }
 
 int Diagrams(Invocation& call) {
@@ -126,12 +95,22 @@ int Diagrams(Invocation& call) {
             throw UsageError("--per-page needs at least 1");
     }
     if (TakeOption(args, "--style", style))
-        settings.style = ParseStyle(style);
+        ApplyStyle(style, settings);
     if (!TakeOption(args, "--out", out))
         throw UsageError("needs --out FILE");
-    std::string extension = ToLowerAscii(std::filesystem::path(out).extension().string());
-    if (extension != ".pdf" && extension != ".svg" && extension != ".png" && extension != ".bmp")
-        throw UsageError("--out needs a name ending in .pdf, .svg, .png or .bmp: '" + out + "'");
+    std::string format;
+    bool formatGiven = TakeOption(args, "--format", format);
+    if (formatGiven && out != kStandardOutputName)
+        throw UsageError("--format is for --out - only: a file's name gives its format");
+    std::string extension = out == kStandardOutputName
+                                ? "." + (formatGiven ? ToLowerAscii(format) : std::string("pdf"))
+                                : ToLowerAscii(std::filesystem::path(out).extension().string());
+    if (extension != ".pdf" && extension != ".svg" && extension != ".png" && extension != ".bmp") {
+        throw UsageError(out == kStandardOutputName
+                             ? "--format needs pdf, svg, png or bmp: " + Quoted(format)
+                             : "--out needs a name ending in .pdf, .svg, .png or .bmp: '" + out +
+                                   "'");
+    }
 
     // ROOT and FORMULA may be left out when an archive is drawn instead.
     if (args.size() != 2 && !(fromArchive && args.empty()))
@@ -153,7 +132,9 @@ int Diagrams(Invocation& call) {
         return 1;
     }
     HeadlessApplication application;
-    std::string failure = WritePages(out, entries, settings, guitar);
+    std::string failure = WriteOutput(out, extension, call.out, [&](const std::string& path) {
+        return WritePages(path, entries, settings, guitar);
+    });
     if (!failure.empty()) {
         std::cerr << Latin1ToUtf8(failure) << "\n";
         return 1;
@@ -163,12 +144,14 @@ int Diagrams(Invocation& call) {
 
 }  // namespace
 
-VELMO_CLI_COMMAND({"diagrams",
-                   "diagrams ROOT FORMULA [--options-dialog] [--set NAME=VALUE]... "
-                   "[--archive FILE] [--per-page N] [--style degrees|frets|notes|dots|fingers] "
-                   "--out FILE",
-                   "the diagram pages of the positions found (or of an archive's entries) as a "
-                   "PDF (every page) or an SVG, PNG or BMP (the first page)",
-                   Diagrams});
+VELMO_CLI_COMMAND(
+    {"diagrams",
+     "diagrams ROOT FORMULA [--options-dialog] [--set NAME=VALUE]... "
+     "[--archive FILE] [--per-page N] [--style degrees|frets|notes|dots|fingers|chart] "
+     "--out FILE [--format pdf|svg|png|bmp]",
+     "the diagram pages of the positions found (or of an archive's entries) as a "
+     "PDF (every page) or an SVG, PNG or BMP (the first page); --out - writes "
+     "them to standard output, as a PDF unless --format says otherwise",
+     Diagrams});
 
 }  // namespace velmo::cli

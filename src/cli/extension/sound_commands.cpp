@@ -106,8 +106,10 @@ int Play(Invocation& call) {
             throw WorkFailure(OneLine({problem}));
     }
     if (midi) {
-        std::string problem =
-            ReplaceFileContents(midiTo, SongMidiFile(song.text, songTempo, song.practice));
+        std::string bytes = SongMidiFile(song.text, songTempo, song.practice);
+        std::string problem = WriteOutput(midiTo, ".mid", call.out, [&](const std::string& path) {
+            return ReplaceFileContents(path, bytes);
+        });
         if (!problem.empty())
             throw WorkFailure(OneLine({problem}));
         return 0;
@@ -132,8 +134,11 @@ int Play(Invocation& call) {
         MidiOutput output(rendering);
         output.songTempo = songTempo;
         PlayOn(output, clock, song);
-        if (!rendering.writeWav(renderTo, kReleaseTailMs))
-            throw WorkFailure("cannot write " + Quoted(renderTo));
+        std::string failure = WriteOutput(renderTo, ".wav", call.out, [&](const std::string& path) {
+            return rendering.writeWav(path, kReleaseTailMs) ? "" : "cannot write " + Quoted(path);
+        });
+        if (!failure.empty())
+            throw WorkFailure(failure);
         return 0;
     }
     if (!sound.hasAudio())
@@ -172,7 +177,8 @@ VELMO_CLI_COMMAND({"play",
                    "[--count-in N] [--metronome] [--loop A-B] [--times N] [--speed-up P]",
                    "plays a song file on the built-in synthesizer (tempo 1..1000, program "
                    "0..127), or renders up to ten minutes of it to a WAV file, or writes it as a "
-                   "MIDI file (the clicks on a metronome track); for practice: "
+                   "MIDI file (the clicks on a metronome track; - for standard output); for "
+                   "practice: "
                    "speed 25..200 % of the tempo, a count-in of 0..8 bars of clicks, a "
                    "metronome click on every beat, bars A-B played 0..99 times (0 until "
                    "stopped) and P 0..50 % faster after each time",

@@ -57,17 +57,46 @@ void ApplyChordOptionsDefault(ChordOptionsForm& form, int lastString) {
     marks.MascheraAttiva = false;
 }
 
-void CloseChordOptions(const ChordOptionsForm& form, SearchSettings& settings) {
+std::vector<FormNumber<ChordOptionsForm>> ChordOptionsNumbers(int lastString) {
+    using F = ChordOptionsForm;
+    double strings = lastString + 1;
+    // A chord spans at most an octave of frets; extraction reaches twice that.
+    return {
+        {&F::fretCountText, {"NumTasti", 1, 12}},
+        {&F::extraSpanText, {"Estratti", 0, 24}, &F::extraSpanEnabled},
+        {&F::minPressedText, {"NumMinimoCordeDaPremere", 0, strings}, &F::minPressedEnabled},
+        {&F::maxPressedText, {"NumMaxCordeDaPremere", 0, strings}, &F::maxPressedEnabled},
+        {&F::minConsecutiveText,
+         {"NumMinCordePremuteConsecutive", 0, strings},
+         &F::minConsecutiveEnabled},
+        {&F::minVoicingText, {"NumeroMinimoNoteNelVoicing", 1, 12}},
+        {&F::maxVoicingText, {"NumeroMassimoNoteNelVoicing", 1, 12}},
+    };
+}
+
+FormRefusal<ChordOptionsForm> RefuseChordOptions(const ChordOptionsForm& form, int lastString) {
+    StringDigits filter{"MascheraCorde"};
+    if (!filter.admits(form.stringFilterText, lastString + 1))
+        return {&ChordOptionsForm::stringFilterText, filter.refusal(lastString + 1)};
+    return RefuseNumbers(form, ChordOptionsNumbers(lastString));
+}
+
+void CloseChordOptions(const ChordOptionsForm& form, SearchSettings& settings, int lastString) {
     SearchSettings updated = form.marks;
     updated.StringFilter = Mid(form.stringFilterText + "11111111111111111", 1, 14);
     updated.NotesPerString = 1;
-    updated.FretSpan = SettingValue(form.fretCountText) - 1;
-    updated.ExtraSpan = SettingValue(form.extraSpanText);
-    updated.MinPressedStrings = SettingValue(form.minPressedText);
-    updated.MaxPressedStrings = SettingValue(form.maxPressedText);
-    updated.MinConsecutiveStrings = SettingValue(form.minConsecutiveText);
-    updated.MinVoicingTones = SettingValue(form.minVoicingText);
-    updated.MaxVoicingTones = SettingValue(form.maxVoicingText);
+    // Numbers outside their range (left so after Cancel) are brought into it.
+    auto numbers = ChordOptionsNumbers(lastString);
+    auto value = [&](std::string ChordOptionsForm::*field) {
+        return int(BoundedValue(numbers, field, form.*field, 0));
+    };
+    updated.FretSpan = value(&ChordOptionsForm::fretCountText) - 1;
+    updated.ExtraSpan = value(&ChordOptionsForm::extraSpanText);
+    updated.MinPressedStrings = value(&ChordOptionsForm::minPressedText);
+    updated.MaxPressedStrings = value(&ChordOptionsForm::maxPressedText);
+    updated.MinConsecutiveStrings = value(&ChordOptionsForm::minConsecutiveText);
+    updated.MinVoicingTones = value(&ChordOptionsForm::minVoicingText);
+    updated.MaxVoicingTones = value(&ChordOptionsForm::maxVoicingText);
     updated.VoicingMask = 0;
     for (int i = 0; i < 12; ++i) {
         if (form.toneBoxes[i])
@@ -79,7 +108,7 @@ void CloseChordOptions(const ChordOptionsForm& form, SearchSettings& settings) {
 SearchSettings OptionsDialogProposal(const SearchSettings& settings, std::string_view formula,
                                      int lastString) {
     SearchSettings proposed = settings;
-    CloseChordOptions(OpenChordOptions(settings, formula, lastString), proposed);
+    CloseChordOptions(OpenChordOptions(settings, formula, lastString), proposed, lastString);
     return proposed;
 }
 

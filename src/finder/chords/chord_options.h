@@ -7,7 +7,9 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "base/number_range.h"
 #include "finder/chords/search_settings.h"
 
 namespace velmo {
@@ -37,6 +39,14 @@ struct ChordOptionsForm {
     bool toneBoxesVisible() const { return marks.ToniPerVoicing || marks.MascheraAttiva; }
 };
 
+// The number fields of the dialog and their ranges on an instrument of
+// lastString + 1 strings.
+std::vector<FormNumber<ChordOptionsForm>> ChordOptionsNumbers(int lastString);
+
+// The first field in use the dialog cannot take (the string filter
+// included), with the message that refuses it.
+FormRefusal<ChordOptionsForm> RefuseChordOptions(const ChordOptionsForm& form, int lastString);
+
 // Fills a fresh dialog from the settings for the finder's formula text on an
 // instrument of lastString + 1 strings. The tone boxes get the formula's pitch
 // classes, and the tone-box rule runs as they change.
@@ -53,8 +63,9 @@ void SetFretCountText(ChordOptionsForm& form, const std::string& text);
 // The Default button.
 void ApplyChordOptionsDefault(ChordOptionsForm& form, int lastString);
 
-// Copies the dialog back into the settings, after OK and after Cancel alike.
-void CloseChordOptions(const ChordOptionsForm& form, SearchSettings& settings);
+// Copies the dialog back into the settings, after OK and after Cancel alike;
+// every number is brought into its range first.
+void CloseChordOptions(const ChordOptionsForm& form, SearchSettings& settings, int lastString);
 
 // What the options dialog confirmed unchanged with OK sets for this formula.
 SearchSettings OptionsDialogProposal(const SearchSettings& settings, std::string_view formula,

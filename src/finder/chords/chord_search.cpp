@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "core/notes.h"
+#include "finder/chords/hand_positions.h"
 #include "finder/chords/literal_count.h"
 #include "finder/chords/position_enumeration.h"
 #include "finder/chords/position_rules.h"
@@ -60,7 +61,9 @@ void ChordSearch::StartSearch(const std::string& caption, std::string_view formu
         analysedPending_ = false;
         nextCountersShown_ = 1000;
         setChord(BuildSearchChord(key, formula_));
-        out_.Text1.clear();
+        // A run over all keys keeps every key's diagrams.
+        if (k == 0)
+            out_.Text1.clear();
         if (settings_.NotesPerString == 1) {
             startKey();
         } else if (scalePositionSearch) {
@@ -78,30 +81,66 @@ void ChordSearch::startKey() {
     if (out_.events)
         out_.events->resultsChanged();
     out_.tablatureLog.writeLine(caption_ + ":");
-    searchPositions();
+    if (settings_.PosizioniDellaMano)
+        searchHandPositions();
+    else
+        searchPositions();
     tablature_.Flush(instrument_.lastString, out_.tablatureLog);
     run_.reportProgress(1.0);
-    if (out_.events)
+    if (showsCounters())
         out_.events->keyFinished(counters());
 }
 
 void ChordSearch::searchPositions() {
     if (StopRequested)
         return;
-    found_.clear();
+    // The candidates the literal enumeration would have counted, added before
+    // the first position is recorded: worked out then when the window shows
+    // them, else when they are asked for.
+    bool counted = false;
+    auto count = [&] {
+        if (counted)
+            return;
+        counted = true;
+        if (showsCounters())
+            countAnalysed(LiteralAnalysedCount(neck_, settings_, verdicts_));
+        else
+            analysedPending_ = true;
+    };
     PositionEnumeration enumeration(instrument_, settings_, chord_, neck_, verdicts_, run_);
-    bool completed = enumeration.run(found_, StopRequested);
+    bool completed = enumeration.run(
+        [&](const FoundPosition& position) {
+            if (!run_.keepGoing()) {
+                StopRequested = true;
+                return;
+            }
+            count();
+            Fingering_ = position.enumerated;
+            working_ = position.working;
+            MinFret = position.minFret;
+            record(0, position.fromWindow);
+        },
+        StopRequested);
     statistics_.built += enumeration.built();
     statistics_.judged += enumeration.judged();
+    if (completed)
+        count();
+}
+
+void ChordSearch::searchHandPositions() {
+    if (StopRequested)
+        return;
+    // The hand search leaves out a shape when a fuller one is as easy: it
+    // knows its positions only when it has found them all.
+    std::vector<FoundPosition> found;
+    HandPositionSearch hand(instrument_, settings_, chord_, run_);
+    bool completed = hand.run(found, StopRequested);
+    statistics_.built += hand.built();
+    statistics_.judged += hand.built();
     if (!completed)
         return;
-    // The candidates the literal enumeration would have counted, worked out
-    // now when the window shows them, else when they are asked for.
-    if (out_.events)
-        countAnalysed(LiteralAnalysedCount(neck_, settings_, verdicts_));
-    else
-        analysedPending_ = true;
-    for (const FoundPosition& position : found_) {
+    countAnalysed(hand.built());
+    for (const FoundPosition& position : found) {
         if (StopRequested || !run_.keepGoing()) {
             StopRequested = true;
             break;
@@ -126,7 +165,7 @@ void ChordSearch::countAnalysed(long count) {
     AnalysedCount = int(std::min(AnalysedCount + count, long(INT_MAX)));
     if (AnalysedCount >= nextCountersShown_) {
         nextCountersShown_ = (AnalysedCount / 1000 + 1) * 1000;
-        if (out_.events)
+        if (showsCounters())
             out_.events->countersShown(counters());
     }
 }
@@ -323,6 +362,8 @@ void ChordSearch::record(int mode, bool fromWindow) {
     std::string slash = bassClass != chord_.SearchKey ? "\\" + NoteName(bassClass) : "";
     if (!slash.empty() && !settings_.Rivolti)
         return;
+    if (settings_.Basso >= 0 && bassClass != PitchClass(settings_.Basso))
+        return;
     std::string fretList = FretList(working_, instrument_.lastString);
     if (mode == 1) {
         ConnectionFound = true;
@@ -347,7 +388,7 @@ void ChordSearch::record(int mode, bool fromWindow) {
 }
 
 void ChordSearch::AddTextDiagram() {
-    if (out_.events)
+    if (showsCounters())
         out_.events->countersShown(counters());
     if (!keepsTextDiagrams())
         return;

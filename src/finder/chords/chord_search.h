@@ -47,6 +47,10 @@ public:
                                     const std::string& /*caption*/) {}
     // A key's search ended: its counters for the label testo (progress is then 100 %).
     virtual void keyFinished(const std::string& /*counters*/) {}
+    // False when the counters are not shown: countersShown and keyFinished
+    // are then not called, and the counters are worked out only when asked
+    // for (the literal count takes longer than the search).
+    virtual bool showsCounters() const { return true; }
 };
 
 struct SearchOutputs {
@@ -159,6 +163,8 @@ protected:
 private:
     // The chord search of the current key, with its logs and counters.
     void startKey();
+    // The positions a hand holds, in place of searchPositions (PosizioniDellaMano).
+    void searchHandPositions();
     void judgeWindows(int base, int span, int mode);
     // Judges a counted window sounding the strings of `inside` whose tones pass.
     void judgeWindow(int inside, int mode);
@@ -166,6 +172,7 @@ private:
     void record(int mode, bool fromWindow);
     void AddTextDiagram();
     bool keepsTextDiagrams() const { return out_.keepText1 || !out_.analysisLog.discards(); }
+    bool showsCounters() const { return out_.events && out_.events->showsCounters(); }
     int pitchClassAt(int s, int fret) const { return (instrument_.openStringPitch[s] + fret) % 12; }
     int playedPitchClasses() const;
     bool passesStringFilter() const;
@@ -184,7 +191,6 @@ private:
     // first diagram (the namer may take its time).
     std::optional<std::string> diagramHeading_;
     std::vector<std::string> diagram_;  // the lines of the last text diagram
-    std::vector<FoundPosition> found_;  // the current key's positions to record
 
     static constexpr int kCandidatesPerPoll = 16;
     static constexpr int kMaxFret = 99;

@@ -16,9 +16,14 @@ constexpr std::array<int, kFingers> kMaxGap{0, 2, 3, 4};
 constexpr double kStretchPerFret = 1.0;
 constexpr double kSqueezePerFret = 0.5;
 constexpr double kIndexBarre = 1.25;
-constexpr double kOtherBarre = 3.0;
+constexpr double kOtherBarre = 1.5;
+constexpr double kArch = 3.0;
+constexpr double kUnderOtherBarre = 0.75;  // a string a later finger frets through a barre
 constexpr double kCrossing = 0.5;
+constexpr double kSpreadPerString = 0.5;   // two fingers on one fret, strings apart
+constexpr double kCrowdedFret = 2.0;       // four fingers side by side on one fret
 constexpr double kPerFingerNumber = 0.01;  // between equals, the lower fingers
+constexpr double kNever = std::numeric_limits<double>::infinity();
 
 struct Note {
     int fret;
@@ -51,17 +56,29 @@ Holds HoldsOf(const std::vector<Note>& notes, const std::vector<int>& finger) {
     return holds;
 }
 
-// A barre lies across every string between its ends: each of them must be
-// fretted higher by another finger, since an open string under it would sound
-// the barre's fret. A muted string may lie under it when the string below it
-// is fretted higher: that finger damps it.
-bool BarreLiesFlat(const FingerHold& hold, const std::vector<int>& frets) {
+// How a barre lies across the strings between its ends: each of them must be
+// fretted higher by another finger (a higher fret sounds over it) or muted;
+// an open string under it would sound the barre's fret. A middle, ring or
+// little finger may arch over one string that a lower finger holds on a lower
+// fret. The answer is the number of arched strings, or -1 when the barre
+// cannot lie there; `through` counts the strings fretted higher under it.
+int BarreArches(int finger, const FingerHold& hold, const std::vector<int>& frets,
+                const std::vector<int>& fingerOf, int& through) {
+    int arches = 0;
+    through = 0;
     for (int s = hold.trebleString + 1; s < hold.bassString; ++s) {
-        bool damped = frets[s] < 0 && frets[s + 1] > hold.fret;
-        if (frets[s] != hold.fret && frets[s] <= hold.fret && !damped)
-            return false;
+        int fret = frets[s];
+        if (fret > hold.fret)
+            ++through;
+        if (fret < 0 || fret > hold.fret)
+            continue;
+        if (fret == hold.fret && fingerOf[s] == finger)
+            continue;
+        if (fret == 0 || fret == hold.fret || finger == 1)
+            return -1;
+        ++arches;
     }
-    return true;
+    return arches <= 1 ? arches : -1;
 }
 
 bool WithinReach(const Holds& holds) {
@@ -74,20 +91,48 @@ bool WithinReach(const Holds& holds) {
     return true;
 }
 
-// The cost of a fingering that fits the hand, or infinity when it does not.
-double HandCost(const Holds& holds, const std::vector<int>& frets) {
-    if (!WithinReach(holds))
-        return std::numeric_limits<double>::infinity();
+// The fingering of the notes with `finger`: what it costs the hand (infinity
+// when it does not fit) and its barres.
+HandFingering Judge(const std::vector<Note>& notes, const std::vector<int>& finger,
+                    const std::vector<int>& frets) {
+    HandFingering hand;
+    Holds holds = HoldsOf(notes, finger);
+    if (!WithinReach(holds)) {
+        hand.cost = kNever;
+        return hand;
+    }
+    std::vector<int> fingerOf(frets.size(), 0);
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        fingerOf[notes[i].string] = finger[i];
     double cost = 0;
     int previous = 0;
     for (int f = 1; f <= kFingers; ++f) {
         const FingerHold& hold = holds[f];
         if (!hold.used)
             continue;
+        ++hand.fingersUsed;
+        // Strings on the index's fret are the index's to barre.
+        if (hold.strings > 1 && f > 1 && holds[1].used && hold.fret == holds[1].fret) {
+            hand.cost = kNever;
+            return hand;
+        }
         if (hold.strings > 1) {
-            if (!BarreLiesFlat(hold, frets))
-                return std::numeric_limits<double>::infinity();
-            cost += f == 1 ? kIndexBarre : kOtherBarre;
+            int through = 0;
+            int arches = BarreArches(f, hold, frets, fingerOf, through);
+            if (arches < 0) {
+                hand.cost = kNever;
+                return hand;
+            }
+            hand.arches += arches;
+            cost += arches * kArch;
+            if (f == 1) {
+                hand.indexBarreStrings = hold.bassString - hold.trebleString + 1;
+                cost += kIndexBarre;
+            } else {
+                // Only the index lies flat enough for other fingers to press through it.
+                ++hand.otherBarres;
+                cost += kOtherBarre + through * kUnderOtherBarre;
+            }
         }
         if (previous > 0) {
             // Neighbouring fingers rest one fret apart per finger between them.
@@ -95,6 +140,11 @@ double HandCost(const Holds& holds, const std::vector<int>& frets) {
             int gap = hold.fret - holds[previous].fret;
             cost += gap > natural ? (gap - natural) * kStretchPerFret
                                   : (natural - gap) * kSqueezePerFret;
+            // Side by side on one fret, two fingers reach a string apart with
+            // ease; further apart the hand turns.
+            int apart = holds[previous].trebleString - hold.bassString;
+            if (gap == 0 && apart > 2)
+                cost += (apart - 2) * kSpreadPerString;
         }
         // A middle, ring or little finger on a lower fret than a later finger,
         // but on a string nearer the treble, crosses over it.
@@ -106,7 +156,10 @@ double HandCost(const Holds& holds, const std::vector<int>& frets) {
         cost += f * kPerFingerNumber;
         previous = f;
     }
-    return cost;
+    if (hand.fingersUsed == kFingers && holds[1].fret == holds[kFingers].fret)
+        cost += kCrowdedFret;
+    hand.cost = cost;
+    return hand;
 }
 
 // Tries every fingering of the notes (sorted by fret, bass side first) in
@@ -115,20 +168,24 @@ double HandCost(const Holds& holds, const std::vector<int>& frets) {
 class FingeringSearch {
 public:
     FingeringSearch(const std::vector<Note>& notes, const std::vector<int>& frets)
-        : notes_(notes), frets_(frets), finger_(notes.size()) {}
+        : notes_(notes), frets_(frets), finger_(notes.size()) {
+        best_.cost = kNever;
+        best_.playable = false;
+    }
 
-    std::vector<int> cheapest() {
+    HandFingering cheapest() {
         place(0);
         return best_;
     }
+    const std::vector<int>& fingers() const { return bestFingers_; }
 
 private:
     void place(std::size_t i) {
         if (i == notes_.size()) {
-            double cost = HandCost(HoldsOf(notes_, finger_), frets_);
-            if (cost < bestCost_) {
-                bestCost_ = cost;
-                best_ = finger_;
+            HandFingering hand = Judge(notes_, finger_, frets_);
+            if (hand.cost < best_.cost) {
+                best_ = hand;
+                bestFingers_ = finger_;
             }
             return;
         }
@@ -144,13 +201,13 @@ private:
     const std::vector<Note>& notes_;
     const std::vector<int>& frets_;
     std::vector<int> finger_;
-    std::vector<int> best_;
-    double bestCost_ = std::numeric_limits<double>::infinity();
+    HandFingering best_;
+    std::vector<int> bestFingers_;
 };
 
 }  // namespace
 
-std::vector<int> FingerNumbers(const std::vector<int>& frets) {
+HandFingering FingerHand(const std::vector<int>& frets) {
     std::vector<Note> notes;
     for (int s = 0; s < int(frets.size()); ++s) {
         if (frets[s] > 0)
@@ -159,11 +216,24 @@ std::vector<int> FingerNumbers(const std::vector<int>& frets) {
     std::sort(notes.begin(), notes.end(), [](const Note& a, const Note& b) {
         return a.fret != b.fret ? a.fret < b.fret : a.string > b.string;
     });
-    std::vector<int> chosen = FingeringSearch(notes, frets).cheapest();
-    std::vector<int> fingers(frets.size(), 0);
+    HandFingering hand;
+    hand.fingers.assign(frets.size(), 0);
+    if (notes.empty())
+        return hand;
+    FingeringSearch search(notes, frets);
+    HandFingering chosen = search.cheapest();
+    bool playable = chosen.cost != kNever;
+    if (playable)
+        hand = chosen;
+    hand.playable = playable;
+    hand.fingers.assign(frets.size(), 0);
     for (std::size_t i = 0; i < notes.size(); ++i)
-        fingers[notes[i].string] = chosen.empty() ? kNoFinger : chosen[i];
-    return fingers;
+        hand.fingers[notes[i].string] = playable ? search.fingers()[i] : kNoFinger;
+    return hand;
+}
+
+std::vector<int> FingerNumbers(const std::vector<int>& frets) {
+    return FingerHand(frets).fingers;
 }
 
 std::string FingerText(int finger) {

@@ -12,22 +12,12 @@ namespace {
 constexpr int kNodesPerPoll = 16;
 constexpr std::int8_t kNeverAccepted = 99;
 
-// The literal enumeration's order: string 0 first, frets ascending, then the
-// windows of one combination from the lowest.
-bool RecordedBefore(const FoundPosition& a, const FoundPosition& b, int lastString) {
-    for (int s = 0; s <= lastString; ++s) {
-        if (a.enumerated[s] != b.enumerated[s])
-            return a.enumerated[s] < b.enumerated[s];
-    }
-    return a.windowStart < b.windowStart;
-}
-
 }  // namespace
 
 PositionEnumeration::PositionEnumeration(const Instrument& instrument,
                                          const SearchSettings& settings, const SearchChord& chord,
                                          const ChordOnNeck& neck, ToneVerdicts& verdicts,
-                                         RunControl& run)
+                                         RunControl& run, std::size_t positionsHeld)
     : instrument_(instrument),
       settings_(settings),
       chord_(chord),
@@ -35,14 +25,92 @@ PositionEnumeration::PositionEnumeration(const Instrument& instrument,
       verdicts_(verdicts),
       run_(run),
       last_(neck.lastString),
-      windows_(settings.estratti && settings.WidestCut() > settings.FretSpan) {}
+      windows_(settings.estratti && settings.WidestCut() > settings.FretSpan),
+      positionsHeld_(std::max<std::size_t>(positionsHeld, 1)) {}
 
-bool PositionEnumeration::run(std::vector<FoundPosition>& found, bool& stopRequested) {
+bool PositionEnumeration::run(const std::function<void(const FoundPosition&)>& found,
+                              bool& stopRequested) {
     stopRequested_ = &stopRequested;
-    found_ = &found;
     if (stopRequested)
         return false;
     fillTonesToAccept();
+    after_.reset();
+    do {
+        above_.reset();
+        kept_.clear();
+        enumerate();
+        if (stopped_) {
+            stopRequested = true;
+            return false;
+        }
+        // The literal enumeration's order: string 0 first, frets ascending,
+        // then the windows of one combination from the lowest.
+        std::sort(kept_.begin(), kept_.end());
+        for (Kept kept : kept_) {
+            found(unpack(kept));
+            if (stopRequested)
+                return false;
+        }
+        if (!kept_.empty())
+            after_ = kept_.back();
+    } while (above_);
+    return true;
+}
+
+void PositionEnumeration::keep(const Fingering& enumerated, const Fingering& working,
+                               int windowStart) {
+    Kept kept = 0;
+    for (int s = 0; s < kMaxStrings; ++s)
+        kept = kept << kFretBits | unsigned(s <= last_ ? enumerated[s] : 0);
+    kept = kept << kFretBits | unsigned(windowStart);
+    for (int s = 0; s < kMaxStrings; ++s)
+        kept = kept << 1 | unsigned(s <= last_ && IsMuted(working[s]));
+    if ((after_ && kept <= *after_) || (above_ && kept > *above_))
+        return;
+    if (kept_.size() == 2 * positionsHeld_) {
+        // Only the lowest share stays; the rest waits for the next run.
+        auto share = kept_.begin() + std::ptrdiff_t(positionsHeld_);
+        std::nth_element(kept_.begin(), share - 1, kept_.end());
+        kept_.erase(share, kept_.end());
+        above_ = kept_.back();
+        if (kept > *above_)
+            return;
+    }
+    kept_.push_back(kept);
+}
+
+FoundPosition PositionEnumeration::unpack(Kept kept) const {
+    FoundPosition position;
+    auto take = [&kept](int bits) {
+        int value = int(kept & ((Kept(1) << bits) - 1));
+        kept >>= bits;
+        return value;
+    };
+    int muted = 0;
+    for (int s = kMaxStrings - 1; s >= 0; --s)
+        muted |= take(1) << s;
+    position.windowStart = take(kFretBits);
+    for (int s = kMaxStrings - 1; s >= 0; --s) {
+        int fret = take(kFretBits);
+        if (s <= last_) {
+            position.enumerated[s] = fret;
+            position.working[s] = fret + (muted & (1 << s) ? kMuted : 0);
+        }
+    }
+    position.fromWindow = muted != 0;
+    // MinFret as the position was judged: a window's lowest sounding fret (30
+    // at most), a whole position's lowest fret that widens its span.
+    int lowest = position.fromWindow ? 30 : 99;
+    for (int s = 0; s <= last_; ++s) {
+        int value = position.working[s];
+        if (Sounds(value) && (position.fromWindow || !(settings_.Apert && value == 0)))
+            lowest = std::min(lowest, value);
+    }
+    position.minFret = position.fromWindow || lowest < 99 ? lowest : 0;
+    return position;
+}
+
+void PositionEnumeration::enumerate() {
     const SearchSettings& o = settings_;
     int strings = last_ + 1;
     bool filtered = false;
@@ -55,14 +123,6 @@ bool PositionEnumeration::run(std::vector<FoundPosition>& found, bool& stopReque
     start.window = windows_;
     if (canComplete(last_ + 1, start))
         place(last_, start);
-    if (stopped_) {
-        stopRequested = true;
-        return false;
-    }
-    std::sort(found.begin(), found.end(), [&](const FoundPosition& a, const FoundPosition& b) {
-        return RecordedBefore(a, b, last_);
-    });
-    return true;
 }
 
 void PositionEnumeration::fillTonesToAccept() {
@@ -208,7 +268,7 @@ void PositionEnumeration::judgeWhole(const Placed& placed) {
         return;
     if (o.DropDue && !IsDropTwo(position_, instrument_, chord_))
         return;
-    found_->push_back({position_, position_, minFret, 0, false});
+    keep(position_, position_, 0);
 }
 
 void PositionEnumeration::judgeWindow(const Placed& placed) {
@@ -235,7 +295,7 @@ void PositionEnumeration::judgeWindow(const Placed& placed) {
         if (IsMuted(working[s]))
             working[s] = source->candidate[s] + kMuted;
     }
-    found_->push_back({source->candidate, working, minFret, source->windowStart, true});
+    keep(source->candidate, working, source->windowStart);
 }
 
 }  // namespace velmo

@@ -7,8 +7,15 @@
 // a window (or a whole combination, when no string is muted), with what its
 // strings share with the previous position judged once along the way, and
 // listed in the literal enumeration's order.
+//
+// The positions are put in that order in a buffer of bounded size: when a
+// key has more of them, the enumeration runs again for each further share,
+// so that memory stays the same whatever the number of positions.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "base/run_control.h"
@@ -32,14 +39,18 @@ struct FoundPosition {
 
 class PositionEnumeration {
 public:
+    // The positions held at once by default, twice this at most before the
+    // highest half is left to a further run (32 MB).
+    static constexpr std::size_t kPositionsHeld = 1 << 20;
+
     PositionEnumeration(const Instrument& instrument, const SearchSettings& settings,
                         const SearchChord& chord, const ChordOnNeck& neck, ToneVerdicts& verdicts,
-                        RunControl& run);
+                        RunControl& run, std::size_t positionsHeld = kPositionsHeld);
 
-    // Finds the accepted positions in recording order. Asks `run` often
-    // whether to go on; false, with stopRequested set, when it was stopped or
-    // stopRequested was set meanwhile.
-    bool run(std::vector<FoundPosition>& found, bool& stopRequested);
+    // Hands the accepted positions to `found` in recording order. Asks `run`
+    // often whether to go on; false, with stopRequested set, when it was
+    // stopped or stopRequested was set meanwhile (`found` may set it too).
+    bool run(const std::function<void(const FoundPosition&)>& found, bool& stopRequested);
 
     long built() const { return built_; }
     long judged() const { return judged_; }
@@ -68,6 +79,18 @@ private:
     bool keepGoing();
     void fillTonesToAccept();
 
+    // A position found, as small as it can be kept, in one number that sorts
+    // in the recording order: from the highest bits, 7 for each string's fret
+    // in the first combination that yields it (string 0 first), 7 for its
+    // window's start, then one bit per string, set for a muted string.
+    using Kept = unsigned __int128;
+    static constexpr int kFretBits = 7;
+    void keep(const Fingering& enumerated, const Fingering& working, int windowStart);
+    // One run of the enumeration: keeps the positions after `after` (all of
+    // them without it), as many as the buffer holds from the lowest.
+    void enumerate();
+    FoundPosition unpack(Kept kept) const;
+
     const Instrument& instrument_;
     const SearchSettings& settings_;
     const SearchChord& chord_;
@@ -76,13 +99,16 @@ private:
     RunControl& run_;
     const int last_;
     const bool windows_;  // whether estratti can cut any combination into windows
+    const std::size_t positionsHeld_;
     bool stopped_ = false;
     bool* stopRequested_ = nullptr;
     int sinceLastPoll_ = 0;
     long built_ = 0;
     long judged_ = 0;
     Fingering position_{};
-    std::vector<FoundPosition>* found_ = nullptr;
+    std::vector<Kept> kept_;
+    std::optional<Kept> after_;  // the last position handed over, once a share was
+    std::optional<Kept> above_;  // the positions after this one are left to the next run
     // By set of sounding pitch classes: the fewest further chord tones that
     // make the tones pass (CheckTones 0); more than any string count when none do.
     std::array<std::int8_t, 4096> tonesToAccept_{};

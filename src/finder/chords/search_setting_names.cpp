@@ -16,6 +16,8 @@ const std::vector<NamedSetting>& NamedSearchSettings() {
         {"MaxVoicingTones", &S::MaxVoicingTones},
         {"StringFilter", &S::StringFilter},
         {"VoicingMask", &S::VoicingMask},
+        {"Basso", &S::Basso},
+        {"DifficoltaMassima", &S::DifficoltaMassima},
         {"estratti", &S::estratti},
         {"Spezzati", &S::Spezzati},
         {"PlettrabiliFunky", &S::PlettrabiliFunky},
@@ -35,6 +37,8 @@ const std::vector<NamedSetting>& NamedSearchSettings() {
         {"NumMinCorde", &S::NumMinCorde},
         {"NumMaxCordeDaPremere", &S::NumMaxCordeDaPremere},
         {"NumMacCorPremCons", &S::NumMacCorPremCons},
+        {"PosizioniDellaMano", &S::PosizioniDellaMano},
+        {"OrdinePerGiocabilita", &S::OrdinePerGiocabilita},
         {"pallini", &S::pallini},
         {"DisegnaDiteggiatura", &S::DisegnaDiteggiatura},
     };

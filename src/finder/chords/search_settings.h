@@ -26,6 +26,12 @@ struct SearchSettings {
     int MaxVoicingTones = 6;        // most distinct pitch classes sounding
     std::string StringFilter = kAllStringsSound;  // string 0 first; '0' must not sound
     IntervalMask VoicingMask = 128;               // the Masck items that are on
+    // The pitch class every listed position sounds lowest (a slash chord's
+    // bass); -1 lists any bass the other settings allow.
+    int Basso = -1;
+    // The hand search (PosizioniDellaMano) lists no position harder than this
+    // (playability.h).
+    int DifficoltaMassima = 16;
 
     // Check marks.
     bool estratti = true;                   // cut positions that are too wide into fret windows
@@ -47,6 +53,11 @@ struct SearchSettings {
     bool NumMinCorde = true;
     bool NumMaxCordeDaPremere = false;
     bool NumMacCorPremCons = false;
+    // The positions a hand holds (hand_positions.h) in place of the fret
+    // windows and the rules of the sounding strings.
+    bool PosizioniDellaMano = false;
+    // The listed positions of each key ordered easiest first (playability.h).
+    bool OrdinePerGiocabilita = false;
     bool pallini = false;  // dots instead of degree names in the text diagrams
     // Finger numbers instead of degree names in the text diagrams (the label
     // style DisegnaDiteggiatura of the pictures).

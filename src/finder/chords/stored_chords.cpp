@@ -12,9 +12,13 @@ std::vector<StoredChord> StoredChordList(std::string_view clipboard) {
     if (clipboard.size() < 10)
         return chords;
     while (clipboard.size() > 5) {
-        std::size_t end = clipboard.find(kLineEnd);
+        // Lists copied from other programs end their lines with LF or CR alone.
+        std::size_t end = clipboard.find_first_of("\r\n");
         std::string_view line = clipboard.substr(0, end);
-        clipboard.remove_prefix(end == std::string_view::npos ? clipboard.size() : end + 2);
+        std::size_t next = end == std::string_view::npos          ? clipboard.size()
+                           : clipboard.substr(end, 2) == kLineEnd ? end + 2
+                                                                  : end + 1;
+        clipboard.remove_prefix(next);
         if (line.empty() || line[0] == '_')
             continue;
         chords.push_back({PitchFromNoteName(Mid(line, 1, 2)), TrimRight(Mid(line, 3, 15)),

@@ -17,8 +17,8 @@ struct StoredChord {
     std::string formula;
 };
 
-// The chords of a clipboard list: every line not starting with "_". A text of
-// fewer than 10 characters holds none.
+// The chords of a clipboard list: every line not starting with "_", its lines
+// ended by CR LF, LF or CR. A text of fewer than 10 characters holds none.
 std::vector<StoredChord> StoredChordList(std::string_view clipboard);
 
 // Searches every chord of the clipboard list into an emptied List1, keeping

@@ -3,6 +3,10 @@
 // runs; the menu item that asks for the distance.
 #pragma once
 
+#include <vector>
+
+#include "base/number_range.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,8 +28,12 @@ struct ConnectionForm {
 ConnectionForm OpenConnectionDialog(const ConnectionSettings& settings);
 void PressCancel(ConnectionForm& dialog);
 
+// The largest total move of the voices the dialog takes.
+std::vector<FormNumber<ConnectionForm>> ConnectionNumbers();
+
 // After the dialog closed: unless it was cancelled the settings take its
-// fields (the distance by its numeric value); false when cancelled.
+// fields (the distance by its numeric value, brought into its range); false
+// when cancelled.
 bool CloseConnectionDialog(const ConnectionForm& dialog, ConnectionSettings& settings);
 
 // What runs after the dialog's OK: the clipboard's chord list when

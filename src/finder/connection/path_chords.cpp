@@ -7,6 +7,7 @@
 #include "core/chord_symbol.h"
 #include "core/intervals.h"
 #include "core/notes.h"
+#include "core/slash_chord.h"
 
 namespace velmo {
 
@@ -15,16 +16,7 @@ namespace {
 // A root letter with an optional "#" or "b"; -1 for anything else.
 int RootOfRest(std::string rest) {
     std::erase(rest, '/');
-    if (rest.empty() || rest.size() > 2)
-        return -1;
-    int root = PitchFromNoteName(rest.substr(0, 1) + " ");
-    if (root < 0 || rest.size() == 1)
-        return root;
-    if (rest[1] == '#')
-        return PitchClass(root + 1);
-    if (rest[1] == 'b')
-        return PitchClass(root - 1);
-    return -1;
+    return PitchFromNoteSymbol(rest);
 }
 
 bool IsDigits(std::string_view text) {
@@ -60,14 +52,21 @@ std::vector<std::string> Symbols(std::string_view line) {
 
 }  // namespace
 
-bool ReadChordSymbol(std::string_view symbol, PathChord& chord) {
-    std::string rest(symbol);
+bool ReadChordSymbol(std::string_view symbol, PathChord& chord, std::string* badBass) {
+    SlashSplit split = SplitSlashBass(symbol);
+    if (!split.badBass.empty()) {
+        if (badBass)
+            *badBass = split.badBass;
+        return false;
+    }
+    std::string rest = split.chord;
     IntervalMask mask = ParseChordSymbol(rest);
     int root = RootOfRest(rest);
     if (root < 0)
         return false;
     std::string formula = IntervalsFromMask(mask);
-    chord = {std::string(symbol), root, formula, NoteName(root) + ChordSuffix(formula)};
+    chord = {std::string(symbol), root, formula, NoteName(root) + ChordSuffix(formula),
+             split.bass == root ? -1 : split.bass};
     return true;
 }
 
@@ -82,7 +81,7 @@ PathChords ReadPathChords(std::string_view text) {
             continue;
         }
         for (const std::string& symbol : Symbols(line)) {
-            if (!ReadChordSymbol(symbol, chord)) {
+            if (!ReadChordSymbol(symbol, chord, &read.badBass)) {
                 read.unreadable = symbol;
                 return read;
             }

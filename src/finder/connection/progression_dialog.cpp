@@ -86,4 +86,22 @@ void PrepareProgressionForm(ProgressionForm& form, int mapping, const std::strin
     form.Text3 = Mid(stringFilter, 1, std::size_t(lastString + 1));
 }
 
+FormRefusal<ProgressionForm> RefuseProgressionForm(const ProgressionForm& form, int lastString) {
+    using F = ProgressionForm;
+    // An empty count means none outside the scale.
+    NumberRange outside{"NoteFuoriScala", 0, 12};
+    if (!Trim(form.Text4).empty() && !outside.admits(form.Text4))
+        return {&F::Text4, outside.refusal()};
+    StringDigits filter{"MascheraCorde"};
+    if (!filter.admits(form.Text3, lastString + 1))
+        return {&F::Text3, filter.refusal(lastString + 1)};
+    if (Trim(form.Text2).empty())
+        return {&F::Text2,
+                std::string("Mancano gli accordi della progressione (") + kChordsExample + ")."};
+    if (Trim(form.Text1).empty())
+        return {&F::Text1, std::string("Manca la linea melodica della voce pi\xF9 acuta (") +
+                               kMelodyExample + ")."};
+    return {};
+}
+
 }  // namespace velmo

@@ -4,6 +4,8 @@
 // chord, to help write the chords. A window binds its controls to the fields.
 #pragma once
 
+#include "base/number_range.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,5 +65,15 @@ void SetProgressionChordText(ProgressionForm& form, const std::string& text);
 // mapping and the first lastString + 1 characters of its string filter.
 void PrepareProgressionForm(ProgressionForm& form, int mapping, const std::string& stringFilter,
                             int lastString);
+
+// What the fields look like, shown beside them.
+inline constexpr const char* kChordsExample = "es. C(145),A(137)";
+inline constexpr const char* kMelodyExample = "es. E2,E2,F2,F2";
+
+// Ok with a field missing or out of range, in the dialog's order from the
+// top: the field and what is wrong with it (the notes outside the scale are
+// 0..12, the string filter one digit per string, the chords and the melody
+// are needed). No field when all is good.
+FormRefusal<ProgressionForm> RefuseProgressionForm(const ProgressionForm& form, int lastString);
 
 }  // namespace velmo

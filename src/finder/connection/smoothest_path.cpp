@@ -5,14 +5,22 @@
 #include <climits>
 #include <cstdlib>
 #include <map>
+#include <tuple>
 
 #include "base/text.h"
 #include "finder/chords/chord_positions.h"
 #include "finder/chords/entry_frets.h"
+#include "finder/chords/playability.h"
+#include "finder/chords/search_presets.h"
 #include "finder/connection/named_tablature.h"
 #include "finder/connection/path_chords.h"
 
 namespace velmo {
+
+void ApplyPathPreset(std::string_view name, PathSettings& settings) {
+    if (name == kGuitaristPreset)
+        settings.FattoreGiocabilita = kGuitaristPlayabilityFactor;
+}
 
 InputPrompt HandShiftPrompt(const PathSettings& settings) {
     return {"Costo di ogni tasto di spostamento della mano", "",
@@ -24,7 +32,19 @@ void ApplyHandShiftAnswer(PathSettings& settings, const std::optional<std::strin
         settings.FattoreSpostamentoMano = SettingValue(*answer);
 }
 
-std::optional<PathPosition> ReadPathPosition(std::string_view entry, const Instrument& instrument) {
+InputPrompt PlayabilityFactorPrompt(const PathSettings& settings) {
+    return {"Costo di ogni punto di difficolt\xE0 di una posizione", "",
+            std::to_string(settings.FattoreGiocabilita)};
+}
+
+void ApplyPlayabilityFactorAnswer(PathSettings& settings,
+                                  const std::optional<std::string>& answer) {
+    if (answer)
+        settings.FattoreGiocabilita = std::max(0, SettingValue(*answer));
+}
+
+std::optional<PathPosition> ReadPathPosition(std::string_view entry, const Instrument& instrument,
+                                             int wantedBass) {
     std::optional<std::vector<int>> items = EntryFretItems(entry);
     if (!items || int(items->size()) != instrument.stringCount())
         return std::nullopt;
@@ -45,6 +65,7 @@ std::optional<PathPosition> ReadPathPosition(std::string_view entry, const Instr
         return std::nullopt;
     std::sort(position.pitches.begin(), position.pitches.end());
     position.handFret = lowest == INT_MAX ? 0 : lowest;
+    position.playability = EntryPlayability(entry, instrument, wantedBass);
     return position;
 }
 
@@ -99,19 +120,25 @@ int StepCost(const PathPosition& from, const PathPosition& to, int handShiftFact
 }
 
 SmoothPath SmoothestPath(const std::vector<std::vector<PathPosition>>& positions,
-                         int handShiftFactor) {
+                         int handShiftFactor, int playabilityFactor) {
     SmoothPath path;
     if (positions.empty())
         return path;
+    auto held = [&](const PathPosition& position) {
+        return playabilityFactor * position.playability;
+    };
     std::vector<std::vector<int>> previous(positions.size());
-    std::vector<int> best(positions[0].size(), 0);
+    std::vector<int> best;
+    for (const PathPosition& first : positions[0])
+        best.push_back(held(first));
     for (std::size_t c = 1; c < positions.size(); ++c) {
         std::vector<int> reached(positions[c].size(), INT_MAX);
         previous[c].assign(positions[c].size(), 0);
         for (std::size_t q = 0; q < positions[c].size(); ++q) {
             for (std::size_t p = 0; p < positions[c - 1].size(); ++p) {
-                int cost =
-                    best[p] + StepCost(positions[c - 1][p], positions[c][q], handShiftFactor);
+                int cost = best[p] +
+                           StepCost(positions[c - 1][p], positions[c][q], handShiftFactor) +
+                           held(positions[c][q]);
                 if (cost < reached[q]) {
                     reached[q] = cost;
                     previous[c][q] = int(p);
@@ -127,9 +154,11 @@ SmoothPath SmoothestPath(const std::vector<std::vector<PathPosition>>& positions
     for (std::size_t c = positions.size() - 1; c > 0; --c)
         path.chosen[c - 1] = previous[c][path.chosen[c]];
     path.steps.assign(positions.size(), 0);
+    path.steps[0] = held(positions[0][path.chosen[0]]);
     for (std::size_t c = 1; c < positions.size(); ++c) {
         path.steps[c] = StepCost(positions[c - 1][path.chosen[c - 1]], positions[c][path.chosen[c]],
-                                 handShiftFactor);
+                                 handShiftFactor) +
+                        held(positions[c][path.chosen[c]]);
     }
     return path;
 }
@@ -148,20 +177,21 @@ std::vector<std::vector<PathPosition>> PathPositions(const std::vector<PathChord
                                                      const Instrument& instrument,
                                                      const ChordSearchSettings& search,
                                                      RunControl& run, PathReport& report) {
-    std::map<std::pair<int, std::string>, std::vector<PathPosition>> found;
+    std::map<std::tuple<int, std::string, int>, std::vector<PathPosition>> found;
     std::vector<std::vector<PathPosition>> positions;
     for (const PathChord& chord : chords) {
-        auto [at, isNew] = found.try_emplace({chord.root, chord.formula});
+        auto [at, isNew] = found.try_emplace({chord.root, chord.formula, chord.bass});
         if (isNew) {
             FoundPositions entries =
-                ChordPositions(instrument, search(chord.formula), chord.caption, chord.formula,
-                               chord.root, false, run);
+                SlashChordPositions(instrument, search(chord.formula), chord.caption, chord.formula,
+                                    chord.root, chord.bass, run);
             if (entries.stopped) {
                 report.stopped = true;
                 return {};
             }
             for (const std::string& entry : entries.entries) {
-                if (std::optional<PathPosition> position = ReadPathPosition(entry, instrument))
+                if (std::optional<PathPosition> position =
+                        ReadPathPosition(entry, instrument, chord.bass))
                     at->second.push_back(std::move(*position));
             }
         }
@@ -188,6 +218,11 @@ PathReport PercorsoMinimo(std::string_view progression, const Instrument& instru
                           RunControl& run) {
     PathReport report;
     PathChords read = ReadPathChords(progression);
+    if (!read.badBass.empty()) {
+        report.message = "Basso non riconosciuto in " + read.unreadable + ": " + read.badBass +
+                         " non \xE8 una nota";
+        return report;
+    }
     if (!read.unreadable.empty()) {
         report.message = "Accordo non riconosciuto: " + read.unreadable;
         return report;
@@ -200,7 +235,8 @@ PathReport PercorsoMinimo(std::string_view progression, const Instrument& instru
         PathPositions(read.chords, instrument, search, run, report);
     if (positions.empty())
         return report;
-    SmoothPath path = SmoothestPath(positions, settings.FattoreSpostamentoMano);
+    SmoothPath path =
+        SmoothestPath(positions, settings.FattoreSpostamentoMano, settings.FattoreGiocabilita);
     NamedTablature tablature;
     for (std::size_t c = 0; c < positions.size(); ++c) {
         const PathPosition& position = positions[c][path.chosen[c]];

@@ -9,6 +9,8 @@
 #include "finder/chords/finger_numbers.h"
 #include "finder/chords/fingering.h"
 #include "finder/chords/position_texts.h"
+#include "finder/pages/chart_diagram.h"
+#include "finder/pages/page_text.h"
 #include "finder/scales/scale_entry_notes.h"
 
 namespace velmo {
@@ -17,7 +19,6 @@ namespace {
 constexpr int kBlack = 0;
 constexpr int kBlue = 1;
 constexpr int kLightRed = 12;
-constexpr double kTwipsPerPoint = 20;
 constexpr char kRegisteredSign = '\xAE';  // "®", the root of a neck chart drawn with dots
 
 // The chord grid of a full page, before it is scaled to the page's count.
@@ -25,15 +26,11 @@ constexpr double kChordCols = 16, kChordRows = 18;
 constexpr double kNeckCols = 8, kNeckRows = 24;
 
 double Width(const TextMetrics& metrics, const std::string& text, double size, bool bold) {
-    if (metrics.width)
-        return metrics.width(text, size, bold);
-    return double(text.size()) * size * kTwipsPerPoint / 2;
+    return PageTextWidth(metrics, text, size, bold);
 }
 
 double Height(const TextMetrics& metrics, const std::string& text, double size, bool bold) {
-    if (metrics.height)
-        return metrics.height(text, size, bold);
-    return size * kTwipsPerPoint * 1.15;
+    return PageTextHeight(metrics, text, size, bold);
 }
 
 PictureShape Line(double x1, double y1, double x2, double y2, int colour) {
@@ -151,19 +148,19 @@ PageLayout LayOutChordPage(int itemCount, int page, int perPage, double width, d
     PageLayout layout;
     perPage = std::max(perPage, 1);
     layout.pageCount = std::max(itemCount - 1, 0) / perPage + 1;
-    int r = (itemCount - 1) - page * perPage;
-    int last = r > perPage ? perPage : r;
-    int m = r > perPage || itemCount - 1 > perPage ? perPage : r;
-    if (itemCount < 1 || last < 0)
+    int count = std::min(itemCount - page * perPage, perPage);
+    if (count < 1)
         return layout;
-    // A single entry still gets a grid with one column in use.
-    double s = std::sqrt(std::max(m, 1) / (kChordCols * kChordRows));
+    // The last page keeps the grid of a full page. A single entry still gets
+    // a grid with one column in use.
+    int m = std::min(itemCount, perPage);
+    double s = std::sqrt(std::max(m - 1, 1) / (kChordCols * kChordRows));
     layout.cols = std::max(int(kChordCols * s + 1), 2);
     layout.rows = int(kChordRows * s + 3);
     layout.cellW = width / layout.cols;
     layout.cellH = height / layout.rows;
     layout.first = page * perPage;
-    layout.count = last + 1;
+    layout.count = count;
     return layout;
 }
 
@@ -322,8 +319,13 @@ PageLayout DrawDiagramPage(const std::vector<std::string>& entries, int page,
         const std::string& entry = entries[std::size_t(layout.first + k)];
         if (IsScaleEntry(entry) == neckCharts) {
             double x0 = layout.cellX(k), y0 = layout.cellY(k);
-            sink(neckCharts ? NeckChart(entry, x0, y0, layout, settings, instrument, metrics)
-                            : ChordDiagram(entry, x0, y0, layout, settings, instrument, metrics));
+            if (neckCharts)
+                sink(NeckChart(entry, x0, y0, layout, settings, instrument, metrics));
+            else if (settings.diagramStyle == DiagramStyle::Chart)
+                sink(ChartDiagram(entry, x0, y0, layout.cellW, layout.cellH, settings.FretSpan,
+                                  instrument, metrics));
+            else
+                sink(ChordDiagram(entry, x0, y0, layout, settings, instrument, metrics));
         }
         if (!run.keepGoing())
             break;

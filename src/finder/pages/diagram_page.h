@@ -20,12 +20,17 @@ inline constexpr double kPreviewPageProportion = 1.4;
 inline constexpr double kPicturePageProportion = 1.41;
 inline constexpr double kPrintPageProportion = 1.41;
 
+// How a chord diagram is drawn: as the diagram window always has (labels by
+// the marker style), or as the charts of song sheets (finder/pages/chart_diagram.h).
+enum class DiagramStyle { Classic, Chart };
+
 // What the diagram window reads while it draws a page.
 struct DiagramSettings {
     int PerPage = 417;       // chord diagrams per page
     int FretSpan = 3;        // a chord diagram shows FretSpan + 1 fret rows
     int NotesPerString = 1;  // 1: chord diagrams; any other value: neck charts
     MarkerStyle style = MarkerStyle::DisegnaGradi;
+    DiagramStyle diagramStyle = DiagramStyle::Classic;
 };
 
 // Where the diagrams of a page go.
@@ -41,8 +46,8 @@ struct PageLayout {
     double cellY(int k) const;
 };
 
-// The chord diagram pages of `itemCount` entries. A page before the last
-// shows PerPage + 1 entries, its last one again first on the next page.
+// The chord diagram pages of `itemCount` entries, PerPage entries a page
+// (the last page the rest).
 PageLayout LayOutChordPage(int itemCount, int page, int perPage, double width, double height);
 // Neck charts all go on one page.
 PageLayout LayOutNeckPage(int itemCount, double width, double height);

@@ -5,8 +5,12 @@
 
 #include <array>
 #include <string>
+#include <vector>
+
+#include "base/number_range.h"
 
 #include "finder/chords/chord_picture.h"
+#include "finder/pages/diagram_page.h"
 
 namespace velmo {
 
@@ -15,11 +19,13 @@ inline constexpr std::array<MarkerStyle, 5> kOptionStyles = {
     MarkerStyle::DisegnaNumeroTasti, MarkerStyle::DisegnaNote, MarkerStyle::DisegnaPallini,
     MarkerStyle::DisegnaDiteggiatura, MarkerStyle::DisegnaGradi};
 
-// What the menu holds: TuttoSchermo, the count per page, the label style.
+// What the menu holds: TuttoSchermo, the count per page, the label style,
+// and whether the chord diagrams are drawn as charts (DisegnaSchema).
 struct GraphicsChoice {
     bool TuttoSchermo = true;
     int PerPage = 417;
     MarkerStyle style = MarkerStyle::DisegnaGradi;
+    DiagramStyle diagramStyle = DiagramStyle::Classic;
 };
 
 // The dialog's controls.
@@ -27,11 +33,16 @@ struct GraphicsOptionsForm {
     bool Check1 = false;  // TuttoSchermo
     std::string Text1;    // the count per page as typed
     int Option1 = -1;     // the option button that is on, -1 none
+    bool Check2 = false;  // DisegnaSchema: chord diagrams as charts
 };
 
+// The count per page the dialog takes.
+std::vector<FormNumber<GraphicsOptionsForm>> GraphicsOptionsNumbers();
+
 GraphicsOptionsForm FillGraphicsOptions(const GraphicsChoice& choice);
-// A count that is not a number becomes 0; with no option on, no label style
-// is checked and the pictures draw degrees.
+// A count is brought into its range (one that is not a number becomes 1: a
+// page holds at least one position); with no option on, no label style is
+// checked and the pictures draw degrees.
 GraphicsChoice ReadGraphicsOptions(const GraphicsOptionsForm& form);
 
 }  // namespace velmo

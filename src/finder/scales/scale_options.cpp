@@ -31,6 +31,28 @@ void ApplyScaleOptionsPreset(ScaleOptionsForm& form, ScaleOptionsPreset preset) 
     form.scaleMarks.TutteLeNote = true;
 }
 
+std::vector<FormNumber<ScaleOptionsForm>> ScaleOptionsNumbers() {
+    using F = ScaleOptionsForm;
+    return {
+        {&F::notesPerStringText, {"NumNote", 1, 9}, &F::notesPerStringEnabled},
+        {&F::scaleFretsText, {"NumTasti", 1, 12}},
+        {&F::startFretText, {"TastoInizio", 0, 24}},
+        {&F::lastStartFretText, {"TastoMax", 0, 24}},
+        {&F::backShiftText, {"Indietro", -12, 12}},
+    };
+}
+
+FormRefusal<ScaleOptionsForm> RefuseScaleOptions(const ScaleOptionsForm& form, int lastString) {
+    int strings = lastString + 1;
+    StringDigits filter{"FiltraCorde"};
+    if (!filter.admits(form.stringFilterText, strings))
+        return {&ScaleOptionsForm::stringFilterText, filter.refusal(strings)};
+    StringDigits counts{"NotePerCorda", 9};
+    if (!form.notesPerStringEnabled() && !counts.admits(form.stringNoteCountsText, strings))
+        return {&ScaleOptionsForm::stringNoteCountsText, counts.refusal(strings)};
+    return RefuseNumbers(form, ScaleOptionsNumbers());
+}
+
 void CloseScaleOptions(const ScaleOptionsForm& form, SearchSettings& search, ScaleSettings& scale) {
     SearchSettings updatedSearch = search;
     updatedSearch.InTutteLeTonalita = form.searchMarks.InTutteLeTonalita;
@@ -39,12 +61,17 @@ void CloseScaleOptions(const ScaleOptionsForm& form, SearchSettings& search, Sca
     updatedSearch.StringFilter = Mid(form.stringFilterText + "1111111111111", 1, 14);
 
     ScaleSettings updated = form.scaleMarks;
+    auto numbers = ScaleOptionsNumbers();
+    auto value = [&](std::string ScaleOptionsForm::*field, int current) {
+        int typed = TypedSettingValue(form.*field, current);
+        return int(BoundedValue(numbers, field, std::to_string(typed), typed));
+    };
     updated.ScaleNotesPerString =
-        TypedSettingValue(form.notesPerStringText, scale.ScaleNotesPerString);
-    updated.ScaleFrets = TypedSettingValue(form.scaleFretsText, scale.ScaleFrets);
-    updated.StartFret = TypedSettingValue(form.startFretText, scale.StartFret);
-    updated.LastStartFret = TypedSettingValue(form.lastStartFretText, scale.LastStartFret);
-    updated.BackShift = TypedSettingValue(form.backShiftText, scale.BackShift);
+        value(&ScaleOptionsForm::notesPerStringText, scale.ScaleNotesPerString);
+    updated.ScaleFrets = value(&ScaleOptionsForm::scaleFretsText, scale.ScaleFrets);
+    updated.StartFret = value(&ScaleOptionsForm::startFretText, scale.StartFret);
+    updated.LastStartFret = value(&ScaleOptionsForm::lastStartFretText, scale.LastStartFret);
+    updated.BackShift = value(&ScaleOptionsForm::backShiftText, scale.BackShift);
     updated.StringNoteCounts = Mid(form.stringNoteCountsText + "0000000000000", 1, 14);
     search = updatedSearch;
     scale = updated;

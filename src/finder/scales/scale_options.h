@@ -5,6 +5,10 @@
 // search that follows OK.
 #pragma once
 
+#include <vector>
+
+#include "base/number_range.h"
+
 #include <string>
 #include <string_view>
 
@@ -42,8 +46,15 @@ ScaleOptionsForm OpenScaleOptions(const SearchSettings& search, const ScaleSetti
 enum class ScaleOptionsPreset { Pentatoniche, TreNotePerCorda, Altre };
 void ApplyScaleOptionsPreset(ScaleOptionsForm& form, ScaleOptionsPreset preset);
 
+// The number fields of the dialog and their ranges.
+std::vector<FormNumber<ScaleOptionsForm>> ScaleOptionsNumbers();
+// The first field in use the dialog cannot take on an instrument of
+// lastString + 1 strings (the string filter and the notes per string included).
+FormRefusal<ScaleOptionsForm> RefuseScaleOptions(const ScaleOptionsForm& form, int lastString);
+
 // Copies the dialog back into the settings, after OK and after Cancel alike.
-// A number field whose text is not a number keeps the setting's value.
+// A number field whose text is not a number keeps the setting's value; a
+// number outside its range is brought into it.
 void CloseScaleOptions(const ScaleOptionsForm& form, SearchSettings& search, ScaleSettings& scale);
 
 // What follows the dialog closed with OK: the dialog's notes per string

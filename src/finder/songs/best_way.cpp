@@ -74,6 +74,7 @@ public:
             } else {
                 outcome.stopped = stopped_;
             }
+            outcome.statesKept = std::int64_t(entries_.size());
         }
         outcome.label1 =
             outcome.way ? SolutionCaption(1, outcome.way->average) : SolutionCaption(0, 100);

@@ -21,6 +21,9 @@ struct BestWayOutcome {
     std::string label1;                  // "1-" and its average, or "0-100.00000"
     std::optional<std::string> message;  // a note out of reach: nothing was searched
     bool stopped = false;
+    // The states the search kept, summed over the notes: one for each
+    // distinct state the placements of a note leave.
+    std::int64_t statesKept = 0;
 };
 
 // MapMelodyBest: writes the best way as one block (to Text1 and, with

@@ -47,17 +47,17 @@ int WholeValue(double value) {
 const std::vector<NamedMelodySetting>& NamedMelodySettings() {
     using S = MelodySettings;
     static const std::vector<NamedMelodySetting> table{
-        {"MaxDifficulty", &S::MaxDifficulty},
-        {"HorizontalFactor", &S::HorizontalFactor},
-        {"VerticalFactor", &S::VerticalFactor},
-        {"OneStringFactor", &S::OneStringFactor},
-        {"CapoFret", &S::CapoFret},
-        {"PositionFrets", &S::PositionFrets, 1},
-        {"GroupFretSpan", &S::GroupFretSpan},
-        {"MelodyTransposition", &S::MelodyTransposition},
-        {"FirstNote", &S::FirstNote},
-        {"NotesExamined", &S::NotesExamined},
-        {"GroupSize", &S::GroupSize, 1},
+        {"MaxDifficulty", &S::MaxDifficulty, 0, 100},
+        {"HorizontalFactor", &S::HorizontalFactor, 0, 100},
+        {"VerticalFactor", &S::VerticalFactor, 0, 100},
+        {"OneStringFactor", &S::OneStringFactor, 0, 100},
+        {"CapoFret", &S::CapoFret, 0, 22},
+        {"PositionFrets", &S::PositionFrets, 1, 12},
+        {"GroupFretSpan", &S::GroupFretSpan, 0, 12},
+        {"MelodyTransposition", &S::MelodyTransposition, -48, 48},
+        {"FirstNote", &S::FirstNote, 0, 100000},
+        {"NotesExamined", &S::NotesExamined, 0, 100000},
+        {"GroupSize", &S::GroupSize, 1, 16},
         {"Aperte", &S::Aperte},
         {"ComeArpeggio", &S::ComeArpeggio},
         {"ComeTapping", &S::ComeTapping},
@@ -75,7 +75,7 @@ const NamedMelodySetting* FindMelodySetting(std::string_view name) {
 }
 
 bool StoreMelodyNumber(MelodySettings& settings, const NamedMelodySetting& setting, double value) {
-    if (value < setting.minimum)
+    if (value < setting.minimum || value > setting.maximum)
         return false;
     std::visit(
         [&](auto member) {

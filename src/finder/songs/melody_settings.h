@@ -41,13 +41,14 @@ struct NamedMelodySetting {
     std::string_view name;
     MelodyMember member;
     int minimum = INT_MIN;  // smaller values are refused
+    int maximum = INT_MAX;  // and larger ones
 };
 
 const std::vector<NamedMelodySetting>& NamedMelodySettings();
 const NamedMelodySetting* FindMelodySetting(std::string_view name);
 
 // Stores a value (a check mark is on for any value but 0; whole settings
-// drop the fraction). A value below the setting's minimum is refused: false,
+// drop the fraction). A value outside the setting's range is refused: false,
 // the setting kept.
 bool StoreMelodyNumber(MelodySettings& settings, const NamedMelodySetting& setting, double value);
 // The same with the numeric value of a typed text.

@@ -17,6 +17,16 @@ SongTextToken TokenAt(std::string_view text, std::size_t p) {
     return read;
 }
 
+// Whether the text holds more note tokens than a song reads.
+bool CutAtCapacity(std::string_view text) {
+    int notes = 0;
+    for (std::size_t p = 0; p < text.size(); p += kTokenLength) {
+        if (PitchFromLetter(text.substr(p, 1)) > -1 && ++notes > kSongCapacity)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<SongTextToken> SongTokens(std::string_view text) {
@@ -33,6 +43,7 @@ std::vector<SongTextToken> SongTokens(std::string_view text) {
 Song ParseSong(std::string_view text) {
     Song song;
     song.text = text;
+    song.cut = CutAtCapacity(text);
     for (const SongTextToken& token : SongTokens(song.text)) {
         if (token.pitchClass > -1) {
             int note = 12 * token.octave + token.pitchClass;
@@ -56,6 +67,7 @@ std::vector<std::string> NoteListEntries(const Song& song) {
 Song ReadMelodyFile(std::string_view bytes) {
     Song song;
     song.text = bytes;
+    song.cut = CutAtCapacity(bytes);
     for (const SongTextToken& token : SongTokens(song.text)) {
         if (token.pitchClass > -1)
             song.SongNotes.push_back(12 * token.octave + token.pitchClass);
@@ -77,6 +89,7 @@ LoadedSongFile LoadSongFile(std::string_view bytes) {
                                             tokens.back().token.size();
     std::string melodyLine(bytes.substr(0, read));
     Song song = ParseSong(melodyLine);
+    song.cut = CutAtCapacity(bytes);
     return {std::move(melodyLine), std::move(song)};
 }
 

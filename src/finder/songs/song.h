@@ -12,12 +12,15 @@
 namespace velmo {
 
 inline constexpr int kSongCapacity = 1000;
+inline constexpr const char* kMessageSongCut =
+    "Il brano ha pi\xF9 di 1000 note: sono state lette solo le prime 1000.";
 inline constexpr int kJoinedFlag = 100;  // added to a note that sounds with the one before
 
 struct Song {
     std::string text;            // the song text the notes were read from
     std::vector<int> SongNotes;  // absolute note, plus kJoinedFlag when joined
     std::vector<int> BarEnds;    // for each bar line, the index of the last note before it
+    bool cut = false;            // the text holds more notes than were read
 
     int SongNoteCount() const { return int(SongNotes.size()); }
     int BarCount() const { return int(BarEnds.size()); }
@@ -46,14 +49,15 @@ std::vector<SongTextToken> SongTokens(std::string_view text);
 
 // Reads a song text into a song: every note token, and the bar lines after
 // a first note; rests, the end mark and other characters are passed over.
-// Reading stops at the 1000th note.
+// Reading stops at the 1000th note (the song then says it was cut).
 Song ParseSong(std::string_view text);
 
 // The dialog's note list: per note its token, a blank and its index.
 std::vector<std::string> NoteListEntries(const Song& song);
 
 // A melody file as the main window imports it: its note tokens as plain
-// notes (the separator is not read), without bar lines, at most 1000.
+// notes (the separator is not read), without bar lines, at most 1000 (the
+// song then says it was cut).
 Song ReadMelodyFile(std::string_view bytes);
 
 // What the finder reads from the melody line each time it is activated: the

@@ -47,6 +47,30 @@ SongOptionsForm OpenSongOptions(const MelodySettings& settings, std::string_view
     return form;
 }
 
+SongOptionsRefusal RefuseSongOptions(const SongOptionsForm& form, int lastString) {
+    for (int field = 0; field < int(form.texts.size()); ++field) {
+        const std::string& text = form.texts[std::size_t(field)];
+        NumberRange range;
+        if (field == kStringFilterField) {
+            if (!StringDigits{}.admits(text, lastString + 1))
+                return {field, {}, true};
+            continue;
+        }
+        if (field == kTempoField) {
+            range = {"", 0, 480};  // 0 plays at the song's own tempo
+        } else if (field == kNoteOffsetField) {
+            range = {"", -48, 48};
+        } else {
+            const NamedMelodySetting& setting = *FindMelodySetting(kFieldSettings[field]);
+            bool real = std::holds_alternative<double MelodySettings::*>(setting.member);
+            range = {"", double(setting.minimum), double(setting.maximum), !real};
+        }
+        if (!range.admits(text))
+            return {field, range};
+    }
+    return {};
+}
+
 int SongPlaybackValue(const std::string& text) {
     return SettingValue(text);
 }

@@ -4,6 +4,8 @@
 // functions fill it from the settings and copy it back.
 #pragma once
 
+#include "base/number_range.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -41,6 +43,17 @@ SongOptionsForm OpenSongOptions(const MelodySettings& settings, std::string_view
 
 // The numeric value of Text11 or Text12, as a change of the box sets it at once.
 int SongPlaybackValue(const std::string& text);
+
+// Ok with a field the dialog cannot take: its index in `texts` and the
+// range it takes (named by the caller, from the field's label); field -1
+// when every field is good. The string filter (Text13) has a range of 0..1
+// per digit, one digit per string.
+struct SongOptionsRefusal {
+    int field = -1;
+    NumberRange range;
+    bool stringFilter = false;
+};
+SongOptionsRefusal RefuseSongOptions(const SongOptionsForm& form, int lastString);
 
 // MusToTab (or the best way's button): every field back as the numeric
 // value of its text (PositionFrets and GroupSize below 1 keep their value),

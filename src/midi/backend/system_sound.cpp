@@ -17,25 +17,87 @@ SystemSound::SystemSound(const std::string& soundfontSetting, bool liveAudio)
     }
 }
 
-void SystemSound::prepare() {
-    if (prepared_)
+SystemSound::~SystemSound() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        closing_ = true;
+    }
+    changed_.notify_all();
+    if (loader_.joinable())
+        loader_.join();
+}
+
+void SystemSound::prepareInBackground() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (loading_)
         return;
-    prepared_ = true;
+    loading_ = true;
+    loader_ = std::thread([this] { load(); });
+}
+
+void SystemSound::prepare() {
+    prepareInBackground();
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return ready_; });
+}
+
+void SystemSound::load() {
     // The first soundfont that loads: a file named in the settings that is
     // missing or damaged leaves the standard ones.
-    soundfont_.reset();
+    std::unique_ptr<FluidSynthEngine> synth;
+    std::optional<std::filesystem::path> loaded;
     for (const auto& candidate : candidates_) {
         std::error_code error;
         if (!std::filesystem::is_regular_file(candidate, error))
             continue;
-        synth_ = FluidSynthEngine::Create(candidate);
-        if (synth_) {
-            soundfont_ = candidate;
+        synth = FluidSynthEngine::Create(candidate);
+        if (synth) {
+            loaded = candidate;
             break;
         }
     }
-    if (liveAudio_)
-        audio_ = AudioOutput::Open(synth_.get());
+    std::unique_ptr<AudioOutput> audio = liveAudio_ ? AudioOutput::Open(synth.get()) : nullptr;
+
+    std::unique_lock<std::mutex> lock(mutex_);
+    synth_ = std::move(synth);
+    audio_ = std::move(audio);
+    soundfont_ = loaded;
+    loaded_ = true;
+    for (const auto& [startMs, tone] : keptTones_) {
+        if (audio_)
+            audio_->play(startMs, tone);
+    }
+    keptTones_.clear();
+    // The kept messages keep their spacing, from now on; those asked while
+    // they play follow them in the same way.
+    const Time readyAt = std::chrono::steady_clock::now();
+    while (!kept_.empty() && !closing_) {
+        Message next = kept_.front();
+        Time due = readyAt + (next.at - *firstKept_);
+        if (changed_.wait_until(lock, due, [this] { return closing_; }))
+            break;
+        kept_.pop_front();
+        if (synth_)
+            synth_->handle(next.status, next.data1, next.data2);
+    }
+    kept_.clear();
+    ready_ = true;
+    lock.unlock();
+    changed_.notify_all();
+}
+
+bool SystemSound::deliver(std::uint8_t status, std::uint8_t data1, std::uint8_t data2) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (!ready_) {
+        Time now = std::chrono::steady_clock::now();
+        if (!firstKept_)
+            firstKept_ = now;
+        kept_.push_back({now, status, data1, data2});
+        return true;
+    }
+    lock.unlock();
+    // Once ready, the synthesizer is only ever used from this thread.
+    return synth_ && synth_->handle(status, data1, data2);
 }
 
 FluidSynthEngine* SystemSound::synthesizer() {
@@ -49,18 +111,24 @@ bool SystemSound::hasAudio() {
 }
 
 void SystemSound::play(std::int64_t startMs, const SpeakerTone& tone) {
-    prepare();
-    if (audio_)
+    prepareInBackground();
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!loaded_)
+        keptTones_.emplace_back(startMs, tone);
+    else if (audio_)
         audio_->play(startMs, tone);
 }
 
 void SystemSound::stop(std::int64_t atMs) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    keptTones_.clear();
     if (audio_)
         audio_->stop(atMs);
 }
 
 bool SystemSound::synthesizerListed() const {
-    return prepared_ ? synth_ != nullptr : soundfont_.has_value();
+    std::lock_guard<std::mutex> lock(mutex_);
+    return loaded_ ? synth_ != nullptr : soundfont_.has_value();
 }
 
 std::vector<MidiDevice> SystemSound::devices() {
@@ -76,19 +144,19 @@ std::vector<MidiDevice> SystemSound::devices() {
 std::string SystemSound::soundfontFile() {
     if (!synthesizerListed())
         return {};
+    std::lock_guard<std::mutex> lock(mutex_);
     return SoundfontFile(*soundfont_).string();
 }
 
 std::unique_ptr<MidiPort> SystemSound::open(int id) {
     if (id == kBuiltInSynthesizerId) {
-        prepare();
-        // A synthesizer nobody can hear (no audio device) is not opened, so
-        // that the player can say there is no sound.
-        if (!synth_ || (liveAudio_ && !audio_))
+        // A soundfont was found; whether it loads is known once it has.
+        if (!synthesizerListed())
             return nullptr;
+        prepareInBackground();
         return std::make_unique<ForwardingPort>(
-            [synth = synth_.get()](std::uint8_t status, std::uint8_t data1, std::uint8_t data2) {
-                return synth->handle(status, data1, data2);
+            [this](std::uint8_t status, std::uint8_t data1, std::uint8_t data2) {
+                return deliver(status, data1, data2);
             });
     }
     return OpenAlsaOutputPort(id);

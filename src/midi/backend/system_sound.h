@@ -3,10 +3,17 @@
 // stream that the synthesizer and the speaker voice play through.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "midi/backend/audio_output.h"
 #include "midi/backend/fluid_synth_engine.h"
@@ -15,17 +22,27 @@
 
 namespace velmo {
 
-// Loading the soundfont and opening the audio stream take a while, so they
-// wait for prepare(), which the program calls once its main window shows, or
-// for the first use that needs them.
+// Loading the soundfont and opening the audio stream take seconds and a
+// hundred megabytes or more, so they wait for the first sound asked for, and
+// then run on a thread of their own: the window never waits for them. What is
+// played meanwhile (the synthesizer's messages, the speaker's notes) is kept
+// and played once the sound is ready, with the time between its messages as
+// it was asked.
 class SystemSound : public MidiBackend, public SpeakerSink {
 public:
     // `soundfontSetting` is the [Settings] value naming a soundfont (may be
     // empty), tried before the standard ones. With `liveAudio` false no audio
     // stream is opened.
     explicit SystemSound(const std::string& soundfontSetting, bool liveAudio = true);
+    // Waits for the loading and for what it still has to play.
+    ~SystemSound() override;
+    SystemSound(const SystemSound&) = delete;
+    SystemSound& operator=(const SystemSound&) = delete;
 
-    // Loads the soundfont and opens the audio stream, the first time only.
+    // Starts loading the soundfont and opening the audio stream on their
+    // thread, the first time only, and returns at once.
+    void prepareInBackground();
+    // The same, waiting until the sound is ready (and has played what was kept).
     void prepare();
 
     // The synthesizer is listed when a soundfont file is found.
@@ -36,7 +53,7 @@ public:
 
     // Null when no soundfont was found or it could not be loaded.
     FluidSynthEngine* synthesizer();
-    // The soundfont loaded, or the one that will be.
+    // The soundfont loaded (after prepare()), or the one that will be.
     const std::optional<std::filesystem::path>& soundfont() const { return soundfont_; }
     // False on a machine without sound: the synthesizer then only renders offline.
     bool hasAudio();
@@ -46,15 +63,33 @@ public:
     void stop(std::int64_t atMs) override;
 
 private:
-    // Listed once a soundfont loads, or before prepare() when one is found.
+    using Time = std::chrono::steady_clock::time_point;
+    struct Message {
+        Time at;
+        std::uint8_t status, data1, data2;
+    };
+    // Listed once a soundfont loads, or before it is loaded when one is found.
     bool synthesizerListed() const;
+    // The loading thread: loads, then plays what was kept meanwhile.
+    void load();
+    // A message for the synthesizer: applied now once the sound is ready, else kept.
+    bool deliver(std::uint8_t status, std::uint8_t data1, std::uint8_t data2);
 
     std::vector<std::filesystem::path> candidates_;
     bool liveAudio_;
-    bool prepared_ = false;
+    mutable std::mutex mutex_;  // guards what follows while the loading thread runs
+    std::condition_variable changed_;
+    bool loading_ = false;  // the loading thread was started
+    bool loaded_ = false;   // the soundfont and the stream were tried
+    bool ready_ = false;    // and what was kept was played
+    bool closing_ = false;
     std::optional<std::filesystem::path> soundfont_;
     std::unique_ptr<FluidSynthEngine> synth_;
     std::unique_ptr<AudioOutput> audio_;
+    std::deque<Message> kept_;
+    std::optional<Time> firstKept_;  // when the first kept message was asked
+    std::vector<std::pair<std::int64_t, SpeakerTone>> keptTones_;
+    std::thread loader_;
 };
 
 }  // namespace velmo

@@ -28,6 +28,7 @@ TuningsDialog::TuningsDialog(PlatformServices& services, SharedState& state, QWi
     Command1 = NewButton("Command1", "Suona", "Accordatore.", {10, 22, 100, 26}, Frame1);
     Text1 = NewText("Text1", "Numero di corde che definiscono l'accordatura.", {10, 54, 100, 22},
                     Frame1);
+    Text1->setReadOnly(true);  // it shows the strings of the entry chosen
     List1 =
         NewList("List1", "Accordatura corrente (da acuto a grave).", {10, 82, 100, 170}, Frame1);
     List1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

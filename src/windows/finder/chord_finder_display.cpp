@@ -5,6 +5,7 @@
 
 #include "core/chord_symbol.h"
 #include "finder/chords/fretboard_map.h"
+#include "finder/chords/playability.h"
 #include "midi/playback.h"
 #include "platform/qt_text.h"
 #include "windows/finder/chord_finder_window.h"
@@ -18,6 +19,18 @@ ChordPicture ChordFinderWindow::pictureOf(const std::string& entry) const {
                      state().instrument, markerStyle(), ChordSuffix, Picture2->measure());
 }
 
+// The difficulty written under the picture's fret number, small.
+PictureShape ChordFinderWindow::PlayabilityShape(const std::string& entry) const {
+    constexpr double kFontSize = 7;
+    PictureShape caption;
+    caption.kind = PictureShape::Kind::Text;
+    caption.x1 = Picture2->widthTwips() * 0.05;
+    caption.y1 = Picture2->heightTwips() * 0.9;
+    caption.text = PlayabilityCaption(entry, state().instrument);
+    caption.fontSize = kFontSize;
+    return caption;
+}
+
 void ChordFinderWindow::drawEntry(const std::string& entry) {
     Label2->setText(ToQt(entry));
     if (IsScaleEntry(entry)) {
@@ -28,6 +41,8 @@ void ChordFinderWindow::drawEntry(const std::string& entry) {
     Text1->hide();
     if (picture.drawn)
         ChordFrets = picture.ChordFrets;
+    if (picture.drawn && (settings.OrdinePerGiocabilita || settings.PosizioniDellaMano))
+        picture.shapes.push_back(PlayabilityShape(entry));
     Picture2->showPicture(picture);
     services().clock.pumpEvents();
     if (playRequested_) {
@@ -52,13 +67,18 @@ void ChordFinderWindow::playPosition(const ChordPicture& picture, bool copy) {
 }
 
 GraphicsChoice ChordFinderWindow::graphicsChoice() const {
-    return {item("TuttoSchermo")->isChecked(), diagramsPerPage_, markerStyle()};
+    return {item("TuttoSchermo")->isChecked(), diagramsPerPage_, markerStyle(), diagramStyle()};
 }
 
 void ChordFinderWindow::applyGraphicsChoice(const GraphicsChoice& choice) {
     item("TuttoSchermo")->setChecked(choice.TuttoSchermo);
     diagramsPerPage_ = choice.PerPage;
     setMarkerStyle(choice.style);
+    item("DisegnaSchema")->setChecked(choice.diagramStyle == DiagramStyle::Chart);
+}
+
+DiagramStyle ChordFinderWindow::diagramStyle() const {
+    return item("DisegnaSchema")->isChecked() ? DiagramStyle::Chart : DiagramStyle::Classic;
 }
 
 void ChordFinderWindow::askDiagramsPerPage() {
@@ -71,7 +91,8 @@ void ChordFinderWindow::askDiagramsPerPage() {
 
 DiagramSource ChordFinderWindow::diagramSource() const {
     return {lists.currentList(),
-            {diagramsPerPage_, settings.FretSpan, settings.NotesPerString, markerStyle()},
+            {diagramsPerPage_, settings.FretSpan, settings.NotesPerString, markerStyle(),
+             diagramStyle()},
             item("TuttoSchermo")->isChecked()};
 }
 

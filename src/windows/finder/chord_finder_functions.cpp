@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include "base/file_io.h"
+#include "finder/chords/search_presets.h"
 #include "finder/connection/connection_dialog.h"
 #include "platform/qt_text.h"
 #include "windows/finder/chord_finder_window.h"
@@ -48,6 +49,33 @@ void ChordFinderWindow::buildPathMenu() {
     QMenu* functions = menu("Funzioni");
     menus_.addItem(functions, "PercorsoMinimo", "PercorsoMinimo");
     menus_.addItem(functions, "FattoreSpostamentoMano", "FattoreSpostamentoMano");
+    menus_.addItem(functions, "FattoreGiocabilita", "FattoreGiocabilità");
+    QMenu* guitarist = menus_.addMenu(functions, "Chitarrista", "Chitarrista");
+    menus_.addItem(guitarist, "PresetChitarrista", "Preset del chitarrista");
+    menus_.addSeparator(guitarist);
+    menus_.addCheck(guitarist, "PosizioniDellaMano", "Posizioni della mano");
+    menus_.addCheck(guitarist, "OrdinePerGiocabilita", "Ordina per giocabilità");
+    menus_.addItem(guitarist, "DifficoltaMassimaAccordi", "Difficoltà massima...");
+}
+
+// The guitarist preset: the search lists the shapes chord books print,
+// easiest first, and the smoothest path weighs their difficulty; the search
+// runs at once on the finder's chord.
+void ChordFinderWindow::ApplyGuitaristChoice() {
+    if (searching())
+        return;
+    ApplyGuitaristPreset(settings);
+    ApplyPathPreset(kGuitaristPreset, path);
+    rememberOrder();
+    showSearchSettings();
+    showFunctionSettings();
+    if (CanStartSearch(FromQt(Text2->text())))
+        StartSearch();
+}
+
+void ChordFinderWindow::rememberOrder() {
+    services().settings.write("Settings", kPlayabilityOrderKey,
+                              settings.OrdinePerGiocabilita ? "1" : "0");
 }
 
 void ChordFinderWindow::connectFunctionMenus() {
@@ -72,6 +100,21 @@ void ChordFinderWindow::connectFunctionMenus() {
         ApplyHandShiftAnswer(path, askValue(HandShiftPrompt(path)));
         showFunctionSettings();
     });
+    on("FattoreGiocabilita", [this] {
+        ApplyPlayabilityFactorAnswer(path, askValue(PlayabilityFactorPrompt(path)));
+        showFunctionSettings();
+    });
+    on("PresetChitarrista", [this] { ApplyGuitaristChoice(); });
+    // The check mark itself is set by the search's check-mark items.
+    on("OrdinePerGiocabilita", [this] { rememberOrder(); });
+    on("DifficoltaMassimaAccordi", [this] {
+        std::optional<std::string> answer =
+            askValue({"Difficolt\xE0 massima delle posizioni della mano", "",
+                      std::to_string(settings.DifficoltaMassima)});
+        if (answer)
+            settings.DifficoltaMassima = std::max(0, SettingValue(*answer));
+        showFunctionSettings();
+    });
 }
 
 void ChordFinderWindow::showFunctionSettings() {
@@ -80,6 +123,8 @@ void ChordFinderWindow::showFunctionSettings() {
     item("TabAccordoColl")->setChecked(connection.TabAccordoColl);
     ShowValue(item("DistanzaMaxNote"), connection.MaxVoiceMove);
     ShowValue(item("FattoreSpostamentoMano"), path.FattoreSpostamentoMano);
+    ShowValue(item("FattoreGiocabilita"), path.FattoreGiocabilita);
+    ShowValue(item("DifficoltaMassimaAccordi"), settings.DifficoltaMassima);
 }
 
 std::optional<std::string> ChordFinderWindow::askValue(const InputPrompt& asked) {
@@ -149,10 +194,13 @@ void ChordFinderWindow::BuildProgressions() {
         showText1();
         SetFontSize(Text1, kProgressionFontSize);
         ProgressionSearch search(state().instrument, lists.currentList(), {text1_, this}, run);
-        search.BeginProgressions();
+        // The text and the counter are cleared only for a progression that will run.
         ProgressionForm form = windows().runProgressionDialog(
             progression.MelodyMapping, settings.StringFilter, state().instrument.lastString);
-        if (form.cancelled || !search.BuildProgressions(form, settings, progression))
+        if (form.cancelled)
+            return;
+        search.BeginProgressions();
+        if (!search.BuildProgressions(form, settings, progression))
             return;
         std::string failed =
             ReplaceFileContents(services().programFolder / kProgressionFile, search.fileText());

@@ -86,12 +86,13 @@ void ChordFinderWindow::buildMenus() {
     m.addItem(archives, "CambiaGruppo", "&CaricaArchivio...");
     m.addMenu(nullptr, "Finestre", "Finestre");
     buildPathMenu();
+    // Added after every earlier control, whose index is its key in the settings file.
+    m.addCheck(menu("CaratteristicheGrafico"), "DisegnaSchema", "DisegnaSchema");
 }
 
 void ChordFinderWindow::buildAccorMenu() {
     MenuTree& m = menus_;
-    // Hidden on the menu bar while the floating toolbar replaces it.
-    QMenu* accor = m.addMenu(nullptr, "Accor", "&DefParametri", false);
+    QMenu* accor = m.addMenu(nullptr, "Accor", "&DefParametri");
     m.addItem(accor, "NumNot", "NumeroNote");
     m.addItem(accor, "NumTasi", "NumeroTasti");
     m.addItem(accor, "numini", "NumeroTastoInizio");
@@ -174,7 +175,7 @@ void ChordFinderWindow::buildFunctionMenus() {
     m.addCheck(drawConnected, "TabAccordoColl", "Tab", true);
     m.addItem(functions, "Progressioni", "Progressioni");
 
-    QMenu* songs = m.addMenu(nullptr, "GestioneMus", "GestioneMus", false);
+    QMenu* songs = m.addMenu(nullptr, "GestioneMus", "GestioneMus");
     m.addItem(songs, "AttivaInterfacciaMus", "AttivaInterfacciaMus");
     QMenu* load = m.addMenu(songs, "CaricaMus", "CaricaMus");
     m.addItem(load, "ElaboraOggettoAttuale", "ElaboraOggettoAttuale");
@@ -215,7 +216,7 @@ void ChordFinderWindow::buildFunctionMenus() {
     m.addSeparator(songs);
     m.addItem(songs, "DescriviNoteAccordo", "DescriviNoteAccordo...");
 
-    QMenu* graphs = m.addMenu(nullptr, "grafici", "Grafici", false);
+    QMenu* graphs = m.addMenu(nullptr, "grafici", "Grafici");
     m.addItem(graphs, "DisegnaGrafici", "&Disegna...");
     m.addSeparator(graphs);
     QMenu* look = m.addMenu(graphs, "CaratteristicheGrafico", "CaratteristicheGrafico");

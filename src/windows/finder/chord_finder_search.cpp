@@ -6,6 +6,7 @@
 
 #include "core/chord_symbol.h"
 #include "finder/chords/chord_options.h"
+#include "finder/chords/playability_order.h"
 #include "finder/chords/stored_chords.h"
 #include "finder/scales/scale_search.h"
 #include "platform/qt_text.h"
@@ -65,9 +66,10 @@ void ChordFinderWindow::runSearch(const std::function<void(ChordSearch&, int)>& 
     mainWindow().showSearchBusy(true);
     int firstKey = mainWindow().selectedKey();
     FinderRun run(services().clock, stopRequested_, [this](double f) { showProgress(f); });
+    PlayabilityOrder order(lists.List1, state().instrument, settings, this);
     ChordSearch engine(
         state().instrument, settings,
-        {lists.List1, text1_, state().logs.analysis, state().logs.tablature, this, ChordSuffix},
+        {lists.List1, text1_, state().logs.analysis, state().logs.tablature, &order, ChordSuffix},
         run);
     ScaleSearch scales(
         state().instrument, settings, scaleSettings,
@@ -112,7 +114,7 @@ void ChordFinderWindow::EditSearchOptions() {
     int lastString = state().instrument.lastString;
     DialogOutcome<ChordOptionsForm> outcome = windows().runChordOptionsDialog(
         OpenChordOptions(settings, formula, lastString), formula, lastString);
-    CloseChordOptions(outcome.fields, settings);
+    CloseChordOptions(outcome.fields, settings, lastString);
     bool cancelled = outcome.cancelled;
     showSearchSettings();
     if (cancelled)

@@ -126,6 +126,8 @@ void ChordFinderWindow::askSongPlayback(int MidiOutput::*value, const char* prom
 }
 
 void ChordFinderWindow::loadSong(Song song, std::string melodyLine) {
+    if (song.cut)
+        services().prompts.message(kMessageSongCut);
     state().melodyLine = std::move(melodyLine);
     state().song = std::move(song);
     melody.NotesExamined = state().song.SongNoteCount();

@@ -148,11 +148,12 @@ bool ChordFinderWindow::load() {
     refreshLists();
     showList(false);
     writeValueCaptions();
+    settings.OrdinePerGiocabilita =
+        services().settings.read("Settings", kPlayabilityOrderKey) == "1";
     showSearchSettings();
     showFunctionSettings();
-    // Without the floating toolbar its menus stand on the menu bar.
-    for (const char* name : {"Accor", "GestioneMus", "grafici"})
-        menu(name)->menuAction()->setVisible(!state().toolbarFlag);
+    // The menus stand on the menu bar with the floating toolbar too: its nine
+    // buttons reach only a few of their commands.
     return rebuilt;
 }
 

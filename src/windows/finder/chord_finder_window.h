@@ -146,6 +146,10 @@ public:
     void ConnectStoredChords();
     void BuildProgressions();
     void PercorsoMinimo();
+    // The Chitarrista menu's preset (chord_finder_functions.cpp).
+    void ApplyGuitaristChoice();
+    // The settings file's key of the order by playability, remembered between runs.
+    static constexpr const char* kPlayabilityOrderKey = "OrdinePerGiocabilita";
 
     // The song commands (chord_finder_songs.cpp).
     void ElaboraOggettoAttuale();
@@ -207,6 +211,7 @@ private:
     void buildPathMenu();
     void connectFunctionMenus();
     void showFunctionSettings();
+    void rememberOrder();
     // An input box; no answer (Cancel, or nothing typed) keeps the value.
     std::optional<std::string> askValue(const InputPrompt& asked);
     // A connection from the selected entries of the current list.
@@ -266,8 +271,10 @@ private:
     void showText1();
     GraphicsChoice graphicsChoice() const;
     void applyGraphicsChoice(const GraphicsChoice& choice);
+    DiagramStyle diagramStyle() const;
     void askDiagramsPerPage();
     ChordPicture pictureOf(const std::string& entry) const;
+    PictureShape PlayabilityShape(const std::string& entry) const;
     void playPosition(const ChordPicture& picture, bool copy);
 
     MainWindowLink& mainWindow() const { return *windows().mainWindow(); }

@@ -201,8 +201,20 @@ void ChordOptionsDialog::connectControls() {
         SetFretCountText(shown, FromQt(text));
         Text4->setText(ToQt(shown.extraSpanText));
     });
-    // The caller cleared the cancel flag before it ran the dialog.
-    connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
+    // The caller cleared the cancel flag before it ran the dialog. A number
+    // outside its range keeps the dialog open.
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        FormRefusal<ChordOptionsForm> refused = RefuseChordOptions(form(), lastString_);
+        if (!refused.field) {
+            hide();
+            return;
+        }
+        for (const FieldBinding& binding : kFields) {
+            if (binding.field == refused.field)
+                refuseField(refused.message, this->*binding.text);
+        }
+    });
+    setDefaultButton(Command1);
     connect(Command2, &QPushButton::clicked, this, [this] {
         ChordOptionsForm shown = form();
         ApplyChordOptionsDefault(shown, lastString_);

@@ -68,6 +68,19 @@ void ChordPictureView::paintEvent(QPaintEvent*) {
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRect(QRectF(QPointF(shape.x1, shape.y1), QPointF(shape.x2, shape.y2)));
                 break;
+            case PictureShape::Kind::FilledBox:
+                painter.fillRect(QRectF(QPointF(shape.x1, shape.y1), QPointF(shape.x2, shape.y2)),
+                                 PaletteColour(shape.colour));
+                break;
+            case PictureShape::Kind::Disc:
+            case PictureShape::Kind::Ring:
+                painter.setBrush(shape.kind == PictureShape::Kind::Disc
+                                     ? QBrush(PaletteColour(shape.colour))
+                                     : QBrush(Qt::NoBrush));
+                painter.drawEllipse(
+                    QRectF(QPointF(shape.x1, shape.y1), QPointF(shape.x2, shape.y2)));
+                painter.setBrush(Qt::NoBrush);
+                break;
             case PictureShape::Kind::Text: {
                 QFont font = PictureFont(shape.fontSize, shape.bold);
                 painter.setFont(font);

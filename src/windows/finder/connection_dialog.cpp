@@ -27,8 +27,13 @@ ConnectionDialog::ConnectionDialog(PlatformServices& services, SharedState& stat
     Text1 = NewText("Text1", "", {170, 122, 48, 24}, this);
     Command1 = NewButton("Command1", "Ok", "", {232, 14, 96, 28}, this);
     Command3 = NewButton("Command3", "Cancel", "", {232, 50, 96, 28}, this);
-    Command1->setDefault(true);
+    setDefaultButton(Command1);
     connect(Command1, &QPushButton::clicked, this, [this, &state] {
+        FormRefusal<ConnectionForm> refused = RefuseNumbers(fields(), ConnectionNumbers());
+        if (refused.field) {
+            refuseField(refused.message, Text1);
+            return;
+        }
         state.dialogCancelled = false;
         hide();
     });

@@ -42,21 +42,23 @@ ProgressionDialog::ProgressionDialog(PlatformServices& services, SharedState& st
     SetTag(Frame2,
            "I=1,IIb=2,II=4,IIIm=8,III=16,IV=32,Vb=64,V=128,V#=256,VI=512,VII=1024,"
            "VII#=2048");
-    Text2 = NewText("Text2", kChordValues, {10, 22, 490, 26}, Frame2);
+    Text2 = NewText("Text2", kChordValues, {10, 22, 356, 26}, Frame2);
+    Label2 = NewLabel("Label2", kChordsExample, "", {374, 22, 130, 26}, Frame2);
     Combo4 = NewCombo("Combo4", {10, 56, 310, 26}, Frame2);
     Combo4->setEditable(true);
     SetTag(Combo4, kMappingTip);
     Text5 = NewText("Text5", kChordValues, {328, 56, 90, 26}, Frame2);
 
     Frame1 = NewFrame("Frame1", "&Note linea base: NotaOttava | Semitoni", {8, 202, 512, 58}, this);
-    Text1 = NewText("Text1", "Linea melodica descritta dalla voce più acuta.", {10, 22, 380, 26},
+    Text1 = NewText("Text1", "Linea melodica descritta dalla voce più acuta.", {10, 22, 246, 26},
                     Frame1);
+    Label3 = NewLabel("Label3", kMelodyExample, "", {264, 22, 128, 26}, Frame1);
     Combo3 = NewCombo("Combo3", {398, 22, 102, 26}, Frame1);
     SetTag(Combo3, kMappingTip);
 
     Command2 = NewButton("Command2", "Ok", "", {308, 268, 100, 30}, this);
     Command5 = NewButton("Command5", "Cancel", "Annulla l'operazione.", {420, 268, 100, 30}, this);
-    Command2->setDefault(true);
+    setDefaultButton(Command2);
     for (QComboBox* entries : {Combo1, Combo4})
         entries->setFont(fixed);
     connectControls();
@@ -75,13 +77,30 @@ void ProgressionDialog::connectControls() {
         SetProgressionChordText(form_, FromQt(text));
         Text5->setText(ToQt(form_.Text5));
     });
-    connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
+    // Ok with a field missing or out of range says what it needs and stays.
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        ProgressionForm shown = form();
+        FormRefusal<ProgressionForm> refused = RefuseProgressionForm(shown, lastString_);
+        if (!refused.field) {
+            hide();
+            return;
+        }
+        const std::pair<std::string ProgressionForm::*, QLineEdit*> fields[] = {
+            {&ProgressionForm::Text1, Text1},
+            {&ProgressionForm::Text2, Text2},
+            {&ProgressionForm::Text3, Text3},
+            {&ProgressionForm::Text4, Text4}};
+        for (const auto& [field, edit] : fields) {
+            if (field == refused.field)
+                refuseField(refused.message, edit);
+        }
+    });
     connect(Command5, &QPushButton::clicked, this, [this] { cancel(); });
 }
 
 std::vector<QObject*> ProgressionDialog::controls() const {
-    return {Frame3, Combo1, Combo2, Label1, Text4,  Text3,    Frame2,  Text2,
-            Combo4, Text5,  Frame1, Text1,  Combo3, Command2, Command5};
+    return {Frame3, Combo1, Combo2, Label1, Text4,    Text3,    Frame2, Text2, Combo4,
+            Text5,  Frame1, Text1,  Combo3, Command2, Command5, Label2, Label3};
 }
 
 bool ProgressionDialog::load() {
@@ -114,6 +133,7 @@ void ProgressionDialog::showForm() {
 }
 
 void ProgressionDialog::prepare(int mapping, const std::string& stringFilter, int lastString) {
+    lastString_ = lastString;
     PrepareProgressionForm(form_, mapping, stringFilter, lastString);
     Combo3->setCurrentIndex(mapping);
     Text3->setText(ToQt(form_.Text3));

@@ -36,6 +36,7 @@ public:
     QGroupBox *Frame1, *Frame2, *Frame3;
     QComboBox *Combo1, *Combo2, *Combo3, *Combo4;
     QLabel* Label1;
+    QLabel *Label2, *Label3;  // how the chords and the melody are written
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5;
     QPushButton *Command2, *Command5;
 
@@ -44,6 +45,7 @@ private:
     void showForm();
 
     ProgressionForm form_;
+    int lastString_ = 5;
 };
 
 }  // namespace velmo

@@ -59,7 +59,7 @@ QRect Row(int x, int row, int width) {
 
 ScaleOptionsDialog::ScaleOptionsDialog(PlatformServices& services, SharedState& state,
                                        QWidget* frame)
-    : ModalDialog(kFormName, services, state, frame) {
+    : ModalDialog(kFormName, services, state, frame), instrument_(state.instrument) {
     setWindowTitle("Scale Options");
     setFixedSize(524, 340);
     Frame1 = NewFrame("Frame1", "Scale", {8, 8, 508, 284}, this);
@@ -159,8 +159,20 @@ void ScaleOptionsDialog::connectControls() {
             [this] { applyPreset(ScaleOptionsPreset::TreNotePerCorda); });
     connect(Command3, &QPushButton::clicked, this,
             [this] { applyPreset(ScaleOptionsPreset::Altre); });
-    // The caller cleared the cancel flag before it ran the dialog.
-    connect(Command4, &QPushButton::clicked, this, &QWidget::hide);
+    // The caller cleared the cancel flag before it ran the dialog. A number
+    // outside its range keeps the dialog open.
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        FormRefusal<ScaleOptionsForm> refused = RefuseScaleOptions(form(), instrument_.lastString);
+        if (!refused.field) {
+            hide();
+            return;
+        }
+        for (const FieldBinding& binding : kFields) {
+            if (binding.field == refused.field)
+                refuseField(refused.message, this->*binding.text);
+        }
+    });
+    setDefaultButton(Command4);
     connect(Command5, &QPushButton::clicked, this, [this] { cancel(); });
 }
 

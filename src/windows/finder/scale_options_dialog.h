@@ -43,6 +43,7 @@ private:
     void applyPreset(ScaleOptionsPreset preset);
 
     ScaleOptionsForm base_;  // the settings the dialog does not show
+    const Instrument& instrument_;
 };
 
 }  // namespace velmo

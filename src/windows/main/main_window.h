@@ -57,7 +57,6 @@ public:
 
     // Window state of the analyses.
     int CurrentTonic = 0;
-    int TuningCount = 0;
     std::string AnalysedTitle;
 
     LogFile& analysisLog() { return state().logs.analysis; }

@@ -33,7 +33,8 @@ void MainWindow::connectCatalogueCommands() {
     });
     on("sald", [this] {
         reportFailure(ExportAds(services().programFolder, ListEntries(List4[0]),
-                                ListEntries(List4[1]), state().tunings.entries, TuningCount));
+                                ListEntries(List4[1]), state().tunings.entries,
+                                int(state().tunings.entries.size())));
     });
     on("EsportaChordPlay",
        [this] { reportFailure(ExportChordPlay(services().programFolder, ListEntries(List4[1]))); });

@@ -21,7 +21,6 @@ void MainWindow::loadCatalogue() {
     std::string refusal = SelectTuning(shared.tunings, 0, shared.instrument);
     if (!refusal.empty())
         reportFailure(refusal);
-    TuningCount = int(shared.tunings.entries.size());
 }
 
 CatalogueList MainWindow::catalogueList(const QListWidget* list) const {
@@ -64,6 +63,8 @@ void MainWindow::ImportMelody() {
         return;
     }
     state().song = ReadMelodyFile(read.bytes);
+    if (state().song.cut)
+        services().prompts.message(kMessageSongCut);
 }
 
 }  // namespace velmo

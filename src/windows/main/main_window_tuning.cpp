@@ -31,8 +31,10 @@ void MainWindow::storeTuning() {
     std::string name = services().prompts.input("Inserisci il nome della nuova accordatura");
     if (name.empty())
         return;  // a cancelled question stores nothing
-    ++TuningCount;
-    addTuningItem(TuningEntry(name, TuningText(state().instrument)));
+    std::string entry = TuningEntry(name, TuningText(state().instrument));
+    addTuningItem(entry);
+    // The tunings list is what the catalogue export writes.
+    state().tunings.entries.push_back(entry);
 }
 
 void MainWindow::askStringCount() {

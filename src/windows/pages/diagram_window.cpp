@@ -1,5 +1,7 @@
 #include "windows/pages/diagram_window.h"
 
+#include "base/number_range.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPainter>
@@ -230,10 +232,12 @@ void DiagramWindow::ZoomCommand() {
                                                   "Definisci", std::to_string(Zoom));
     if (answer.empty())
         return;
-    long zoom = std::lround(RealValue(answer));
-    if (zoom < 1 || zoom > kMaxZoom)
+    NumberRange range{"Zoom", 1, kMaxZoom, false};
+    if (!range.admits(answer)) {
+        services().prompts.message(range.refusal(), MessageButtons::Ok, MessageIcon::Warning);
         return;
-    Zoom = int(zoom);
+    }
+    Zoom = int(std::lround(RealValue(answer)));
     Refresh();
 }
 
@@ -269,9 +273,13 @@ void DiagramWindow::Stampa() {
 void DiagramWindow::ZoomStampa() {
     std::string answer = services().prompts.input("Inserisci il vaolore", "ZOOM",
                                                   FromQt(QString::number(PrintZoom)));
-    double zoom = RealValue(answer);
-    if (zoom > 0)
-        PrintZoom = zoom;
+    if (answer.empty())
+        return;
+    NumberRange range{"Zoom", 1, kMaxZoom, false};
+    if (range.admits(answer))
+        PrintZoom = RealValue(answer);
+    else
+        services().prompts.message(range.refusal(), MessageButtons::Ok, MessageIcon::Warning);
 }
 
 void DiagramWindow::MemorizzaInClipboard() {

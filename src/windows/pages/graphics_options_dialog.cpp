@@ -28,7 +28,7 @@ GraphicsOptionsDialog::GraphicsOptionsDialog(PlatformServices& services, SharedS
                                              QWidget* frame)
     : ModalDialog(kFormName, services, state, frame) {
     setWindowTitle("Graph Options");
-    setFixedSize(300, 276);
+    setFixedSize(300, 304);
     Check1 =
         NewCheck("Check1", "TuttoSchermo", "Disegna a pieno schermo.", {12, 10, 276, 22}, this);
     Label1 = NewLabel("Label1", "AccPerPagina", "Numero di posizioni per pagina.",
@@ -42,10 +42,22 @@ GraphicsOptionsDialog::GraphicsOptionsDialog(PlatformServices& services, SharedS
         SetTag(Option1[i], kOptions[i].tag);
         SetControlIndex(Option1[i], i);
     }
-    Command1 = NewButton("Command1", "Ok", "", {80, 238, 100, 28}, this);
-    Command3 = NewButton("Command3", "Cancel", "", {188, 238, 100, 28}, this);
-    // The caller cleared the cancel flag before it ran the dialog.
-    connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
+    Check2 = NewCheck("Check2", "DisegnaSchema",
+                      "Disegna gli accordi come gli schemi dei canzonieri: pallini con le dita, "
+                      "capotasto e barré.",
+                      {12, 236, 276, 22}, this);
+    Command1 = NewButton("Command1", "Ok", "", {80, 266, 100, 28}, this);
+    Command3 = NewButton("Command3", "Cancel", "", {188, 266, 100, 28}, this);
+    // The caller cleared the cancel flag before it ran the dialog. A count
+    // outside its range keeps the dialog open.
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        FormRefusal<GraphicsOptionsForm> refused = RefuseNumbers(form(), GraphicsOptionsNumbers());
+        if (refused.field)
+            refuseField(refused.message, Text1);
+        else
+            hide();
+    });
+    setDefaultButton(Command1);
     connect(Command3, &QPushButton::clicked, this, [this] { cancel(); });
 }
 
@@ -54,6 +66,7 @@ std::vector<QObject*> GraphicsOptionsDialog::controls() const {
     list.insert(list.end(), Option1.begin(), Option1.end());
     list.push_back(Command1);
     list.push_back(Command3);
+    list.push_back(Check2);
     return list;
 }
 
@@ -64,13 +77,14 @@ bool GraphicsOptionsDialog::load() {
 // The option buttons exclude each other, so one form's button is the only one on.
 void GraphicsOptionsDialog::fill(const GraphicsOptionsForm& form) {
     Check1->setChecked(form.Check1);
+    Check2->setChecked(form.Check2);
     Text1->setText(ToQt(form.Text1));
     for (int i = 0; i < int(Option1.size()); ++i)
         Option1[i]->setChecked(i == form.Option1);
 }
 
 GraphicsOptionsForm GraphicsOptionsDialog::form() const {
-    GraphicsOptionsForm shown{Check1->isChecked(), FromQt(Text1->text()), -1};
+    GraphicsOptionsForm shown{Check1->isChecked(), FromQt(Text1->text()), -1, Check2->isChecked()};
     for (int i = 0; i < int(Option1.size()); ++i) {
         if (Option1[i]->isChecked())
             shown.Option1 = i;

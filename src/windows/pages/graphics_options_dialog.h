@@ -36,6 +36,7 @@ public:
     QGroupBox* Frame1;
     std::array<QRadioButton*, 5> Option1{};  // in the order of kOptionStyles
     QPushButton *Command1, *Command3;
+    QCheckBox* Check2;  // chord diagrams as charts
 };
 
 }  // namespace velmo

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace velmo {
 
@@ -23,9 +24,23 @@ void ModalDialog::closeEvent(QCloseEvent* event) {
     VelmoWindow::closeEvent(event);
 }
 
+void ModalDialog::refuseField(const std::string& message, QWidget* field) {
+    services().prompts.message(message, MessageButtons::Ok, MessageIcon::Warning);
+    if (!field)
+        return;
+    field->setFocus();
+    if (auto* text = qobject_cast<QLineEdit*>(field))
+        text->selectAll();
+}
+
 void ModalDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         cancel();
+        return;
+    }
+    bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && defaultButton_ && defaultButton_->isEnabled()) {
+        defaultButton_->click();
         return;
     }
     VelmoWindow::keyPressEvent(event);

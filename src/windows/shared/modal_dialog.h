@@ -3,6 +3,9 @@
 // runner and reads it back; Cancel and the title-bar close both set the flag.
 #pragma once
 
+#include <QPushButton>
+#include <string>
+
 #include "platform/velmo_window.h"
 #include "windows/shared/shared_state.h"
 
@@ -17,6 +20,11 @@ public:
     bool cancelled() const { return state_.dialogCancelled; }
 
 protected:
+    // Enter (in a text field too) presses this button.
+    void setDefaultButton(QPushButton* button) { defaultButton_ = button; }
+    // Says why a field's text is refused and puts the cursor there, so the
+    // user can mend it; the dialog stays open.
+    void refuseField(const std::string& message, QWidget* field);
     // Cancel: the caller is told to take nothing, and the modal run ends.
     void cancel();
     void closeEvent(QCloseEvent* event) override;
@@ -25,6 +33,7 @@ protected:
 
 private:
     SharedState& state_;
+    QPushButton* defaultButton_ = nullptr;
 };
 
 }  // namespace velmo

@@ -166,6 +166,7 @@ void SongOptionsDialog::connectControls() {
     connect(Command2, &QPushButton::clicked, this, [this] { close(SongOptionsChoice::MusToTab); });
     connect(Command8, &QPushButton::clicked, this, [this] { close(SongOptionsChoice::BestTab); });
     connect(Command5, &QPushButton::clicked, this, [this] { cancel(); });
+    setDefaultButton(Command2);
 }
 
 void SongOptionsDialog::send(int code) {
@@ -174,6 +175,18 @@ void SongOptionsDialog::send(int code) {
 }
 
 void SongOptionsDialog::close(SongOptionsChoice choice) {
+    SongOptionsRefusal refused = RefuseSongOptions(form(), shared_.instrument.lastString);
+    if (refused.field >= 0) {
+        std::size_t field = std::size_t(refused.field);
+        std::string name = FromQt(Label[field]->text());
+        NumberRange range = refused.range;
+        range.name = name;
+        refuseField(refused.stringFilter
+                        ? StringDigits{name}.refusal(shared_.instrument.stringCount())
+                        : range.refusal(),
+                    Text[field]);
+        return;
+    }
     choice_ = choice;
     shared_.dialogCancelled = false;
     hide();

@@ -19,7 +19,7 @@ ToolbarDesign Design() {
          {":/icons/finder_chord_from_frets.svg",
           "Analizza la posizione di un accordo sulla tastiera.", true},
          {":/icons/finder_fretboard_map.svg", "Disegna la posizione delle note sul manico.", true},
-         {":/icons/finder_exercises.svg", "Crea esercizi.", true}}};
+         {":/icons/finder_import_midi.svg", "Importa una traccia MIDI.", true}}};
 }
 
 }  // namespace

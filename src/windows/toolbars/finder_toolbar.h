@@ -1,5 +1,5 @@
 // The finder's floating toolbar: the searches, the tunings, the drawings,
-// the song analysis, the chord windows and the exercises.
+// the song analysis, the chord windows and the MIDI import.
 #pragma once
 
 #include "windows/toolbars/floating_toolbar.h"

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <iostream>
 #include <random>
 #include <thread>
 
@@ -86,7 +88,10 @@ TEST(ChordArchive, SavesKilledAtRandomLeaveAWholeVersion) {
         ASSERT_TRUE(SaveArchive(archive, LargeArchive(name)).ok());
         versions.push_back(ReadBytes(archive));
     }
-    unsigned seed = std::random_device{}();
+    // The moments of the kills come from a seed: VELMO_TEST_SEED replays a failure.
+    const char* given = std::getenv("VELMO_TEST_SEED");
+    unsigned seed = given ? unsigned(std::strtoul(given, nullptr, 10)) : std::random_device{}();
+    std::cout << "seed " << seed << " (VELMO_TEST_SEED=" << seed << " replays it)\n";
     std::mt19937 random(seed);
     for (int round = 0; round < 5; ++round) {
         std::vector<pid_t> savers;

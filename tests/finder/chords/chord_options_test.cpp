@@ -76,7 +76,7 @@ TEST(ChordOptions, CopiedBack) {
     form.maxPressedText = "x";
     form.marks.Rivolti = true;
     SetToneBox(form, 10, true, "043");
-    CloseChordOptions(form, settings);
+    CloseChordOptions(form, settings, 5);
     EXPECT_EQ(settings.StringFilter, "01111111111111");
     EXPECT_EQ(settings.FretSpan, 4);
     EXPECT_EQ(settings.ExtraSpan, 10);

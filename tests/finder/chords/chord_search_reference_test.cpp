@@ -147,6 +147,15 @@ TEST(ChordSearchReference, FretSpansAndExtraction) {
         }
     }
     ExpectSameUnder(cases, {"043", "0434", "07", "0333"});
+    // Every open string a tone of the chord (E minor eleventh): with the
+    // root in the bass, the one window of a hand that covers no fret.
+    ExpectSameUnder({{"FretSpan -1, Apert, the open strings only",
+                      [](SearchSettings& s) {
+                          s.FretSpan = -1;
+                          s.ExtraSpan = 3;
+                          s.Apert = true;
+                      }}},
+                    {"03437"});
 }
 
 TEST(ChordSearchReference, LimitsVoicingsAndMasks) {
@@ -270,6 +279,11 @@ TEST(ChordSearchReference, OtherTunings) {
         SCOPED_TRACE(tuning);
         ExpectSameUnder(cases, {"043", "0434", "07", "0333", "052"}, instrument);
     }
+    // More strings to press than the instrument has: no full position passes.
+    Instrument fourStrings;
+    ASSERT_TRUE(ApplyTuningText(fourStrings, "0E 0A 1D 1G"));
+    ExpectSameUnder({{"five strings at least", [](SearchSettings& s) { s.MinPressedStrings = 5; }}},
+                    {"043", "0434"}, fourStrings);
 }
 
 TEST(ChordSearchReference, RichChords) {

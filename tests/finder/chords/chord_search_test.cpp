@@ -219,7 +219,9 @@ TEST(ChordSearch, AllTwelveKeysFromTheSelectedOne) {
     EXPECT_TRUE(std::any_of(run.list1.begin(), run.list1.end(),
                             [](const std::string& e) { return e.rfind("C#maj ", 0) == 0; }));
     EXPECT_NE(run.text1.find(" G#maj\r\n"), std::string::npos);
-    EXPECT_EQ(run.text1.find("A maj"), std::string::npos) << "Text1 holds the last key's diagrams";
+    std::size_t first = run.text1.find("A maj\r\n"), last = run.text1.find(" G#maj\r\n");
+    EXPECT_NE(first, std::string::npos) << "Text1 holds every key's diagrams";
+    EXPECT_LT(first, last) << "the first key's first";
     EXPECT_EQ(run.analysisLog.lines.front(), "Ricerca delle posizioni di A maj");
 }
 

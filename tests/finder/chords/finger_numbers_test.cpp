@@ -76,9 +76,26 @@ TEST(FingerNumbers, BarreShapesOfEveryRoot) {
     for (int fret = 1; fret <= 12; ++fret) {
         EXPECT_EQ(Fingers(Shifted("0 2 2 1 0 0", fret)), "1 3 4 2 1 1") << "E shape at " << fret;
         EXPECT_EQ(Fingers(Shifted("0 2 2 0 0 0", fret)), "1 3 4 1 1 1") << "E m shape at " << fret;
-        EXPECT_EQ(Fingers(Shifted("X 0 2 2 2 0", fret)), "0 1 2 3 4 1") << "A shape at " << fret;
+        EXPECT_EQ(Fingers(Shifted("X 0 2 2 2 0", fret)), "0 1 3 3 3 1") << "A shape at " << fret;
         EXPECT_EQ(Fingers(Shifted("X 0 2 2 1 0", fret)), "0 1 3 4 2 1") << "A m shape at " << fret;
     }
+}
+
+// Partial barres with one finger, a muted string under the barre, a second
+// barre of the ring finger, and a finger arching over a lower one.
+TEST(FingerNumbers, ShapesChordBooksPrint) {
+    const Case cases[] = {
+        {"0 2 2 0 2 2", "0 1 1 0 2 3"},     // E m6/9: the index across two strings
+        {"1 X 3 2 3 1", "1 0 3 2 4 1"},     // F without its A string
+        {"6 4 X 5 6 4", "3 1 0 2 4 1"},     // the muted D string under the barre
+        {"8 8 10 10 10 8", "1 1 3 3 3 1"},  // F with the fifth in the bass
+        {"7 7 9 8 9 7", "1 1 3 2 4 1"},     // E maj7
+        {"X X 3 2 4 3", "0 0 2 1 4 3"},     // F 9 on four strings
+        {"8 10 8 7 8 10", "2 3 2 1 2 4"},   // the middle finger arches over the index
+        {"11 10 X 12 10 11", "2 1 0 4 1 3"}, {"X X 1 2 X 2", "0 0 1 2 0 3"},  // D# dim
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Fingers(c.frets), c.fingers) << c.frets;
 }
 
 TEST(FingerNumbers, BeyondTheHand) {
@@ -86,6 +103,8 @@ TEST(FingerNumbers, BeyondTheHand) {
         {"1 2 3 4 5 X", "? ? ? ? ? 0"},  // five fingers needed, no barre can help
         {"1 X X X X 6", "? 0 0 0 0 ?"},  // five frets apart
         {"1 X X X X 5", "1 0 0 0 0 4"},  // four frets apart: the widest stretch
+        // An open string under the only barre that could hold the fret-1 notes.
+        {"1 0 3 2 1 1", "? 0 ? ? ? ?"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Fingers(c.frets), c.fingers) << c.frets;

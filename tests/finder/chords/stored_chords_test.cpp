@@ -26,6 +26,19 @@ TEST(StoredChords, ListFromTheClipboard) {
     EXPECT_TRUE(StoredChordList("C  043").empty());
 }
 
+TEST(StoredChords, LinesEndedByLfOrCrAlone) {
+    for (const char* end : {"\n", "\r", "\r\n"}) {
+        std::string clipboard = std::string("C Maj            043") + end + "D m              034" +
+                                end + "__" + end + "E 7              0433" + end;
+        std::vector<StoredChord> chords = StoredChordList(clipboard);
+        ASSERT_EQ(chords.size(), 3u) << int(end[0]);
+        EXPECT_EQ(chords[0].formula, "043");
+        EXPECT_EQ(chords[1].key, 2);
+        EXPECT_EQ(chords[1].formula, "034");
+        EXPECT_EQ(chords[2].formula, "0433");
+    }
+}
+
 TEST(StoredChords, EveryChordIsSearchedIntoOneList) {
     Instrument guitar;
     SearchSettings settings;

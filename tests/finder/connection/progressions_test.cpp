@@ -115,6 +115,25 @@ TEST(Progressions, StepsMoreThanFourFretsApartNeverFollow) {
     EXPECT_NE(search.fileText().find(openTwice), std::string::npos);
 }
 
+TEST(Progressions, TheHandJumpIsMeasuredOnTheFrettedStringsOnly) {
+    // The averages of the frets above 0: open C 2, "E" 6.5, "F" 5.75; counting
+    // the open strings they would be 1.2, 2.17 and 5.75.
+    const std::string highWithOpens = "E              [0 7 6 0 0 0]";
+    const std::string fretted = "F              [X X 7 5 6 5]";
+    struct Case {
+        std::string first, second, melody, chords;
+        int found;
+    } cases[] = {
+        {highWithOpens, kOpenC, "E0,C1", "E,C", 0},  // 4.5 frets apart
+        {kOpenC, fretted, "C1,C2", "C,F", 1},        // 3.75 frets apart
+    };
+    for (const Case& c : cases) {
+        ProgressionRun run;
+        EXPECT_EQ(run.run({c.first, c.second}, c.melody, c.chords).progressionCount(), c.found)
+            << c.first << " then " << c.second;
+    }
+}
+
 TEST(Progressions, TheScaleAndTheStringFilter) {
     ProgressionRun run;
     run.form.scale.ProgressionScaleMask = (1 << 0) | (1 << 2) | (1 << 4) | (1 << 7) | (1 << 9);

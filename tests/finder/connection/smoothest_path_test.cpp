@@ -7,6 +7,7 @@
 
 #include "core/notes.h"
 #include "finder/chords/chord_positions.h"
+#include "finder/chords/search_presets.h"
 #include "finder/connection/path_chords.h"
 
 namespace velmo::testing {
@@ -160,6 +161,42 @@ TEST(SmoothestPath, AChordThatCannotBeReadOrPlayedIsNamed) {
     EXPECT_TRUE(triad.text().find('[') == std::string::npos);
     EXPECT_EQ(PercorsoMinimo(" \r\n", guitar, search, PathSettings{}, run).message,
               "Nessun accordo nella progressione");
+}
+
+}  // namespace
+}  // namespace velmo::testing
+
+namespace velmo::testing {
+namespace {
+
+// With the guitarist preset the path weighs what each position costs the hand.
+TEST(SmoothestPath, TheGuitaristPresetPlaysWhatGuitaristsPlay) {
+    Instrument guitar;
+    SearchSettings search;
+    ApplyGuitaristPreset(search);
+    PathSettings path;
+    ApplyPathPreset(kGuitaristPreset, path);
+    struct Case {
+        const char* progression;
+        std::vector<std::string> shapes;
+    } cases[] = {
+        {"C Am F G7", {"[X 3 2 0 1 0]", "[X 0 2 2 1 0]", "[1 3 3 2 1 1]", "[3 2 0 0 0 1]"}},
+        {"Cmaj7 Am7 Dm7 G7", {"[X 3 2 0 0 0]", "[X 0 2 0 1 0]", "[X X 0 2 1 1]", "[3 2 0 0 0 1]"}},
+    };
+    for (const Case& c : cases) {
+        UnboundedRun run;
+        PathReport report = PercorsoMinimo(c.progression, guitar, search, path, run);
+        ASSERT_EQ(report.lines.size(), c.shapes.size()) << c.progression << report.message;
+        for (std::size_t i = 0; i < c.shapes.size(); ++i)
+            EXPECT_NE(report.lines[i].find(c.shapes[i]), std::string::npos) << report.lines[i];
+    }
+}
+
+TEST(SmoothestPath, ASlashBassThatIsNoNoteIsNamed) {
+    Instrument guitar;
+    UnboundedRun run;
+    PathReport report = PercorsoMinimo("C G/H", guitar, SearchSettings{}, PathSettings{}, run);
+    EXPECT_EQ(report.message, "Basso non riconosciuto in G/H: H non \xE8 una nota");
 }
 
 }  // namespace

@@ -54,15 +54,19 @@ TEST(DiagramPage, PagesOfChordDiagrams) {
         int items, page, perPage;
         int first, count, cols, rows, pageCount;
     };
-    const Case cases[] = {
-        {420, 0, 417, 0, 418, 20, 24, 2},  // a page before the last shows PerPage + 1
-        {420, 1, 417, 417, 3, 20, 24, 2},  // the last page keeps the grid of a full one
-        {10, 0, 417, 0, 10, 3, 6, 1},
-        {2, 0, 417, 0, 2, 2, 4, 1},  // one column in use, never none
-        {1, 0, 417, 0, 1, 2, 4, 1},  // a single position is drawn
-        {0, 0, 417, 0, 0, 0, 0, 1},
-        {5, 1, 0, 1, 2, 2, 4, 5},  // no count per page is taken as one
-    };
+    const Case cases[] =
+        {
+            {420, 0, 417, 0, 417, 20, 24, 2},  // a page before the last shows PerPage entries
+            {420, 1, 417, 417, 3, 20, 24, 2},  // the last page keeps the grid of a full one
+            {26, 0, 12, 0, 12, 4, 6, 3},
+            {26, 1, 12, 12, 12, 4, 6, 3},
+            {26, 2, 12, 24, 2, 4, 6, 3},
+            {10, 0, 417, 0, 10, 3, 6, 1},
+            {2, 0, 417, 0, 2, 2, 4, 1},  // one column in use, never none
+            {1, 0, 417, 0, 1, 2, 4, 1},  // a single position is drawn
+            {0, 0, 417, 0, 0, 0, 0, 1},
+            {5, 1, 0, 1, 1, 2, 4, 5},  // no count per page is taken as one
+        };
     for (const Case& c : cases) {
         PageLayout layout = LayOutChordPage(c.items, c.page, c.perPage, kPageW, kPageH);
         EXPECT_EQ(layout.first, c.first) << c.items << " items, page " << c.page;

@@ -109,6 +109,25 @@ TEST(ScaleSearch, FilteredStringGetsEmptyCellsAndALoneColon) {
         EXPECT_NE(note.string, 3);
 }
 
+TEST(ScaleSearch, ANoteEqualToTheLastIsTakenOnlyWithRipet) {
+    // The B string's fret 8 sounds the G of the G string's fret 12, the last
+    // note taken; with the order of the tones left free, only ripet takes it.
+    struct Case {
+        bool ripet;
+        const char* entry;
+    } cases[] = {
+        {false, "C              081012:081012:091012:091012:1012:081012:"},
+        {true, "C              081012:081012:091012:091012:081012:081012:"},
+    };
+    for (const Case& c : cases) {
+        ScaleRun run;
+        run.scale.TutteLeNote = false;
+        run.scale.ripet = c.ripet;
+        run.start("C ", kMajor, 0);
+        EXPECT_EQ(run.list1, (PositionList{c.entry})) << "ripet " << c.ripet;
+    }
+}
+
 TEST(ScaleSearch, BackShiftMovesTheHigherWindowsBackAndTheHeaderFollows) {
     ScaleRun run;
     run.scale.BackShift = 1;
@@ -265,7 +284,13 @@ TEST(ScaleSearch, AllKeysKeepList1AndTheLastKeysNotes) {
     EXPECT_EQ(run.notes, NotesOf(run.list1[12], run.guitar)) << "the last key searched";
     EXPECT_EQ(std::count(run.melody.begin(), run.melody.end(), '\\'), 2 * 12);
     EXPECT_EQ(ReadWholeFile(folder / "temp.mus").bytes, run.melody + "\r\n");
-    EXPECT_EQ(run.text1.substr(0, 10), "C#Ionico\r\n") << "Text1 holds the last key's diagrams";
+    // Text1 holds every key's diagrams, in the order of the keys.
+    std::size_t last = 0;
+    for (int k = 0; k < 12; ++k) {
+        std::size_t at = run.text1.find(NoteName((2 + k) % 12) + "Ionico\r\n", last);
+        ASSERT_NE(at, std::string::npos) << "key " << (2 + k) % 12;
+        last = at + 1;
+    }
 }
 
 TEST(ScaleSearch, StoredListRunKeepsList1) {

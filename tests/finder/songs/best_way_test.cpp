@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
 #include <random>
+#include <set>
+#include <tuple>
 
 #include "finder/songs/note_placement.h"
 #include "mapping_run.h"
@@ -135,6 +139,46 @@ TEST(MapMelodyBest, NeverWorseThanTheSearchThatPrunes) {
     }
 }
 
+// The states a melody of single notes leaves after each note, each counted
+// once: the hand window and the string, which the next note's test reads;
+// after the last note, one state that ends every way.
+std::vector<std::int64_t> StatesPerNote(const MappingRun& run, const Song& song) {
+    PlacementRules rules(run.guitar, run.settings, run.StringFilter);
+    ExaminedNotes notes = ExaminedRange(song, run.settings);
+    using Key = std::tuple<int, int, int>;
+    std::set<Key> layer{{30, 0, run.guitar.lastString + 1}};
+    std::vector<std::int64_t> counts;
+    for (int k = notes.first; k <= notes.last; ++k) {
+        int value = song.SongNotes[std::size_t(k)];
+        NoteToPlace note{k, MappedPitch(value, run.settings), IsJoined(value), k == notes.first};
+        std::set<Key> next;
+        for (auto [low, high, string] : layer) {
+            BeforeNote before{{low, high}, string, 0, {}};
+            for (int s = 0; s <= run.guitar.lastString; ++s) {
+                if (auto placed = rules.place(note, before, s))
+                    next.insert({placed->after.window.low, placed->after.window.high, s});
+            }
+        }
+        layer = std::move(next);
+        counts.push_back(k < notes.last ? std::int64_t(layer.size()) : !layer.empty());
+    }
+    return counts;
+}
+
+TEST(MapMelodyBest, KeepsOneEntryPerStateWhileItsTableGrows) {
+    // A scale over an octave and a half with the hand covering eight frets:
+    // the states of one note outgrow the table (64 slots, then 128) while
+    // the earlier ones are in it.
+    MappingRun run;
+    run.settings.PositionFrets = 8;
+    Song song = run.load("c 204d 204e 204f 204g 204a 204b 204c 304d 304e 304f 304g 304");
+    std::vector<std::int64_t> states = StatesPerNote(run, song);
+    ASSERT_GT(*std::max_element(states.begin(), states.end()), 64);
+    BestWayOutcome best = run.best(song);
+    ASSERT_TRUE(best.way);
+    EXPECT_EQ(best.statesKept, std::accumulate(states.begin(), states.end(), std::int64_t(0)));
+}
+
 TEST(MapMelodyBest, FindsTheWayThePruningCuts) {
     // The cheapest way pays 2 for its second note and nothing after it; by
     // the time the search that prunes tries that start, its best average is
@@ -160,6 +204,18 @@ TEST(MapMelodyBest, WritesOneBlock) {
     EXPECT_EQ(run.record.text1, block);
     EXPECT_EQ(best.label1, "1-00.00000");
     EXPECT_EQ(run.record.labels.back(), best.label1);
+}
+
+TEST(MapMelodyBest, TheTranspositionRaisesTheMelody) {
+    // E F G two semitones up: F# G A, two frets higher on the top string.
+    MappingRun run;
+    run.settings.MelodyTransposition = 2;
+    BestWayOutcome best = run.best(run.load("e 204f 204g 204"));
+    ASSERT_TRUE(best.way);
+    std::vector<std::pair<int, int>> frets;
+    for (const PlacedNote& note : best.way->notes)
+        frets.push_back({note.string, note.fret});
+    EXPECT_EQ(frets, (std::vector<std::pair<int, int>>{{0, 2}, {0, 3}, {0, 5}}));
 }
 
 TEST(MapMelodyBest, NoWayOutOfReachAndStop) {

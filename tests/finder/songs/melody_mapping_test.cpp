@@ -267,6 +267,7 @@ TEST(SolutionCaption, TheLabelsFormat) {
     EXPECT_EQ(SolutionCaption(3, 0.25), "3-00.25000");
     EXPECT_EQ(SolutionCaption(0, 100), "0-100.00000");
     EXPECT_EQ(SolutionCaption(12, 1.0 / 3), "12-00.33333");
+    EXPECT_EQ(SolutionCaption(2, 2.0 / 3), "2-00.66667") << "rounded, not cut";
     EXPECT_EQ(SolutionCaption(1, 12.5), "1-12.50000");
 }
 

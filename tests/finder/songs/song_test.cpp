@@ -40,6 +40,23 @@ TEST(ParseSong, StopsAtTheThousandthNote) {
     EXPECT_EQ(NoteListEntries(song).back(), "c 204 999");
 }
 
+TEST(ParseSong, ASongCutAtTheLimitSaysSo) {
+    struct Case {
+        std::string text;
+        bool cut;
+    };
+    for (const Case& c : std::vector<Case>{
+             {Repeat("c 204", 1000), false},
+             {Repeat("c 204", 1000) + "\\ 000p 004* 000", false},  // no note after the 1000th
+             {Repeat("c 204", 1000) + "p 004d 204", true},
+             {Repeat("ca204", 1001), true},
+         }) {
+        EXPECT_EQ(ParseSong(c.text).cut, c.cut) << c.text.size();
+        EXPECT_EQ(ReadMelodyFile(c.text).cut, c.cut) << c.text.size();
+        EXPECT_EQ(LoadSongFile(c.text).song.cut, c.cut) << c.text.size();
+    }
+}
+
 TEST(ReadMelodyFile, TheMelodyLineOfAScale) {
     ObjectNotes major = DeriveNotes("0221222", 0, 0);
     Song song = ReadMelodyFile(major.melodyLine + "\r\n");

@@ -50,6 +50,33 @@ TEST(WayScore, NotesRestsAndMeasures) {
     EXPECT_EQ(score.measures[2].notes.size(), 1u);
 }
 
+TEST(WayScore, EveryDurationCodeGetsItsNoteValue) {
+    struct Case {
+        const char* code;
+        const char* type;  // empty: no note value fits
+        int duration;      // in divisions of 96 a quarter
+        bool triplet;
+    };
+    const std::vector<Case> cases{
+        {"01", "half", 192, false},  {"02", "quarter", 96, false}, {"04", "eighth", 48, false},
+        {"08", "16th", 24, false},   {"16", "32nd", 12, false},    {"32", "64th", 6, false},
+        {"03", "quarter", 64, true}, {"12", "16th", 16, true},     {"05", "", 38, false},
+        {"07", "", 27, false},
+    };
+    std::string song;
+    for (const Case& c : cases)
+        song += std::string("e 2") + c.code;
+    MappingRun run;
+    TabScore score = ScoreOf(song, run);
+    const std::vector<ScoreNote>& notes = score.measures.at(0).notes;
+    ASSERT_EQ(notes.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(notes[i].type, cases[i].type) << cases[i].code;
+        EXPECT_EQ(notes[i].duration, cases[i].duration) << cases[i].code;
+        EXPECT_EQ(notes[i].triplet, cases[i].triplet) << cases[i].code;
+    }
+}
+
 TEST(WayScore, TripletsAreBracketedInThrees) {
     MappingRun run;
     TabScore score = ScoreOf("e 206f 206g 206a 206b 206e 204", run);

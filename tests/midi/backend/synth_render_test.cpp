@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 #include "../wav_reading.h"
@@ -87,6 +88,29 @@ TEST(SystemSound, TheSoundfontNamedInTheSettingsComesFirstAndIsToldByItsFile) {
     EXPECT_EQ(sound.soundfontFile(), (folder / "chosen.sf2").string());
     ASSERT_NE(sound.synthesizer(), nullptr);
     EXPECT_EQ(sound.soundfontFile(), (folder / "chosen.sf2").string());  // once loaded too
+}
+
+// Opening the synthesizer starts loading its soundfont and returns at once;
+// the notes asked meanwhile sound once it is loaded, in the order asked.
+TEST(SystemSound, NotesAskedBeforeTheSoundfontLoadsSoundOnceItHas) {
+    const std::filesystem::path small = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+    if (!std::filesystem::exists(small))
+        GTEST_SKIP() << small << " is not installed";
+    SystemSound sound(small.string(), false);
+    std::unique_ptr<MidiPort> port = sound.open(kBuiltInSynthesizerId);
+    ASSERT_NE(port, nullptr);
+    EXPECT_TRUE(port->send(0xC0, 79, 0));
+    EXPECT_TRUE(port->send(0x90, 72, 110));
+    ASSERT_NE(sound.synthesizer(), nullptr);  // waits for the loading
+    std::vector<std::int16_t> samples;
+    sound.synthesizer()->render(samples, 22050);
+    long loudest = 0;
+    for (std::int16_t sample : samples)
+        loudest = std::max(loudest, long(std::abs(sample)));
+    EXPECT_GT(loudest, 1000) << "the note kept while loading did not sound";
+
+    // Once loaded, a message goes straight to the synthesizer.
+    EXPECT_TRUE(port->send(0x80, 72, 0));
 }
 
 }  // namespace

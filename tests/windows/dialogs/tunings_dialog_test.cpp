@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include "base/file_io.h"
 #include "finder_fixture.h"
 #include "windows/dialogs/tunings_dialog.h"
 #include "windows/main/fretboard_text_window.h"
@@ -102,6 +103,32 @@ TEST_F(TuningsWindowTest, StoringOverwritingRemovingAndTheNumberOfStrings) {
         EXPECT_EQ(shown(window.List2).size(), 17u) << "the list keeps its changes";
         EXPECT_EQ(window.List1->count(), 7);
     });
+}
+
+// Every tuning added is in the export, after every tuning read and before
+// the spare line, and the count says how many there are.
+TEST_F(TuningsWindowTest, AddedTuningsAreAllExported) {
+    inTuningsWindow([this](TuningsDialog& window) {
+        for (const char* name : {"Prima", "Seconda", "Terza"}) {
+            prompts.type(name);
+            window.item("Aggiungi")->trigger();
+        }
+    });
+    mainWindow->item("sald")->trigger();
+    std::vector<std::string> lines = SplitLines(ReadBytes(folder / "guitar.ads"));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[2], " 20 ");
+    std::vector<std::string> tunings(lines.end() - 21, lines.end());
+    EXPECT_EQ(tunings.back(), "") << "the spare line";
+    for (const char* name : {"Prima", "Seconda", "Terza"}) {
+        EXPECT_EQ(std::ranges::count_if(tunings,
+                                        [&](const std::string& line) {
+                                            return line.starts_with(std::string(name) + "\t");
+                                        }),
+                  1)
+            << name;
+    }
+    EXPECT_EQ(tunings[19].substr(0, 8), "Ukulele\t") << "the last tuning read stays";
 }
 
 TEST_F(TuningsWindowTest, PlaysTheTuning) {

@@ -190,6 +190,7 @@ TEST_F(FinderFunctionsTest, ProgressioniWritesTheSequencesAndTheirFile) {
 
     // The dialog keeps its fields; Cancel writes nothing.
     std::filesystem::remove(folder / "TabProgr.txt");
+    std::string shownBefore = text1();
     modal.then([](QWidget& window) {
         auto& dialog = dynamic_cast<ProgressionDialog&>(window);
         EXPECT_EQ(dialog.Text1->text(), "E2,0,-2,-3");
@@ -198,7 +199,32 @@ TEST_F(FinderFunctionsTest, ProgressioniWritesTheSequencesAndTheirFile) {
     });
     f->item("Progressioni")->trigger();
     EXPECT_FALSE(std::filesystem::exists(folder / "TabProgr.txt"));
-    EXPECT_EQ(text1(), "");
+    EXPECT_EQ(text1(), shownBefore) << "Cancel leaves the finder's text as it was";
+}
+
+TEST_F(FinderFunctionsTest, AnEmptyProgressionSaysWhatIsMissingAndKeepsTheText) {
+    ChordFinderWindow* f = finder();
+    f->lists.List1 = kProgressionPositions;
+    std::string shownBefore = text1();
+    std::vector<std::string> refusals;
+    modal.then([&](QWidget& window) {
+        auto& dialog = dynamic_cast<ProgressionDialog&>(window);
+        EXPECT_EQ(dialog.Label2->text(), "es. C(145),A(137)") << "the format beside the field";
+        EXPECT_EQ(dialog.Label3->text(), "es. E2,E2,F2,F2");
+        dialog.Command2->click();
+        dialog.Text2->setText("C(145),A(137)");
+        dialog.Command2->click();
+        refusals = prompts.messages();
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays for the missing fields";
+        dialog.Command5->click();
+    });
+    f->item("Progressioni")->trigger();
+    EXPECT_EQ(refusals, (std::vector<std::string>{
+                            "Mancano gli accordi della progressione (es. C(145),A(137)).",
+                            "Manca la linea melodica della voce pi\xF9 acuta "
+                            "(es. E2,E2,F2,F2)."}));
+    EXPECT_EQ(text1(), shownBefore) << "nothing wiped";
+    EXPECT_FALSE(std::filesystem::exists(folder / "TabProgr.txt"));
 }
 
 TEST_F(FinderFunctionsTest, TheProgressionDialogShowsTheChordValue) {

@@ -5,9 +5,13 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 
 #include "../../midi/midi_bytes.h"
 #include "finder_fixture.h"
+#include "midi/track_import.h"
 #include "windows/songs/midi_import_dialog.h"
 #include "windows/songs/song_options_dialog.h"
 
@@ -173,16 +177,21 @@ TEST_F(FinderSongsTest, TheOptionsDialogCancelled) {
 TEST_F(FinderSongsTest, TheOptionsDialogRunsTheMapping) {
     workbench->state().melodyLine = "e 204f 204g 204";
     finder()->item("ElaboraOggettoAttuale")->trigger();
-    withOptions([](SongOptionsDialog& dialog) {
+    withOptions([this](SongOptionsDialog& dialog) {
         dialog.Text[0]->setText("2");
         dialog.Text[5]->setText("0");  // refused: the hand covers at least one fret
         dialog.Text[12]->setText("011");
         dialog.Check4->setChecked(true);
         dialog.Command2->click();
+        EXPECT_EQ(prompts.messages(),
+                  std::vector<std::string>{"NumTastiPerPos.: un numero intero da 1 a 12."});
+        EXPECT_FALSE(dialog.isHidden()) << "the dialog stays for the field to be mended";
+        dialog.Text[5]->setText("6");
+        dialog.Command2->click();
     });
     ChordFinderWindow* f = finder();
     EXPECT_DOUBLE_EQ(f->melody.MaxDifficulty, 2);
-    EXPECT_EQ(f->melody.PositionFrets, 5);
+    EXPECT_EQ(f->melody.PositionFrets, 6);
     EXPECT_TRUE(f->melody.Aperte);
     EXPECT_TRUE(f->item("Aperte")->isChecked());
     EXPECT_EQ(f->settings.StringFilter, "01111111111111");
@@ -255,6 +264,19 @@ TEST_F(FinderSongsTest, TheSongEditor) {
               (std::vector<std::string>{"L'editor dei file mus non \xE8 stato trovato!"}));
 }
 
+TEST_F(FinderSongsTest, ASongLongerThanTheNotesReadSaysItWasCut) {
+    std::string notes;
+    for (int i = 0; i < 1001; ++i)
+        notes += i % 2 ? "e 204" : "f 204";
+    prompts.pickFile(writeFile("lunga.mus", notes).string());
+    finder()->item("OpenMus")->trigger();
+    EXPECT_EQ(song().SongNoteCount(), 1000);
+    EXPECT_EQ(prompts.messages(), std::vector<std::string>{kMessageSongCut});
+    prompts.pickFile(writeFile("breve.mus", "e 204f 204").string());
+    finder()->item("OpenMus")->trigger();
+    EXPECT_EQ(prompts.messages().size(), 1u) << "a song read whole says nothing";
+}
+
 TEST_F(FinderSongsTest, MenuItemsAskForTheSettings) {
     prompts.type("0.25");
     finder()->item("DifficoltaMassimaMus")->trigger();
@@ -270,19 +292,40 @@ TEST_F(FinderSongsTest, MenuItemsAskForTheSettings) {
     EXPECT_FALSE(finder()->melody.SalvaSuFileMus);
 }
 
-TEST_F(FinderSongsTest, Exports) {
-    finder()->item("EsportaMusicXml")->trigger();
+// With the delivered settings (the floating toolbars on) the user reaches
+// the exports on the frame's menu bar while the finder is active.
+TEST_F(FinderSongsTest, ExportsFromTheMenuBar) {
+    ASSERT_TRUE(workbench->state().toolbarFlag);
+    QMdiArea* area = workbench->frameWindow()->mdiArea();
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(mainWindow->parentWidget()));
+    finder()->restore();
+    area->setActiveSubWindow(finderChild());
+    ASSERT_EQ(area->activeSubWindow(), finderChild());
+    auto click = [this](const char* menu, const char* command) {
+        QAction* shown = finder()->menu(menu)->menuAction();
+        QList<QAction*> bar = workbench->frameWindow()->menuBar()->actions();
+        EXPECT_TRUE(bar.contains(shown)) << menu;
+        EXPECT_TRUE(shown->isVisible() && shown->isEnabled()) << menu;
+        QAction* item = finder()->item(command);
+        EXPECT_TRUE(finder()->menu(menu)->actions().contains(item) && item->isVisible() &&
+                    item->isEnabled())
+            << command;
+        item->trigger();
+    };
+    click("GestioneMus", "EsportaMusicXml");
     EXPECT_EQ(prompts.messages().size(), 1u) << "nothing mapped yet";
     workbench->state().melodyLine = "e 204f 204g 204";
     finder()->item("ElaboraOggettoAttuale")->trigger();
-    finder()->item("Mus2Tab")->trigger();
+    click("GestioneMus", "Mus2Tab");
     prompts.pickFile((folder / "tab.musicxml").string());
-    finder()->item("EsportaMusicXml")->trigger();
+    click("GestioneMus", "EsportaMusicXml");
     std::string xml = ReadBytes(folder / "tab.musicxml");
     EXPECT_NE(xml.find("<fret>3</fret>"), std::string::npos);
+    EXPECT_NE(xml.find("<beat-type>4</beat-type>"), std::string::npos);
     prompts.pickFile((folder / "song.mid").string());
-    finder()->item("EsportaMidiMus")->trigger();
-    EXPECT_EQ(ReadBytes(folder / "song.mid").substr(0, 4), "MThd");
+    click("GestioneMus", "EsportaMidiMus");
+    ImportResult back = ImportTrack(folder / "song.mid", 2);
+    EXPECT_EQ(back.songText, "e 204f 204g 204");
     EXPECT_EQ(prompts.messages().size(), 1u);
 }
 

@@ -71,6 +71,7 @@ TEST_F(FinderWindowTest, OptionsConfirmedWithOkListAndDrawTheMajorSevenths) {
     EXPECT_EQ(f->Command3->text(), "100%");
     EXPECT_EQ(f->Command3->width(), 1815 / 15);
     EXPECT_TRUE(FromQt(f->testo->text()).starts_with(std::to_string(found.size()) + "/"));
+    EXPECT_EQ(f->Label1->text(), f->testo->text()) << "the counters as the search left them";
     EXPECT_EQ(f->NumElementiInLista->text(), QString::number(found.size()));
     std::string heading = text1().substr(0, text1().find('\n'));
     EXPECT_EQ(heading.substr(heading.find(' ')),
@@ -247,9 +248,6 @@ TEST_F(FinderWindowTest, MenuItemsCarryTheSearchSettings) {
     EXPECT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].text,
               "Inserisci il numero massimo di corde da premere per ciascun accordo");
-    // The delivered settings say "Yes" to the floating toolbar, which replaces these.
-    for (const char* replaced : {"Accor", "GestioneMus", "grafici"})
-        EXPECT_FALSE(f->menu(replaced)->menuAction()->isVisible()) << replaced;
     EXPECT_FALSE(f->menu("AzioniSugliArchivi")->menuAction()->isVisible());
 }
 

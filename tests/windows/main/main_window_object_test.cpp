@@ -90,6 +90,10 @@ TEST_F(CurrentObjectTest, TuningMenuStoresAndChoosesTunings) {
     QMenu* others = mainWindow->menu("AltreAccordature");
     QAction* stored = others->actions().back();
     EXPECT_EQ(stored->text(), "Mia\t0E 0A 1D 1G 1B 2E ");
+    mainWindow->item("sald")->trigger();
+    EXPECT_NE(ReadBytes(folder / "guitar.ads").find("\r\nMia\t0E 0A 1D 1G 1B 2E \r\n\r\n"),
+              std::string::npos)
+        << "a stored tuning is exported too, before the spare line";
     prompts.type("4");
     mainWindow->item("NumeroCorde")->trigger();
     EXPECT_EQ(instrument.lastString, 3);

@@ -86,6 +86,25 @@ TEST_F(DiagramWindowTest, TheDialogMirrorsTheMenuAndOkCopiesItBack) {
     EXPECT_EQ(checkedStyles(), std::vector<std::string>{"DisegnaDiteggiatura"}) << "OK keeps it";
 }
 
+TEST_F(DiagramWindowTest, TheChartStyleIsChosenInTheDialogAndDrawnInBlack) {
+    searchCMajorSeventh();
+    drawDiagrams(
+        [](GraphicsOptionsDialog& dialog) {
+            EXPECT_FALSE(dialog.Check2->isChecked()) << "the classic style by default";
+            dialog.Check2->setChecked(true);
+        },
+        [](DiagramWindow& window) {
+            const QImage& page = window.Picture1->image();
+            EXPECT_EQ(Pixels(page, true), 0) << "no light red strings";
+            EXPECT_GT(Pixels(page, false), 2000) << "black strings, nuts and dots";
+        });
+    EXPECT_TRUE(finder()->item("DisegnaSchema")->isChecked());
+    EXPECT_EQ(finder()->diagramSource().settings.diagramStyle, DiagramStyle::Chart);
+    EXPECT_EQ(checkedStyles(), std::vector<std::string>{"DisegnaGradi"}) << "labels kept";
+    finder()->item("DisegnaSchema")->trigger();
+    EXPECT_EQ(finder()->diagramSource().settings.diagramStyle, DiagramStyle::Classic);
+}
+
 TEST_F(DiagramWindowTest, CancelKeepsTheMenuAndDrawsNothing) {
     searchCMajorSeventh();
     modal.then([](QWidget& window) {
@@ -111,7 +130,8 @@ TEST_F(DiagramWindowTest, TheRightButtonOnThePictureTakesTheDialogEvenCancelled)
     QTest::mouseClick(finder()->Picture2, Qt::RightButton);
     EXPECT_TRUE(modal.scriptUsedUp());
     EXPECT_EQ(checkedStyles(), std::vector<std::string>{"DisegnaNote"});
-    EXPECT_EQ(finder()->diagramSource().settings.PerPage, 0) << "not a number";
+    EXPECT_EQ(finder()->diagramSource().settings.PerPage, 1)
+        << "not a number: a page holds at least one position";
     EXPECT_FALSE(workbench->state().drawAll);
 }
 
@@ -128,7 +148,7 @@ TEST_F(DiagramWindowTest, APageOfDiagramsPagesAndZoom) {
                      EXPECT_GT(Pixels(page, true), 500) << "strings in light red";
                      EXPECT_GT(Pixels(page, false), 500) << "frets and labels in black";
                      EXPECT_EQ(window.PageCount, (found - 1) / 10 + 1);
-                     EXPECT_EQ(window.layout().count, 11) << "a page before the last";
+                     EXPECT_EQ(window.layout().count, 10) << "a page before the last holds PerPage";
                      EXPECT_TRUE(window.menu("file")->isEnabled());
 
                      for (int page = 1; page <= window.PageCount; ++page) {
@@ -203,7 +223,9 @@ TEST_F(DiagramWindowTest, PrintingWithNoPrinterWritesAPdf) {
         EXPECT_EQ(window.PrintZoom, 3);
         prompts.type("-1");
         window.item("ZoomStampa")->trigger();
-        EXPECT_EQ(window.PrintZoom, 3) << "only a value above 0";
+        EXPECT_EQ(window.PrintZoom, 3) << "refused: a zoom of 1 to 10";
+        EXPECT_EQ(prompts.messages(), std::vector<std::string>{"Zoom: un numero da 1 a 10."});
+        prompts.clear();
         prompts.type("1");
         window.item("ZoomStampa")->trigger();
 

@@ -173,6 +173,8 @@ TEST_F(ToolbarTest, ButtonsCarryTheirTooltipsAndFirstPlacesFollowTheirWindows) {
               "Esporta le informazioni in formato Chord Player.");
     EXPECT_EQ(FromQt(Tag(finderToolbar()->button(7))),
               "Analizza la posizione di un accordo sulla tastiera.");
+    // Button 9 opens the MIDI import, and says so.
+    EXPECT_EQ(FromQt(Tag(finderToolbar()->button(9))), "Importa una traccia MIDI.");
     QWidget* main = mainWindow->parentWidget();
     MainToolbar* guit = workbench->mainToolbar();
     EXPECT_EQ(guit->x() + guit->width(),
@@ -214,11 +216,19 @@ TEST_F(WithoutToolbarTest, TheMenusStayOnTheMenuBar) {
     EXPECT_EQ(workbench->mainToolbar(), nullptr);
 }
 
-TEST_F(FinderTest, WithTheToolbarsTheirMenusLeaveTheMenuBar) {
+TEST_F(FinderTest, WithTheToolbarsTheMainWindowsMenusLeaveTheMenuBarTheFindersStay) {
     for (const char* name : {"varie", "FinestraDiAnalisi"})
         EXPECT_FALSE(mainWindow->menu(name)->menuAction()->isVisible()) << name;
     EXPECT_FALSE(mainWindow->item("Acc")->isVisible());
-    EXPECT_FALSE(finder()->menu("Accor")->menuAction()->isVisible());
+    // The finder's toolbar reaches a few of these menus' commands: every one
+    // of them stays on the menu bar.
+    finder();
+    ASSERT_NE(workbench->loadToolbar(ToolbarOf::Finder), nullptr);
+    std::vector<QAction*> bar = finder()->menuBarActions();
+    for (const char* name : {"Accor", "GestioneMus", "grafici"}) {
+        QAction* shown = finder()->menu(name)->menuAction();
+        EXPECT_TRUE(std::ranges::count(bar, shown) == 1 && shown->isVisible()) << name;
+    }
 }
 
 }  // namespace

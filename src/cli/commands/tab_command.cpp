@@ -1,11 +1,14 @@
 // velmo-cli tab: a song mapped onto the strings as the finder's Mus2Tab (or
-// its best way) writes it, and the exports a guitarist takes elsewhere. It
-// lives in the extension because the MusicXML writer is Qt's.
+// its best way) writes it, and the exports a guitarist takes elsewhere. The
+// MusicXML writer is Qt's: only a MusicXML file loads the extension for it.
+#include <iostream>
+#include <sstream>
 #include <variant>
 
 #include "base/file_io.h"
 #include "base/text.h"
 #include "cli/command_table.h"
+#include "cli/extension_loader.h"
 #include "cli/setting_assignment.h"
 #include "core/tuning.h"
 #include "finder/chords/search_settings.h"
@@ -14,7 +17,6 @@
 #include "finder/songs/note_placement.h"
 #include "finder/songs/way_score.h"
 #include "midi/song_midi.h"
-#include "platform/musicxml_writer.h"
 
 namespace velmo::cli {
 namespace {
@@ -86,6 +88,8 @@ TabRequest ReadRequest(Invocation& call) {
     request.best = TakeFlag(args, "--best");
     TakeOption(args, "--musicxml", request.musicXmlFile);
     TakeOption(args, "--midi", request.midiFile);
+    if (request.musicXmlFile == kStandardOutputName && request.midiFile == kStandardOutputName)
+        throw UsageError("only one of --musicxml and --midi can write to standard output (-)");
     std::string tuning(kStandardTuningText);
     TakeOption(args, "--tuning", tuning);
     request.guitar = ParseTuning(tuning);
@@ -131,41 +135,56 @@ struct StepLimit : RunControl {
 
 int Tab(Invocation& call) {
     TabRequest request = ReadRequest(call);
+    if (request.song.cut)
+        std::cerr << Latin1ToUtf8(kMessageSongCut) << "\n";
     PrintedText shown;
     StepLimit run;
     MappingInput input{request.song, request.guitar, request.settings, request.StringFilter,
                        std::nullopt};
     std::optional<Way> wayShown;
+    std::ostringstream text;  // what the terminal is shown
     if (request.best) {
         BestWayOutcome outcome = MapMelodyBest(input, shown, run);
         if (!shown.message.empty())
             Fail(shown.message);
-        PrintLine(call.out, outcome.way ? DecimalText(outcome.way->average) : outcome.label1);
+        PrintLine(text, outcome.way ? DecimalText(outcome.way->average) : outcome.label1);
         wayShown = outcome.way;
     } else {
         MappingOutcome outcome = MapMelody(input, shown, run);
         if (!shown.message.empty())
             Fail(shown.message);
-        PrintLine(call.out, outcome.label1);
+        PrintLine(text, outcome.label1);
         wayShown = outcome.firstWrittenWay;
     }
-    PrintLines(call.out, shown.text1);
+    PrintLines(text, shown.text1);
+    // A file written to standard output is all that goes there.
+    if (request.musicXmlFile == kStandardOutputName || request.midiFile == kStandardOutputName)
+        text.str("");
+    call.out << text.str();
     if (run.steps > kMaxSearchSteps) {
-        Fail("the search stopped after " + std::to_string(kMaxSearchSteps) +
-             " steps, having shown what it found (--best finds the best way at once)");
+        Fail("the search stopped at its cap of " + std::to_string(kMaxSearchSteps) +
+             " steps, having shown what it found: a better way may be left; the best way "
+             "(--best, or the finder's TrasformaMusInTabOttimale) finds the optimum at once");
     }
 
     if (!request.musicXmlFile.empty()) {
         if (!wayShown)
             Fail("no way was written: there is no tablature to save as MusicXML");
-        std::string problem = SaveMusicXml(BuildTabScore(request.song, *wayShown, request.guitar),
-                                           request.musicXmlFile);
+        std::string unloaded = LoadExtension();
+        if (!Extension().saveMusicXml)
+            Fail("MusicXML cannot be written here: " + unloaded);
+        TabScore score = BuildTabScore(request.song, *wayShown, request.guitar);
+        std::string problem = WriteOutput(
+            request.musicXmlFile, ".musicxml", call.out,
+            [&](const std::string& path) { return Extension().saveMusicXml(score, path); });
         if (!problem.empty())
             Fail(problem);
     }
     if (!request.midiFile.empty()) {
+        std::string bytes = SongMidiFile(request.song.text, 0);
         std::string problem =
-            ReplaceFileContents(request.midiFile, SongMidiFile(request.song.text, 0));
+            WriteOutput(request.midiFile, ".mid", call.out,
+                        [&](const std::string& path) { return ReplaceFileContents(path, bytes); });
         if (!problem.empty())
             Fail(problem);
     }
@@ -179,7 +198,8 @@ VELMO_CLI_COMMAND({"tab",
                    "[--midi FILE]",
                    "a song (a song text or @FILE) mapped onto the strings as tablature: the "
                    "finder's caption, then its text (or, with --best, the best way's average "
-                   "and block); --musicxml and --midi save the tablature shown and the song",
+                   "and block); --musicxml and --midi save the tablature shown and the song "
+                   "(- writes it to standard output in place of the text)",
                    Tab});
 
 }  // namespace velmo::cli
