@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "base/file_io.h"
 #include "base/settings_file.h"
@@ -57,12 +58,31 @@ FileResult LoadArchive(const fs::path& archivePath, FinderLists& lists) {
         return {error};
     if (lines)
         lists.List2.insert(lists.List2.end(), lines->begin(), lines->end());
+    lists.archiveOnDisk = lines.value_or(PositionList{});
     lists.archiveShown = false;
     return {};
 }
 
-FileResult SaveArchive(const fs::path& archivePath, const FinderLists& lists) {
-    return SaveLines(ResolveFileName(archivePath), lists.List2);
+FileResult SaveArchive(const fs::path& archivePath, FinderLists& lists) {
+    fs::path path = ResolveFileName(archivePath);
+    std::string error;
+    std::optional<PositionList> now = ReadLines(path, error);
+    if (now && error.empty() && lists.archiveOnDisk && *now != *lists.archiveOnDisk) {
+        // What the file holds beyond what was read, counting repeats.
+        std::multiset<std::string> read(lists.archiveOnDisk->begin(), lists.archiveOnDisk->end());
+        for (const std::string& line : *now) {
+            if (auto seen = read.find(line); seen != read.end()) {
+                read.erase(seen);
+            } else if (std::find(lists.List2.begin(), lists.List2.end(), line) ==
+                       lists.List2.end()) {
+                lists.List2.push_back(line);
+            }
+        }
+    }
+    FileResult saved = SaveLines(path, lists.List2);
+    if (saved.ok())
+        lists.archiveOnDisk = lists.List2;
+    return saved;
 }
 
 FileResult SwitchArchive(FinderLists& lists, fs::path& archivePath, const fs::path& chosenFolder,
@@ -75,6 +95,7 @@ FileResult SwitchArchive(FinderLists& lists, fs::path& archivePath, const fs::pa
     if (emptyList2)
         lists.List2.clear();
     archivePath = path;
+    lists.archiveOnDisk = lines.value_or(PositionList{});
     if (!lines)
         return {};
     const std::string* lastAdded = nullptr;
