@@ -17,13 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "bare_enumeration.h"
 #include "base/settings_file.h"
 #include "base/text.h"
 #include "core/intervals.h"
 #include "core/notes.h"
 #include "finder/chords/chord_options.h"
 #include "finder/chords/chord_search.h"
-#include "finder/chords/position_enumeration.h"
 #include "finder/chords/reference_chord_search.h"
 
 namespace velmo {
@@ -189,28 +189,17 @@ void BM_BareEnumeration(benchmark::State& state) {
     long found = 0;
     long written = 0;
     for (auto _ : state) {
-        UnboundedRun run;
         std::string line;
         for (const std::string& formula : formulas) {
             SearchSettings settings = SettingsFor(formula);
             for (int key = 0; key < 12; ++key) {
-                SearchChord chord = BuildSearchChord(key, formula);
-                ChordOnNeck neck;
-                neck.lay(guitar, chord, settings.FretLimit());
-                ToneVerdicts verdicts(settings, key, chord.ChordPitchMask());
-                PositionEnumeration enumeration(guitar, settings, chord, neck, verdicts, run);
-                bool stop = false;
-                enumeration.run(
-                    [&](const FoundPosition& position) {
-                        ++found;
-                        if (!writeLines)
-                            return;
-                        line.assign(NoteName(key)).resize(15, ' ');
-                        line.append("[").append(FretList(position.working, guitar.lastString));
-                        line.append("]");
+                EnumerateKey(guitar, settings, formula, key, [&](const FoundPosition& position) {
+                    ++found;
+                    if (writeLines) {
+                        WriteEntryLine(line, key, position, guitar.lastString);
                         written += long(line.size());
-                    },
-                    stop);
+                    }
+                });
             }
         }
     }

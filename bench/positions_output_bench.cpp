@@ -15,10 +15,10 @@
 #include <streambuf>
 #include <string>
 
+#include "bare_enumeration.h"
 #include "base/text.h"
 #include "core/notes.h"
 #include "finder/chords/chord_search.h"
-#include "finder/chords/position_enumeration.h"
 
 namespace velmo {
 namespace {
@@ -81,24 +81,13 @@ void BM_BareEnumerationPrinting(benchmark::State& state) {
     Instrument guitar;
     long lines = 0;
     for (auto _ : state) {
-        UnboundedRun run;
         std::string line;
         for (int key = 0; key < 12; ++key) {
-            SearchChord chord = BuildSearchChord(key, kChromatic);
-            ChordOnNeck neck;
-            neck.lay(guitar, chord, settings.FretLimit());
-            ToneVerdicts verdicts(settings, key, chord.ChordPitchMask());
-            PositionEnumeration enumeration(guitar, settings, chord, neck, verdicts, run);
-            bool stop = false;
-            enumeration.run(
-                [&](const FoundPosition& position) {
-                    line.assign(NoteName(key)).resize(15, ' ');
-                    line.append("[").append(FretList(position.working, guitar.lastString));
-                    line.append("]");
-                    out << Latin1ToUtf8(line) << '\n';
-                    ++lines;
-                },
-                stop);
+            EnumerateKey(guitar, settings, kChromatic, key, [&](const FoundPosition& position) {
+                WriteEntryLine(line, key, position, guitar.lastString);
+                out << Latin1ToUtf8(line) << '\n';
+                ++lines;
+            });
         }
     }
     state.counters["lines"] = benchmark::Counter(double(lines), benchmark::Counter::kAvgIterations);

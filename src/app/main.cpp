@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -19,7 +20,16 @@
 
 namespace {
 
-// --help and --version answer without a display.
+// Whether Qt's own -platform option names where the program shows itself.
+bool PlatformGiven(const QStringList& arguments) {
+    return arguments.contains("-platform") || arguments.contains("--platform") ||
+           std::any_of(arguments.begin(), arguments.end(),
+                       [](const QString& word) { return word.startsWith("-platform="); });
+}
+
+// --help and --version answer without a display. Every other option is left
+// to the application object, which takes Qt's own (-style, -platform,
+// -stylesheet, ...): it is neither refused here nor read as single letters.
 bool AnswerWithoutDisplay(int argc, char** argv, int& status) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("velmo-guitar");
@@ -28,11 +38,16 @@ bool AnswerWithoutDisplay(int argc, char** argv, int& status) {
     parser.setApplicationDescription(
         "Velmo Guitar Software III: a music-theory workbench for guitarists.\n"
         "The engines also answer from a terminal: velmo-cli --help");
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.process(app);  // prints and exits for --help and --version
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    QCommandLineOption help = parser.addHelpOption();
+    QCommandLineOption version = parser.addVersionOption();
+    parser.parse(app.arguments());  // options it does not know are Qt's, not errors
+    if (parser.isSet(help))
+        parser.showHelp(0);
+    if (parser.isSet(version))
+        parser.showVersion();
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !PlatformGiven(app.arguments())) {
         std::fprintf(stderr,
                      "velmo-guitar needs a desktop session (no DISPLAY or WAYLAND_DISPLAY is "
                      "set).\nFrom a terminal, use the command-line tool: velmo-cli --help\n");

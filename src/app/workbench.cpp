@@ -17,6 +17,7 @@
 #include "windows/finder/connection_dialog.h"
 #include "windows/finder/progression_dialog.h"
 #include "windows/finder/scale_options_dialog.h"
+#include "windows/finder/song_sheet_window.h"
 #include "windows/main/chord_from_frets_window.h"
 #include "windows/main/chord_from_staff_window.h"
 #include "windows/main/frame_window.h"
@@ -78,16 +79,19 @@ void Workbench::start() {
     frame_->mdiArea()->setActiveSubWindow(child);
     // The splash stays in front of the frame until its pause is over.
     splash_->raise();
-    // The clock may outlive this workbench (a program started again in one
-    // process): the timer holds the windows, not the workbench.
-    services_.clock.callAfter(kStartSplashMs,
-                              [splash = splash_, frame = frame_] { EndSplash(splash, frame); });
+    // The clock may outlive the workbench (a test starts another on the same
+    // clock): the timer of a workbench that is gone does nothing.
+    std::weak_ptr<bool> alive = alive_;
+    services_.clock.callAfter(kStartSplashMs, [this, alive] {
+        if (alive.lock())
+            endSplash();
+    });
 }
 
-void Workbench::EndSplash(QPointer<Splash> splash, QPointer<FrameWindow> frame) {
-    delete splash.data();
-    if (frame)
-        frame->activateWindow();
+void Workbench::endSplash() {
+    delete splash_.data();
+    if (frame_)
+        frame_->activateWindow();
 }
 
 // Room for the main window and the finder side by side at their design sizes
@@ -144,6 +148,10 @@ ChordFromFretsWindow* Workbench::chordFromFretsWindow() const {
 
 ChordFromStaffWindow* Workbench::chordFromStaffWindow() const {
     return staffChord_;
+}
+
+SongSheetWindow* Workbench::songSheetWindow() const {
+    return songSheet_;
 }
 
 MainToolbar* Workbench::mainToolbar() const {
@@ -226,6 +234,16 @@ ToolWindowLink& Workbench::loadFretboardChord() {
         child->move(std::max(0, (frame_->mdiArea()->viewport()->width() - child->width()) / 2), 0);
     }
     return *fretboardChord_;
+}
+
+SongSheetLink& Workbench::loadSongSheet() {
+    if (!songSheet_) {
+        songSheet_ = new SongSheetWindow(context());
+        // At the frame's top left, where the whole window has room.
+        frame_->addChild(songSheet_)->move(0, 0);
+        noteLoad(songSheet_->objectName(), songSheet_->load());
+    }
+    return *songSheet_;
 }
 
 // Over the finder's top left part, where the finder is loaded.
@@ -414,8 +432,8 @@ void Workbench::unloadSecondaryWindows() {
     unloadToolbar(ToolbarOf::MainWindow);
     if (finder_)
         finder_->unload();
-    for (QWidget* window : std::initializer_list<QWidget*>{tablature_, soundSettings_,
-                                                           fretboardChord_, staffChord_, finder_}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             tablature_, soundSettings_, fretboardChord_, staffChord_, songSheet_, finder_}) {
         if (!window)
             continue;
         QWidget* child = window->parentWidget();

@@ -51,6 +51,7 @@ public:
     SoundSettingsWindow* soundSettingsWindow() const;
     ChordFromFretsWindow* chordFromFretsWindow() const;
     ChordFromStaffWindow* chordFromStaffWindow() const;
+    SongSheetWindow* songSheetWindow() const;
     MainToolbar* mainToolbar() const;
     FinderToolbar* finderToolbar() const;
     Splash* splash() const;
@@ -68,6 +69,7 @@ public:
     SoundSettingsLink& loadSoundSettings() override;
     ToolWindowLink& loadFretboardChord() override;
     ToolWindowLink& loadStaffChord() override;
+    SongSheetLink& loadSongSheet() override;
     ToolbarLink* loadToolbar(ToolbarOf owner) override;
     ToolbarLink* toolbar(ToolbarOf owner) override;
     void unloadToolbar(ToolbarOf owner) override;
@@ -101,7 +103,7 @@ private:
     WindowContext context();
     void noteLoad(const QString& section, bool rebuilt);
     void sizeFrameToScreen();
-    static void EndSplash(QPointer<Splash> splash, QPointer<FrameWindow> frame);
+    void endSplash();
     // Loads a modal dialog over the frame for one use; `extra` follows the
     // services, state and frame its constructor takes.
     template <class Dialog, class... Extra>
@@ -121,10 +123,13 @@ private:
     QPointer<SongOptionsDialog> songOptions_;  // while it is shown
     QPointer<ChordFromFretsWindow> fretboardChord_;
     QPointer<ChordFromStaffWindow> staffChord_;
+    QPointer<SongSheetWindow> songSheet_;
     QPointer<MainToolbar> mainToolbar_;
     QPointer<FinderToolbar> finderToolbar_;
     QPointer<ProgressionDialog> progressions_;
     std::vector<QString> rebuiltSections_;
+    // Lives as long as the workbench, for the timers it leaves on the clock.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace velmo

@@ -40,7 +40,10 @@ private:
 // A clock that only moves when it is told to: waiting advances it at once.
 class FakeClock : public Clock {
 public:
-    std::int64_t nowMs() override { return now_; }
+    // With a tick, every reading moves the clock on by it, as long work sees
+    // time pass while it asks the clock.
+    std::int64_t nowMs() override { return now_ += tick_; }
+    void tickOnEveryReading(std::int64_t ms) { tick_ = ms; }
     void pumpEvents() override {
         ++pumps_;
         timers_.runDue(now_);
@@ -61,6 +64,7 @@ public:
 
 private:
     std::int64_t now_ = 0;
+    std::int64_t tick_ = 0;
     int pumps_ = 0;
     PendingActions timers_;
 };

@@ -2,7 +2,9 @@
 // pitch-class formula of the set and its title on every one of its notes.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/instrument.h"
@@ -22,7 +24,10 @@ struct FretSetName {
     std::vector<std::string> fretLabels;  // per string: the fret, or "X"
     std::vector<std::string> noteLabels;  // per string: the cell it sounds, or "X"
     std::string formula;                  // the steps of the set from C
-    std::string titles;                   // a title per note as the root, each + ";"
+    // A title per note as the root, each + ";": first the chord on the lowest
+    // sounding note (the bass a guitarist names it by), then the others from
+    // the lowest pitch class up.
+    std::string titles;
 };
 
 // `frets` holds one fret per string of the instrument (index 0 the highest
@@ -30,5 +35,12 @@ struct FretSetName {
 // first step included, and writes each step modulo 10 so that every note
 // gives one digit.
 FretSetName NameFretSet(const Instrument& instrument, const std::vector<int>& frets);
+
+// A position typed the way guitarists write it, lowest string first: one
+// character a string ("x32010", frets 0..9) or fields between blanks
+// ("X 3 2 0 1 0", "8 10 10 9 8 8"); "x" or "X" is a string not played. The
+// frets come back index 0 the highest string, as NameFretSet takes them;
+// nothing when the text does not give one fret 0..24 to each of `strings`.
+std::optional<std::vector<int>> ParseFretShape(std::string_view text, int strings);
 
 }  // namespace velmo

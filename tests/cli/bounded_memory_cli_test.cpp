@@ -70,7 +70,9 @@ TEST_P(BoundedMemoryTest, TheTextIsCutAndSaidAndMemoryStaysSmall) {
     if (c.arguments.find("--best") == std::string::npos) {
         EXPECT_NE(result.out.find("Il testo è pieno: altre "), std::string::npos);
     }
-    EXPECT_LT(LargestChildMegabytes(), kMemoryLimitMegabytes);
+    if (kMemoryIsMeasured) {
+        EXPECT_LT(LargestChildMegabytes(), kMemoryLimitMegabytes);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Songs, BoundedMemoryTest, ::testing::ValuesIn(kHostileSongs),

@@ -11,7 +11,7 @@ TEST(ChordNamingCli, NamesAPositionLowestStringFirst) {
     EXPECT_EQ(c.out.substr(0, 8), "043\nC ;E");
     EXPECT_EQ(RunCli("name-frets X 3 2 0 1 0").out, c.out);  // one word per fret serves too
     EXPECT_EQ(RunCli("name-frets '0 0 0 0 0 0'").out,
-              "22322\nD susadd9/4/6;E m7/4;G add9/6;A sus11;B m5#/7/4;\n");
+              "22322\nE m7/4;D susadd9/4/6;G add9/6;A sus11;B m5#/7/4;\n");
     EXPECT_EQ(RunCli("name-frets 'X X X X X X'").out, "\n\n");
     // Strings the list does not reach are not played: the low E alone.
     EXPECT_EQ(RunCli("name-frets 0").out.substr(0, 4), "4\nE ");

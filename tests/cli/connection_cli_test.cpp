@@ -130,5 +130,17 @@ TEST(ConnectionCli, PathErrors) {
     EXPECT_EQ(RunCli("path C --set Nothing=1").status, 2);
 }
 
+TEST(ConnectionCli, PathReadsSymbolsFirstAndCountsChords) {
+    CliResult symbols = RunCli("path F#7 Cm7 Ebmaj7 Gm7");
+    EXPECT_EQ(symbols.status, 0) << symbols.err;
+    EXPECT_EQ(Lines(symbols.out).size(), 5u);
+    // The limit counts chords, however the arguments hold them.
+    std::string chords;
+    for (int i = 0; i < 512; ++i)
+        chords += "Cmaj7 Am7 ";
+    EXPECT_EQ(RunCli("path " + chords).status, 0) << "1024 chords";
+    EXPECT_EQ(RunCli("path " + chords + "'G7 C7'").status, 2) << "1026 chords in 1025 arguments";
+}
+
 }  // namespace
 }  // namespace velmo::testing

@@ -68,7 +68,9 @@ protected:
         std::string arguments = Replaced(c.arguments, "FOLDER", folder.path().string());
         CliResult result = RunCli(arguments);
         EXPECT_EQ(result.status, c.status) << c.arguments << "\n" << result.err;
-        EXPECT_LT(LargestChildMegabytes(), 256) << "memory, with " << c.arguments;
+        if (kMemoryIsMeasured) {
+            EXPECT_LT(LargestChildMegabytes(), 256) << "memory, with " << c.arguments;
+        }
         if (c.status == 0) {
             EXPECT_EQ(result.err, "") << c.arguments;
         } else {
@@ -224,7 +226,7 @@ const std::vector<Case> kCases = {
     {"path Cmaj7 Xyz", 1},
     {"path C F G", 1},
     {"path", 2},
-    {"path" + Repeated(" C7", 65), 2},
+    {"path" + Repeated(" C7", 1025), 2},  // at most 1024 chords
     {"path Cmaj7 --set FattoreSpostamentoMano=-1", 2},
     // files
     {"midi-tracks FOLDER/song.mid", 0},

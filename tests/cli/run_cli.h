@@ -43,6 +43,14 @@ inline CliResult RunProgram(const std::string& program, const std::string& argum
     return {out, WEXITSTATUS(status), err};
 }
 
+// Under AddressSanitizer a program's resident set holds the sanitizer's shadow
+// memory and quarantine, so the program's own memory is not measured there.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kMemoryIsMeasured = false;
+#else
+inline constexpr bool kMemoryIsMeasured = true;
+#endif
+
 // The largest memory (resident set) any program run so far reached, in MB.
 inline long LargestChildMegabytes() {
     rusage usage{};

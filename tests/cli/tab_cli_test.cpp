@@ -42,6 +42,10 @@ TEST(TabCli, SettingsTuningAndFiles) {
     EXPECT_EQ(mapped.out.substr(0, 2), "8\n");
     EXPECT_NE(mapped.out.find("\n  5  8  2 13\n-------|----\n--5-12-|--17\n"), std::string::npos)
         << mapped.out;
+    CliResult halved = RunCli("tab @" + (folder / "song.mus").string() +
+                              " --best --set StringFilter=010000 --set HorizontalFactor=0.5");
+    EXPECT_EQ(halved.status, 0) << halved.err;
+    EXPECT_EQ(halved.out.substr(0, 2), "2\n") << "each fret costs a half";
 
     // The top string tuned down to D puts the same notes two frets higher.
     CliResult retuned = RunCli("tab @" + (folder / "song.mus").string() +

@@ -24,11 +24,34 @@ TEST(FretSetName, NoStringPlayedNamesNothing) {
     EXPECT_EQ(name.titles, "");
 }
 
-TEST(FretSetName, OpenStringsGiveOneTitlePerNoteFromTheLowestPitchClass) {
+TEST(FretSetName, TheBassTitleComesFirstThenOnePerNoteFromTheLowestPitchClass) {
     FretSetName name = NameLowestFirst({0, 0, 0, 0, 0, 0});
     EXPECT_EQ(name.noteLabels, (std::vector<std::string>{"E ", "B ", "G ", "D ", "A ", "E "}));
     EXPECT_EQ(name.formula, "22322");  // D E G A B measured from C
-    EXPECT_EQ(name.titles, "D susadd9/4/6;E m7/4;G add9/6;A sus11;B m5#/7/4;");
+    EXPECT_EQ(name.titles, "E m7/4;D susadd9/4/6;G add9/6;A sus11;B m5#/7/4;");
+    // Open A minor: named on its bass A, not on C.
+    EXPECT_EQ(NameLowestFirst({X, 0, 2, 2, 1, 0}).titles.substr(0, 5), "A m;C");
+    // A bass that is also higher up: the lowest sounding string counts.
+    EXPECT_EQ(NameLowestFirst({3, 2, 0, 0, 0, 3}).titles.substr(0, 3), "G ;");
+}
+
+TEST(FretSetName, TypedShapesSetEveryString) {
+    struct Case {
+        const char* typed;
+        std::optional<std::vector<int>> frets;  // index 0 the highest string
+    };
+    const Case cases[] = {
+        {"x32010", std::vector<int>{0, 1, 0, 2, 3, X}},
+        {"X 3 2 0 1 0", std::vector<int>{0, 1, 0, 2, 3, X}},
+        {" 8 10 10 9 8 8 ", std::vector<int>{8, 8, 9, 10, 10, 8}},
+        {"x3201", std::nullopt},         // five strings for six
+        {"x32010 1", std::nullopt},      // fields of different kinds
+        {"X 3 2 0 1 25", std::nullopt},  // past the highest fret
+        {"x3201a", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseFretShape(c.typed, 6), c.frets) << c.typed;
 }
 
 TEST(FretSetName, APitchClassOnTwoStringsCountsOnce) {

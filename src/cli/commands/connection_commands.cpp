@@ -11,6 +11,7 @@
 #include "finder/chords/chord_options.h"
 #include "finder/chords/chord_positions.h"
 #include "finder/connection/chord_connection.h"
+#include "finder/connection/path_chords.h"
 #include "finder/connection/progressions.h"
 #include "finder/connection/smoothest_path.h"
 
@@ -52,8 +53,9 @@ private:
     long steps_ = 0;
 };
 
-// The most chords the smoothest path takes here.
-constexpr std::size_t kMaxPathChords = 64;
+// The most chords the smoothest path takes here: its search grows linearly
+// with them (64 chords take a few milliseconds).
+constexpr std::size_t kMaxPathChords = 1024;
 
 // Everything Text1 receives, in order.
 struct ReceivedText : ConnectionEvents, ProgressionEvents {
@@ -70,7 +72,9 @@ int Connect(Invocation& call) {
     ConnectionSettings connection;
     recipe.own = {{"MaxVoiceMove", &connection.MaxVoiceMove},
                   {"AccordoColl", &connection.AccordoColl},
-                  {"TabAccordoColl", &connection.TabAccordoColl}};
+                  {"TabAccordoColl", &connection.TabAccordoColl},
+                  {"InTutteLeTonalita", &connection.InTutteLeTonalita},
+                  {"InTutteLeTonalit\xE0", &connection.InTutteLeTonalita}};
     if (args.size() != 3)
         throw UsageError("needs ENTRY, ROOT and FORMULA");
     Instrument guitar;
@@ -188,11 +192,11 @@ int Path(Invocation& call) {
                   {"FattoreGiocabilita", &path.FattoreGiocabilita}};
     if (args.empty())
         throw UsageError("needs the chords of the progression");
-    if (args.size() > kMaxPathChords)
-        throw UsageError("at most " + std::to_string(kMaxPathChords) + " chords");
     std::string progression;
     for (const std::string& chord : args)
         progression += TextArgument(chord, "a CHORD") + " ";
+    if (ReadPathChords(progression).chords.size() > kMaxPathChords)
+        throw UsageError("at most " + std::to_string(kMaxPathChords) + " chords");
     Instrument guitar;
     recipe.forFormula("", guitar);  // a wrong --set is told before any search
     UnboundedRun run;

@@ -37,9 +37,6 @@ struct Range {
 };
 Range RangeOf(const std::string& name) {
     static const std::pair<const char*, Range> ranges[] = {
-        {"HorizontalFactor", {-1000, 1000}},
-        {"VerticalFactor", {-1000, 1000}},
-        {"OneStringFactor", {-1000, 1000}},
         {"CapoFret", {0, kHighestMelodyFret}},
         {"PositionFrets", {1, 48}},
         {"GroupFretSpan", {0, 48}},

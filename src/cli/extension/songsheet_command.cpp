@@ -9,8 +9,7 @@
 #include "base/text.h"
 #include "cli/command_table.h"
 #include "cli/search_options.h"
-#include "finder/chords/finger_numbers.h"
-#include "finder/chords/fingering.h"
+#include "finder/chords/search_presets.h"
 #include "finder/pages/diagram_page.h"
 #include "finder/songsheets/chordpro_writer.h"
 #include "finder/songsheets/song_sheet_page.h"
@@ -44,9 +43,12 @@ SongSheetRequest TakeRequest(std::vector<std::string>& args) {
     }
     TakeOption(args, "--chordpro", request.chordProFile);
     request.chordPro.fingers = !TakeFlag(args, "--no-fingers");
-    // The options dialog proposes settings that find the shapes of every chord.
+    // The shapes guitarists play, unless another preset or the options
+    // dialog's proposal is asked for.
     request.search = TakeSearchOptions(args);
-    request.search.optionsDialog = true;
+    if (request.search.preset.empty() && !request.search.optionsDialog)
+        request.search.preset = kGuitaristPreset;
+    ApplyPathPreset(request.search.preset, request.path);
     if (args.size() != 1)
         throw UsageError(args.empty() ? "needs FILE" : "unexpected " + Quoted(args[1]));
     request.file = args[0];
@@ -58,20 +60,6 @@ SongSheet ReadSheet(const std::string& file) {
     if (!read.sheet)
         throw UsageError(Latin1ToUtf8(read.error) + ": " + Quoted(file));
     return std::move(*read.sheet);
-}
-
-// "C [X 3 2 0 1 0] 0 3 2 0 1 0": the name as played, the position as the
-// search lists it, the fingers from the lowest string (0 for none).
-std::string ChordLine(const SongChordVoicing& voicing, const Instrument& guitar) {
-    if (voicing.status == VoicingStatus::Unknown)
-        return voicing.name + " ?";
-    if (!voicing.playable())
-        return voicing.name + " -";
-    std::string line = voicing.name + " " + EntryRest(voicing.entry());
-    std::vector<int> fingers = VoicingFingers(voicing, guitar);
-    for (auto finger = fingers.rbegin(); finger != fingers.rend(); ++finger)
-        line += " " + (*finger == 0 ? std::string("0") : FingerText(*finger));
-    return line;
 }
 
 void WriteSongPage(const std::string& out, const SongSheet& sheet, const SongVoicings& voicings,
@@ -93,7 +81,8 @@ void WriteSongPage(const std::string& out, const SongSheet& sheet, const SongVoi
 int SongSheetCommand(Invocation& call) {
     SongSheetRequest request = TakeRequest(call.args);
     std::vector<CommandSetting> own = {
-        {"FattoreSpostamentoMano", &request.path.FattoreSpostamentoMano}};
+        {"FattoreSpostamentoMano", &request.path.FattoreSpostamentoMano},
+        {"FattoreGiocabilita", &request.path.FattoreGiocabilita}};
     Instrument guitar;
     SearchSettings general = SearchSettingsFor(request.search, "", guitar.lastString, own);
     SongSheet sheet = ReadSheet(request.file);
@@ -117,7 +106,7 @@ int SongSheetCommand(Invocation& call) {
         WriteSongPage(request.pageFile, sheet, voicings, request.file, general.FretSpan, guitar);
     if (request.pageFile.empty() && request.chordProFile.empty()) {
         for (const SongChordVoicing& voicing : voicings.chords)
-            PrintLine(call.out, ChordLine(voicing, guitar));
+            PrintLine(call.out, VoicingLine(voicing, guitar));
     }
     return 0;
 }
@@ -125,7 +114,8 @@ int SongSheetCommand(Invocation& call) {
 }  // namespace
 
 VELMO_CLI_COMMAND({"songsheet",
-                   "songsheet FILE [--transpose N] [--capo N] [--set NAME=VALUE]... "
+                   "songsheet FILE [--transpose N] [--capo N] [--preset NAME | "
+                   "--options-dialog] [--set NAME=VALUE]... "
                    "[--out PAGE.pdf|svg|png] [--chordpro OUT.cho [--no-fingers]]",
                    "the voicings of a ChordPro song (or of chord lines over words): one line per "
                    "chord (name, position, fingers), or the page of their diagrams, or the song "

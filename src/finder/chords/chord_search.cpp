@@ -69,9 +69,15 @@ void ChordSearch::StartSearch(const std::string& caption, std::string_view formu
         } else if (scalePositionSearch) {
             scalePositionSearch(key, caption_);
         }
-        if (!settings_.InTutteLeTonalita)
+        if (!inEveryKey())
             break;
     }
+}
+
+bool ChordSearch::inEveryKey() const {
+    if (settings_.NotesPerString != 1 && scaleInEveryKey)
+        return scaleInEveryKey();
+    return settings_.InTutteLeTonalita;
 }
 
 void ChordSearch::startKey() {
@@ -275,8 +281,12 @@ void ChordSearch::judgeWindows(int base, int span, int mode) {
     for (int w = 0; w <= span; ++w) {
         if (w > 0)
             inside = (inside & ~byDistance[w - 1]) | byDistance[w + width];
-        // A window sounding the same strings as the one before is judged alike.
-        if (inside == previousInside) {
+        // In the results list (mode 0) a window sounding the same strings as
+        // the one before would be the same entry, which the list's duplicate
+        // test drops: it is judged alike. The connection output (mode 1)
+        // writes every window it judges, so each one is judged.
+        bool sameEntryAsBefore = mode == 0 && inside == previousInside;
+        if (sameEntryAsBefore) {
             if (previousCounted)
                 ++AnalysedCount;
             continue;

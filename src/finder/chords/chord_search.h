@@ -97,6 +97,9 @@ public:
 
     // Runs instead of the chord search in each key when NotesPerString is not 1.
     std::function<void(int key, const std::string& caption)> scalePositionSearch;
+    // Whether that scale search repeats in every key: its own mark, so that
+    // the chord search's InTutteLeTonalita does not leak into it.
+    std::function<bool()> scaleInEveryKey;
 
     // The chord connection drives the judging itself: it sets the chord of a
     // key (after the settings) and the caption, lays a position into fingering() and calls
@@ -161,6 +164,8 @@ protected:
     Fingering Fingering_{};
 
 private:
+    // The search repeats in all twelve keys.
+    bool inEveryKey() const;
     // The chord search of the current key, with its logs and counters.
     void startKey();
     // The positions a hand holds, in place of searchPositions (PosizioniDellaMano).

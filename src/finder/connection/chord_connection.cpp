@@ -122,7 +122,7 @@ void ChordConnection::connectEntry(const std::string& entry, const std::string& 
     out_.tablatureLog.writeLine(entry);
     std::optional<SourcePosition> source = ReadSourcePosition(entry, instrument_);
     if (source && !source->SourcePitches.empty()) {
-        int keys = searchSettings_.InTutteLeTonalita ? 12 : 1;
+        int keys = settings_.InTutteLeTonalita ? 12 : 1;
         for (int k = 0; k < keys && !stopRequested(); ++k) {
             connectInKey(*source, entry, caption, formula, PitchClass(key + k));
         }

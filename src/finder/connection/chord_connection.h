@@ -24,6 +24,9 @@ struct ConnectionSettings {
     bool AccordoColl = true;        // write the target entry and its movement
     bool TabAccordoColl = true;     // write the source/target tablature
     bool TuttiSelezionati = false;  // connect to every chord of a clipboard list
+    // Connect in all twelve keys: the connection's own mark, apart from the
+    // chord search's, shown in its dialog.
+    bool InTutteLeTonalita = false;
 };
 
 // A source position as its list entry gives it.

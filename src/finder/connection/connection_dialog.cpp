@@ -6,8 +6,12 @@
 namespace velmo {
 
 ConnectionForm OpenConnectionDialog(const ConnectionSettings& settings) {
-    return {settings.TuttiSelezionati, settings.AccordoColl, settings.TabAccordoColl,
-            std::to_string(settings.MaxVoiceMove), false};
+    return {settings.TuttiSelezionati,
+            settings.AccordoColl,
+            settings.TabAccordoColl,
+            std::to_string(settings.MaxVoiceMove),
+            false,
+            settings.InTutteLeTonalita};
 }
 
 void PressCancel(ConnectionForm& dialog) {
@@ -25,6 +29,7 @@ bool CloseConnectionDialog(const ConnectionForm& dialog, ConnectionSettings& set
     settings.TuttiSelezionati = dialog.Check1;
     settings.AccordoColl = dialog.Check2;
     settings.TabAccordoColl = dialog.Check3;
+    settings.InTutteLeTonalita = dialog.Check4;
     settings.MaxVoiceMove = int(BoundedValue(ConnectionNumbers(), &ConnectionForm::Text1,
                                              dialog.Text1, SettingValue(dialog.Text1)));
     return true;

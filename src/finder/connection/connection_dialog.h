@@ -23,6 +23,7 @@ struct ConnectionForm {
     bool Check3 = true;   // "Intavolatura": TabAccordoColl
     std::string Text1;    // "Distanza max tra note": MaxVoiceMove
     bool cancelled = false;
+    bool Check4 = false;  // "InTutteLeTonalità": InTutteLeTonalita
 };
 
 ConnectionForm OpenConnectionDialog(const ConnectionSettings& settings);

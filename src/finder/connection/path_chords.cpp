@@ -75,17 +75,27 @@ PathChords ReadPathChords(std::string_view text) {
     for (const std::string& line : SplitLines(text)) {
         if (!line.empty() && line[0] == '_')
             continue;
-        PathChord chord;
-        if (ReadListLine(line, chord)) {
-            read.chords.push_back(chord);
-            continue;
-        }
+        // Symbols first: a line of symbols may hold digits from its 18th
+        // character on, as a list line does.
+        std::vector<PathChord> symbols;
+        std::string unreadable, badBass;
         for (const std::string& symbol : Symbols(line)) {
-            if (!ReadChordSymbol(symbol, chord, &read.badBass)) {
-                read.unreadable = symbol;
-                return read;
+            PathChord chord;
+            if (!ReadChordSymbol(symbol, chord, &badBass)) {
+                unreadable = symbol;
+                break;
             }
-            read.chords.push_back(chord);
+            symbols.push_back(chord);
+        }
+        PathChord listed;
+        if (unreadable.empty()) {
+            read.chords.insert(read.chords.end(), symbols.begin(), symbols.end());
+        } else if (ReadListLine(line, listed)) {
+            read.chords.push_back(listed);
+        } else {
+            read.unreadable = unreadable;
+            read.badBass = badBass;
+            return read;
         }
     }
     return read;

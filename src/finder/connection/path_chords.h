@@ -1,8 +1,9 @@
 // The chords of a progression for the smoothest path, as typed or copied: chord
 // symbols ("Cmaj7 Am7 Dm7 G7", separated by blanks, commas or lines) or the
 // lines of a chord list (root cell, name in 15 characters, formula from
-// character 18), headings starting with "_" skipped. A symbol may name its
-// bass after a slash ("C/E", "D/F#").
+// character 18), headings starting with "_" skipped. A line is read as
+// symbols when every word of it is one, else as a list line. A symbol may
+// name its bass after a slash ("C/E", "D/F#").
 #pragma once
 
 #include <string>

@@ -55,7 +55,6 @@ FormRefusal<ScaleOptionsForm> RefuseScaleOptions(const ScaleOptionsForm& form, i
 
 void CloseScaleOptions(const ScaleOptionsForm& form, SearchSettings& search, ScaleSettings& scale) {
     SearchSettings updatedSearch = search;
-    updatedSearch.InTutteLeTonalita = form.searchMarks.InTutteLeTonalita;
     updatedSearch.ImportaAccordi = form.searchMarks.ImportaAccordi;
     updatedSearch.PulisciListaAccordi = form.searchMarks.PulisciListaAccordi;
     updatedSearch.StringFilter = Mid(form.stringFilterText + "1111111111111", 1, 14);

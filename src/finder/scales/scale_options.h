@@ -18,8 +18,8 @@
 namespace velmo {
 
 struct ScaleOptionsForm {
-    // The check boxes show these marks: Check1 InTutteLeTonalita, Check2
-    // ImportaAccordi and Check7 PulisciListaAccordi of `searchMarks`; Check3
+    // The check boxes show these marks: Check2 ImportaAccordi and Check7
+    // PulisciListaAccordi of `searchMarks`; Check1 InTutteLeTonalita, Check3
     // tuttatast, Check4 notat, Check5 ripet, Check6 AccordiSuScaleMnu, Check8
     // TutteLeNote, Check9 NumNotePerCordaMnu, Check10 DallaTonica and Check11
     // SoloUnaOttava of `scaleMarks`. Their numbers are not shown: the texts carry them.

@@ -67,7 +67,7 @@ bool ScaleSearch::ScalePositionSearch(const SearchChord& chord, const std::strin
     stopped_ = false;
     width_ = 0;
     out_.PositionNotes.clear();
-    if (!search_.InTutteLeTonalita && !storedListRun) {
+    if (!scale_.InTutteLeTonalita && !storedListRun) {
         out_.List1.clear();
         if (out_.events)
             out_.events->resultsChanged();
@@ -245,6 +245,7 @@ void ScaleSearch::show(const std::string& message) const {
 }
 
 void ScaleSearch::attach(ChordSearch& search, std::optional<std::filesystem::path> melodyFolder) {
+    search.scaleInEveryKey = [this] { return scale_.InTutteLeTonalita; };
     search.scalePositionSearch = [this, &search, melodyFolder](int, const std::string& caption) {
         ScalePositionSearch(search.chord(), caption, search.StoredListRun);
         if (stopped_)

@@ -23,7 +23,7 @@ std::optional<SettingTarget> FindScaleSetting(std::string_view name, ScaleToolSe
         {"SoloUnaOttava", [](auto& s) { return &s.scale.SoloUnaOttava; }},
         {"DallaTonica", [](auto& s) { return &s.scale.DallaTonica; }},
         {"NumNotePerCordaMnu", [](auto& s) { return &s.scale.NumNotePerCordaMnu; }},
-        {"InTutteLeTonalit\xE0", [](auto& s) { return &s.search.InTutteLeTonalita; }},
+        {"InTutteLeTonalit\xE0", [](auto& s) { return &s.scale.InTutteLeTonalita; }},
         {"pallini", [](auto& s) { return &s.search.pallini; }},
         {"ExerciseStep", [](auto& s) { return &s.exercise.ExerciseStep; }},
         {"ExerciseGroup", [](auto& s) { return &s.exercise.ExerciseGroup; }},

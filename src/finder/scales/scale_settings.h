@@ -1,8 +1,8 @@
 // The scale position search's settings and the check marks of the finder's
 // menu "Scale", with the values the finder window sets when it loads. The
 // notes per string, the string filter and the marks shared with the chord
-// search (InTutteLeTonalita, PulisciListaAccordi, ImportaAccordi, pallini)
-// stay in SearchSettings.
+// search (PulisciListaAccordi, ImportaAccordi, pallini) stay in
+// SearchSettings; the scale search repeats in every key by its own mark.
 #pragma once
 
 #include <string>
@@ -22,6 +22,7 @@ struct ScaleSettings {
     std::string StringNoteCounts = "333333333333333";
 
     // Check marks.
+    bool InTutteLeTonalita = false;   // repeat the scale search in all twelve keys
     bool tuttatast = false;           // search from every start fret
     bool notat = false;               // a string goes on past the window until it has its notes
     bool TutteLeNote = true;          // the scale tones must follow each other in order

@@ -16,12 +16,13 @@ namespace velmo {
 
 struct MelodySettings {
     double MaxDifficulty = 0.4;  // a complete way is written when its average is at most this
-    int HorizontalFactor = 1;    // cost per fret of a hand shift
-    int VerticalFactor = 1;      // cost per string of a move past the adjacent string
-    int OneStringFactor = 0;     // cost of a move to the adjacent string
-    int CapoFret = 0;            // nothing below a movable capo can be played
-    int PositionFrets = 5;       // frets the hand covers without shifting
-    int GroupFretSpan = 4;       // widest fret distance inside notes that sound together
+    // The three factors are reals like MaxDifficulty: 0.5 halves a cost.
+    double HorizontalFactor = 1;  // cost per fret of a hand shift
+    double VerticalFactor = 1;    // cost per string of a move past the adjacent string
+    double OneStringFactor = 0;   // cost of a move to the adjacent string
+    int CapoFret = 0;             // nothing below a movable capo can be played
+    int PositionFrets = 5;        // frets the hand covers without shifting
+    int GroupFretSpan = 4;        // widest fret distance inside notes that sound together
     int MelodyTransposition = 0;
     int FirstNote = 0;       // index of the first note examined
     int NotesExamined = 16;  // every load of a song sets it to the song's note count

@@ -50,9 +50,9 @@ struct NoteToPlace {
     bool first = false;  // the first examined note: the hand does not shift
 };
 
-// Costs are summed in 64 bits: a factor of any int over a thousand notes
-// never overflows.
-using MappingCost = std::int64_t;
+// Costs are reals, as the factors are; with whole factors every sum over a
+// thousand notes stays exact.
+using MappingCost = double;
 
 // A note placed on a string.
 struct Placement {
@@ -91,9 +91,9 @@ private:
     int positionFrets_;
     int groupFretSpan_;
     int groupSize_;
-    int horizontalFactor_;
-    int verticalFactor_;
-    int oneStringFactor_;
+    double horizontalFactor_;
+    double verticalFactor_;
+    double oneStringFactor_;
     bool aperte_;
     bool arpeggio_;
     bool tapping_;
@@ -167,7 +167,7 @@ inline std::optional<Placement> PlacementRules::place(const NoteToPlace& note,
     int distance =
         before.previousString > instrument_.lastString ? 0 : std::abs(before.previousString - s);
     int counted = arpeggio_ && groupStart ? 0 : 1;
-    int factor = distance == 1 ? oneStringFactor_ : verticalFactor_;
+    double factor = distance == 1 ? oneStringFactor_ : verticalFactor_;
     placed.cost = horizontal + MappingCost(distance) * counted * factor;
 
     placed.after.previousString = s;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <tuple>
 
 #include "base/text.h"
 #include "finder/chords/chord_positions.h"
@@ -13,10 +14,14 @@ namespace velmo {
 namespace {
 
 constexpr std::size_t kNameWidth = 15;
+// A moved note keeps the accidental it was written with; a natural note
+// takes the spelling guitarists' chord names use most.
 constexpr std::array<const char*, 12> kSharpNames = {"C",  "C#", "D",  "D#", "E",  "F",
                                                      "F#", "G",  "G#", "A",  "A#", "B"};
 constexpr std::array<const char*, 12> kFlatNames = {"C",  "Db", "D",  "Eb", "E",  "F",
                                                     "Gb", "G",  "Ab", "A",  "Bb", "B"};
+constexpr std::array<const char*, 12> kCommonNames = {"C",  "C#", "D",  "Eb", "E",  "F",
+                                                      "F#", "G",  "Ab", "A",  "Bb", "B"};
 // Semitones above C of the letters A..G.
 constexpr std::array<int, 7> kLetterPitch = {9, 11, 0, 2, 4, 5, 7};
 
@@ -35,8 +40,11 @@ std::size_t NoteAt(std::string_view text, int& pitch) {
 
 std::string MovedNote(std::string_view note, int pitch, int semitones) {
     int moved = ((pitch + semitones) % 12 + 12) % 12;
-    bool flat = note.size() == 2 && note[1] == 'b';
-    return (flat ? kFlatNames : kSharpNames)[std::size_t(moved)];
+    char accidental = note.size() == 2 ? note[1] : ' ';
+    const auto& names = accidental == 'b'   ? kFlatNames
+                        : accidental == '#' ? kSharpNames
+                                            : kCommonNames;
+    return names[std::size_t(moved)];
 }
 
 // The entry of a fret list, lowest string first ("X" muted).
@@ -72,8 +80,8 @@ std::vector<Candidates> CandidatesOf(const SongVoicings& voicings, const Instrum
         for (int p = 0; p < int(positions.size()); ++p) {
             if (held && p != pin->second)
                 continue;
-            if (std::optional<PathPosition> position =
-                    ReadPathPosition(positions[std::size_t(p)], instrument)) {
+            if (std::optional<PathPosition> position = ReadPathPosition(
+                    positions[std::size_t(p)], instrument, voicings.chords[d].chord.bass)) {
                 candidates[d].positions.push_back(std::move(*position));
                 candidates[d].index.push_back(p);
             }
@@ -97,15 +105,23 @@ std::vector<int> Changes(const std::vector<int>& sequence,
 class SongCost {
 public:
     SongCost(const std::vector<int>& played, const std::vector<Candidates>& candidates,
-             int handShift)
-        : candidates_(candidates), handShift_(handShift) {
-        for (std::size_t i = 1; i < played.size(); ++i)
-            ++changes_[{played[i - 1], played[i]}];
+             const PathSettings& path)
+        : candidates_(candidates),
+          handShift_(path.FattoreSpostamentoMano),
+          playabilityFactor_(path.FattoreGiocabilita),
+          plays_(candidates.size(), 0) {
+        for (std::size_t i = 0; i < played.size(); ++i) {
+            ++plays_[std::size_t(played[i])];
+            if (i > 0)
+                ++changes_[{played[i - 1], played[i]}];
+        }
     }
 
-    // The movement of every change to or from `chord` at its candidate `q`.
+    // The movement of every change to or from `chord` at its candidate `q`,
+    // and its difficulty each time it is played, as the path weighs them.
     long around(int chord, int q, const std::vector<int>& choice) const {
-        long cost = 0;
+        long cost = long(plays_[std::size_t(chord)]) * playabilityFactor_ *
+                    candidates_[std::size_t(chord)].positions[std::size_t(q)].playability;
         for (const auto& [change, times] : changes_) {
             auto [from, to] = change;
             if (from == chord)
@@ -124,6 +140,8 @@ private:
 
     const std::vector<Candidates>& candidates_;
     int handShift_;
+    int playabilityFactor_;
+    std::vector<int> plays_;  // how often each chord is played after a change
     std::map<std::pair<int, int>, int> changes_;
 };
 
@@ -214,16 +232,16 @@ SongVoicings ListSongChords(const SongSheet& sheet, const SongShift& shift,
 
 void FindSongPositions(SongVoicings& voicings, const Instrument& instrument,
                        const ChordSearchSettings& search, RunControl& run) {
-    std::map<std::pair<int, std::string>, PositionList> found;
+    std::map<std::tuple<int, std::string, int>, PositionList> found;
     for (SongChordVoicing& voicing : voicings.chords) {
         if (voicing.status == VoicingStatus::Defined || voicing.status == VoicingStatus::Unknown)
             continue;
         const PathChord& chord = voicing.chord;
-        auto [at, isNew] = found.try_emplace({chord.root, chord.formula});
+        auto [at, isNew] = found.try_emplace({chord.root, chord.formula, chord.bass});
         if (isNew) {
             FoundPositions positions =
-                ChordPositions(instrument, search(chord.formula), chord.caption, chord.formula,
-                               chord.root, false, run);
+                SlashChordPositions(instrument, search(chord.formula), chord.caption, chord.formula,
+                                    chord.root, chord.bass, run);
             if (positions.stopped) {
                 voicings.stopped = true;
                 return;
@@ -249,15 +267,17 @@ void ChooseVoicings(SongVoicings& voicings, const Instrument& instrument, const 
     std::vector<std::vector<PathPosition>> steps;
     for (int chord : played)
         steps.push_back(candidates[std::size_t(chord)].positions);
-    int handShift = path.FattoreSpostamentoMano;
-    std::vector<int> choice =
-        MostChosen(played, SmoothestPath(steps, handShift), voicings.chords.size());
+    std::vector<int> choice = MostChosen(
+        played, SmoothestPath(steps, path.FattoreSpostamentoMano, path.FattoreGiocabilita),
+        voicings.chords.size());
     // The path may play a chord in two places; held at one, each chord in
-    // turn takes the candidate that moves least to and from its neighbours.
-    SongCost cost(played, candidates, handShift);
+    // turn takes the candidate that costs least with its neighbours.
+    SongCost cost(played, candidates, path);
     for (bool changed = true; changed;) {
         changed = false;
         for (int d = 0; d < int(candidates.size()); ++d) {
+            if (candidates[std::size_t(d)].positions.empty())
+                continue;
             long best = cost.around(d, choice[std::size_t(d)], choice);
             for (int q = 0; q < int(candidates[std::size_t(d)].positions.size()); ++q) {
                 long around = cost.around(d, q, choice);
@@ -297,6 +317,18 @@ std::vector<int> VoicingFingers(const SongChordVoicing& voicing, const Instrumen
         return voicing.definedFingers;
     std::vector<int> frets = VoicingFrets(voicing, instrument);
     return frets.empty() ? frets : FingerNumbers(frets);
+}
+
+std::string VoicingLine(const SongChordVoicing& voicing, const Instrument& instrument) {
+    if (voicing.status == VoicingStatus::Unknown)
+        return voicing.name + " ?";
+    if (!voicing.playable())
+        return voicing.name + " -";
+    std::string line = voicing.name + " " + EntryRest(voicing.entry());
+    std::vector<int> fingers = VoicingFingers(voicing, instrument);
+    for (auto finger = fingers.rbegin(); finger != fingers.rend(); ++finger)
+        line += " " + (*finger == 0 ? std::string("0") : FingerText(*finger));
+    return line;
 }
 
 std::vector<std::string> VoicingProblems(const SongVoicings& voicings) {

@@ -33,8 +33,9 @@ int PlayedShift(const SongSheet& sheet, const SheetChord& chord, const SongShift
 std::string PlayedName(const SongSheet& sheet, const SheetChord& chord, const SongShift& shift);
 
 // The chord symbol moved by `semitones`: its root, and a bass note after a
-// last "/". A root written with "b" is written with "b" again, any other with
-// "#". A symbol that starts with no note is kept.
+// last "/". A note written with "b" is written with "b" again, one written
+// with "#" with "#"; a natural one becomes C# Eb F# Ab Bb where it needs an
+// accidental. A symbol that starts with no note is kept.
 std::string TransposedSymbol(std::string_view symbol, int semitones);
 
 enum class VoicingStatus {
@@ -73,14 +74,16 @@ SongVoicings ListSongChords(const SongSheet& sheet, const SongShift& shift,
                             const Instrument& instrument);
 
 // The positions of every chord the parser reads and the song does not
-// define, each chord searched once.
+// define, each chord searched once; a slash chord's positions sound its bass
+// lowest.
 void FindSongPositions(SongVoicings& voicings, const Instrument& instrument,
                        const ChordSearchSettings& search, RunControl& run);
 
 // One position per chord, the chords of `pinned` (index in chords to index
 // in its positions) held at the user's choice: the smoothest path through
-// the song's chord sequence, then every chord kept at one position for the
-// whole song, the one that keeps the song's movement least.
+// the song's chord sequence (its movement and, by FattoreGiocabilita, each
+// chosen position's difficulty), then every chord kept at one position for
+// the whole song, the one that costs the song least.
 void ChooseVoicings(SongVoicings& voicings, const Instrument& instrument, const PathSettings& path,
                     const std::map<int, int>& pinned = {});
 
@@ -94,6 +97,12 @@ SongVoicings SongVoicingsOf(const SongSheet& sheet, const SongShift& shift,
 std::vector<int> VoicingFingers(const SongChordVoicing& voicing, const Instrument& instrument);
 // Its frets, index 0 the highest string: -1 muted.
 std::vector<int> VoicingFrets(const SongChordVoicing& voicing, const Instrument& instrument);
+
+// A chord as the lists write it: "C [X 3 2 0 1 0] 0 3 2 0 1 0", the name as
+// played, the position as the search lists it, the fingers from the lowest
+// string (0 for none); "NAME ?" for a chord the parser does not read,
+// "NAME -" for one without a position.
+std::string VoicingLine(const SongChordVoicing& voicing, const Instrument& instrument);
 
 // One message per chord that has no voicing ("accordo non riconosciuto",
 // "nessuna posizione"), naming it and its line.

@@ -116,6 +116,14 @@ void ChordFinderWindow::EditGraphicsOptions() {
     applyGraphicsChoice(ReadGraphicsOptions(outcome.fields));
 }
 
+void ChordFinderWindow::OpenChordProSong() {
+    std::string path =
+        services().prompts.chooseFile({FileDialogMode::Open, "Canzone ChordPro",
+                                       "*.cho;*.chopro;*.chordpro;*.crd;*.txt", "", ""});
+    if (!path.empty())
+        windows().loadSongSheet().openSong(path);
+}
+
 void ChordFinderWindow::ShowFretboardMap() {
     std::optional<FretboardMap> map =
         velmo::ShowFretboardMap(mainWindow().selectedKey(), mainWindow().objectFormula(),

@@ -88,6 +88,8 @@ void ChordFinderWindow::buildMenus() {
     buildPathMenu();
     // Added after every earlier control, whose index is its key in the settings file.
     m.addCheck(menu("CaratteristicheGrafico"), "DisegnaSchema", "DisegnaSchema");
+    QAction* song = m.addItem(menu("File"), "CanzoneChordPro", "Canzone ChordPro...");
+    menu("File")->insertAction(item("Exit"), song);
 }
 
 void ChordFinderWindow::buildAccorMenu() {
@@ -256,6 +258,7 @@ void ChordFinderWindow::connectMenus() {
     for (const StyleItem& style : kStyleItems)
         on(style.name, [this, chosen = style.style] { setMarkerStyle(chosen); });
     on("DisegnaGrafici", [this] { DrawDiagrams(); });
+    on("CanzoneChordPro", [this] { OpenChordProSong(); });
     on("NumeroAccordiPerPagina", [this] { askDiagramsPerPage(); });
     on("CalcolaAccordi", [this] { EditSearchOptions(); });
     connectScaleMenus();

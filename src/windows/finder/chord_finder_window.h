@@ -140,6 +140,8 @@ public:
     // The graphics options alone, taken whichever button closes them (the
     // right button on Picture2).
     void EditGraphicsOptions();
+    // A ChordPro song chosen with the file dialog, in the song sheet window.
+    void OpenChordProSong();
     // The Funzioni menu's commands on stored positions (chord_finder_functions.cpp).
     void ElaboraAccordi();
     void ConnectChords();

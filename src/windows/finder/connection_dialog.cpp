@@ -12,7 +12,7 @@ ConnectionDialog::ConnectionDialog(PlatformServices& services, SharedState& stat
     SetTag(this,
            "Permette di collegare 1 o più accordi in archivio con le posizioni di quello "
            "selezionato nella finestra principale trovate secondo le impostazioni di richerca.");
-    setFixedSize(340, 156);
+    setFixedSize(340, 184);
     Frame1 = NewFrame("Frame1", "Output", {8, 8, 210, 78}, this);
     Check2 = NewCheck("Check2", "Accordo", "Scriverere il nome dell'accordo nell'output.",
                       {12, 24, 190, 22}, Frame1);
@@ -25,6 +25,8 @@ ConnectionDialog::ConnectionDialog(PlatformServices& services, SharedState& stat
                       "Qual è la distanza totale massima tra le due posizioni.", {16, 124, 150, 22},
                       this);
     Text1 = NewText("Text1", "", {170, 122, 48, 24}, this);
+    Check4 = NewCheck("Check4", "InTutteLeTonalità", "Collega gli accordi in tutte le tonalità.",
+                      {16, 152, 200, 22}, this);
     Command1 = NewButton("Command1", "Ok", "", {232, 14, 96, 28}, this);
     Command3 = NewButton("Command3", "Cancel", "", {232, 50, 96, 28}, this);
     setDefaultButton(Command1);
@@ -41,7 +43,7 @@ ConnectionDialog::ConnectionDialog(PlatformServices& services, SharedState& stat
 }
 
 std::vector<QObject*> ConnectionDialog::controls() const {
-    return {Frame1, Check2, Check3, Check1, Label1, Text1, Command1, Command3};
+    return {Frame1, Check2, Check3, Check1, Label1, Text1, Command1, Command3, Check4};
 }
 
 bool ConnectionDialog::load() {
@@ -52,12 +54,13 @@ void ConnectionDialog::fill(const ConnectionForm& fields) {
     Check1->setChecked(fields.Check1);
     Check2->setChecked(fields.Check2);
     Check3->setChecked(fields.Check3);
+    Check4->setChecked(fields.Check4);
     Text1->setText(ToQt(fields.Text1));
 }
 
 ConnectionForm ConnectionDialog::fields() const {
-    return {Check1->isChecked(), Check2->isChecked(), Check3->isChecked(), FromQt(Text1->text()),
-            cancelled()};
+    return {Check1->isChecked(),   Check2->isChecked(), Check3->isChecked(),
+            FromQt(Text1->text()), cancelled(),         Check4->isChecked()};
 }
 
 }  // namespace velmo

@@ -29,7 +29,7 @@ public:
     ConnectionForm fields() const;
 
     QGroupBox* Frame1;
-    QCheckBox *Check1, *Check2, *Check3;
+    QCheckBox *Check1, *Check2, *Check3, *Check4;
     QLabel* Label1;
     QLineEdit* Text1;
     QPushButton *Command1, *Command3;

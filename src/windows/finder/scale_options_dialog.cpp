@@ -14,7 +14,6 @@ struct SearchBinding {
     bool SearchSettings::*mark;
 };
 const SearchBinding kSearchBindings[] = {
-    {&ScaleOptionsDialog::Check1, &SearchSettings::InTutteLeTonalita},
     {&ScaleOptionsDialog::Check2, &SearchSettings::ImportaAccordi},
     {&ScaleOptionsDialog::Check7, &SearchSettings::PulisciListaAccordi},
 };
@@ -30,6 +29,7 @@ const ScaleBinding kScaleBindings[] = {
     {&ScaleOptionsDialog::Check6, &ScaleSettings::AccordiSuScaleMnu},
     {&ScaleOptionsDialog::Check8, &ScaleSettings::TutteLeNote},
     {&ScaleOptionsDialog::Check9, &ScaleSettings::NumNotePerCordaMnu},
+    {&ScaleOptionsDialog::Check1, &ScaleSettings::InTutteLeTonalita},
     {&ScaleOptionsDialog::Check10, &ScaleSettings::DallaTonica},
     {&ScaleOptionsDialog::Check11, &ScaleSettings::SoloUnaOttava},
 };

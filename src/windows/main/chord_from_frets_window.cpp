@@ -1,10 +1,13 @@
 #include "windows/main/chord_from_frets_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QWheelEvent>
 
 #include "core/fret_set_name.h"
+#include "core/tuning.h"
 #include "platform/control_properties.h"
 #include "platform/qt_text.h"
 #include "platform/twips.h"
@@ -17,9 +20,10 @@ namespace {
 constexpr int kWidthTwips = 7815;
 constexpr int kSliderWidthTwips = 5400;
 constexpr int kBottomTwips = 455;
-constexpr int kRowsTop = 40;
+constexpr int kRowsTop = 70;
 constexpr int kRowHeight = 24;
 constexpr int kLeft = 8;
+constexpr int kNameWidth = 30;  // the string's name before its slider
 
 }  // namespace
 
@@ -30,6 +34,11 @@ ChordFromFretsWindow::ChordFromFretsWindow(const WindowContext& context)
     Text1 = NewText("Text1", "Accordi identificati dalla posizione.", {116, 8, 316, 22}, this);
     Text1->setReadOnly(true);
     Command1 = NewButton("Command1", "Exit", "", {440, 6, 72, 26}, this);
+    Label5 = NewLabel("Label5", "Posizione", "", {kLeft, 38, 100, 22}, this);
+    Text2 =
+        NewText("Text2", "Scrivi la posizione dalla corda più grave: x32010 oppure X 3 2 0 1 0.",
+                {116, 38, 316, 22}, this);
+    connect(Text2, &QLineEdit::returnPressed, this, &ChordFromFretsWindow::setTypedShape);
     Rows = new QScrollArea(this);
     Rows->setObjectName("Rows");
     Rows->setFrameShape(QFrame::NoFrame);
@@ -41,22 +50,30 @@ ChordFromFretsWindow::ChordFromFretsWindow(const WindowContext& context)
 }
 
 std::vector<QObject*> ChordFromFretsWindow::controls() const {
-    return {HScroll1[0], Label1[0], Label2, Text1, Command1};
+    return {HScroll1[0], Label1[0], Label2, Text1, Command1, Label5, Text2};
 }
 
 void ChordFromFretsWindow::addRow() {
     int s = int(HScroll1.size());
     QWidget* rows = Rows->widget();
     int top = s * kRowHeight;
+    QLabel* name = new QLabel(rows);
+    name->setObjectName("Label4");
+    name->setGeometry(kLeft, top, kNameWidth, 24);
     auto* slider = new QScrollBar(Qt::Horizontal, rows);
     slider->setObjectName("HScroll1");
     slider->setRange(0, kFretSliderMaximum);
     slider->setPageStep(1);
-    slider->setGeometry(kLeft, top + 3, TwipsToPixels(kSliderWidthTwips), 18);
+    slider->setSingleStep(1);
+    // The arrow keys move the slider that has the focus by one fret.
+    slider->setFocusPolicy(Qt::StrongFocus);
+    slider->installEventFilter(this);
+    slider->setGeometry(kLeft + kNameWidth, top + 3, TwipsToPixels(kSliderWidthTwips) - kNameWidth,
+                        18);
     QLabel* fret = NewLabel("Label1", "", "", {slider->geometry().right() + 6, top, 24, 24}, rows);
     fret->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QLabel* note = NewLabel("Label3", "", "", {fret->geometry().right() + 12, top, 40, 24}, rows);
-    for (QObject* control : std::initializer_list<QObject*>{slider, fret, note})
+    for (QObject* control : std::initializer_list<QObject*>{slider, fret, note, name})
         SetControlIndex(control, s);
     if (s == 0) {
         SetTag(slider,
@@ -71,8 +88,9 @@ void ChordFromFretsWindow::addRow() {
         services().tooltips.attach(fret);
     }
     connect(slider, &QScrollBar::valueChanged, this, &ChordFromFretsWindow::describe);
-    for (QWidget* control : std::initializer_list<QWidget*>{slider, fret, note})
+    for (QWidget* control : std::initializer_list<QWidget*>{slider, fret, note, name})
         control->show();
+    Label4.push_back(name);
     HScroll1.push_back(slider);
     Label1.push_back(fret);
     Label3.push_back(note);
@@ -93,14 +111,17 @@ void ChordFromFretsWindow::matchRowsToStrings() {
     while (int(HScroll1.size()) < strings)
         addRow();
     while (int(HScroll1.size()) > strings) {
-        for (QWidget* control :
-             std::initializer_list<QWidget*>{HScroll1.back(), Label1.back(), Label3.back()}) {
+        for (QWidget* control : std::initializer_list<QWidget*>{HScroll1.back(), Label1.back(),
+                                                                Label3.back(), Label4.back()}) {
             delete control;
         }
+        Label4.pop_back();
         HScroll1.pop_back();
         Label1.pop_back();
         Label3.pop_back();
     }
+    for (int s = 0; s < strings; ++s)
+        Label4[std::size_t(s)]->setText(ToQt(StringLabel(state().instrument, s)));
     Rows->widget()->resize(TwipsToPixels(kWidthTwips), strings * kRowHeight);
     fitHeight();
     describe();
@@ -136,6 +157,48 @@ void ChordFromFretsWindow::describe() {
     }
     Label2->setText(ToQt(name.formula));
     Text1->setText(ToQt(name.titles));
+}
+
+void ChordFromFretsWindow::setTypedShape() {
+    int strings = int(HScroll1.size());
+    std::optional<std::vector<int>> frets = ParseFretShape(FromQt(Text2->text()), strings);
+    if (!frets) {
+        services().prompts.message(
+            "Posizione: una cifra o una X per ciascuna delle " + std::to_string(strings) +
+                " corde, dalla pi\xF9 grave (x32010), oppure i tasti separati da spazi "
+                "(X 3 2 0 1 0).",
+            MessageButtons::Ok, MessageIcon::Warning);
+        return;
+    }
+    for (int s = 0; s < strings; ++s) {
+        QSignalBlocker quiet(HScroll1[std::size_t(s)]);
+        int fret = (*frets)[std::size_t(s)];
+        HScroll1[std::size_t(s)]->setValue(fret == kNotPlayed ? 0 : fret + 1);
+    }
+    describe();
+}
+
+bool ChordFromFretsWindow::eventFilter(QObject* watched, QEvent* event) {
+    auto* slider = qobject_cast<QScrollBar*>(watched);
+    if (slider && event->type() == QEvent::KeyPress) {
+        int key = static_cast<QKeyEvent*>(event)->key();
+        int step = key == Qt::Key_Right || key == Qt::Key_Up    ? 1
+                   : key == Qt::Key_Left || key == Qt::Key_Down ? -1
+                                                                : 0;
+        if (step != 0) {
+            slider->setValue(slider->value() + step);
+            return true;
+        }
+    }
+    if (slider && event->type() == QEvent::Wheel) {
+        int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+        if (delta == 0)
+            delta = static_cast<QWheelEvent*>(event)->angleDelta().x();
+        if (delta != 0)
+            slider->setValue(slider->value() + (delta > 0 ? 1 : -1));
+        return true;
+    }
+    return ProgramWindow::eventFilter(watched, event);
 }
 
 void ChordFromFretsWindow::showInFront() {

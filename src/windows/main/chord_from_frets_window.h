@@ -31,16 +31,24 @@ public:
     std::vector<QScrollBar*> HScroll1;  // 0 not played, v the fret v - 1
     std::vector<QLabel*> Label1;        // the fret, or "X"
     std::vector<QLabel*> Label3;        // the note the string sounds, or "X"
+    std::vector<QLabel*> Label4;        // the string's name in the tuning ("2E")
     QLabel* Label2;                     // the formula
     QLineEdit* Text1;                   // the chord titles
     QPushButton* Command1;              // Exit
     QScrollArea* Rows;                  // the rows, scrolled when the screen is too small
+    QLabel* Label5;                     // "Posizione"
+    QLineEdit* Text2;                   // a whole position typed, lowest string first
 
     // Every slider's change recomputes the labels, the formula and the titles.
     void describe();
+    // The typed position sets every slider; a text that is no position is told.
+    void setTypedShape();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The arrow keys (right and up higher) and the mouse wheel move a
+    // slider one fret a press or a notch.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void addRow();

@@ -271,6 +271,10 @@ void MainWindow::onCatalogueDoubleClicked(const QString& text) {
     Text4->setText(ToQt(Mid(entry, 16)));
     Text6->setText("");
     describeObject();
+    // The entry may have been selected before (no click then): its notes
+    // follow its name and formula all the same.
+    if (entry.size() >= 2 && !Trim(Mid(entry, 16)).empty())
+        deriveNotes(Mid(entry, 16), -1);
 }
 
 static int RootOfResult(const std::string& entry) {
@@ -416,15 +420,19 @@ void MainWindow::sendCommand(int code) {
 
 // The selection of the tonality list follows the chord's root while its
 // fields are written, and comes back afterwards.
+// The staff's chord becomes the whole current object: its root stays
+// selected, its name is the first title's, its notes and keyboard follow, so
+// that name, formula and notes always tell of one chord.
 void MainWindow::showStaffChord(int root, const std::string& formula, const std::string& titles) {
-    int key = selectedKey();
     selectKey(root);
     AnalysisView view = analysisView();
     view.formula = formula;
     view.properties = titles;
     view.resultsFontSize = kNormalResultsFont;
     showAnalysis(view);
-    selectKey(key);
+    std::string firstTitle = titles.substr(0, titles.find(';'));
+    Text2->setText(ToQt(Trim(Mid(firstTitle, 3))));
+    deriveNotes(formula, root);
 }
 
 }  // namespace velmo

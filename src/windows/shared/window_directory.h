@@ -44,6 +44,7 @@ class FileDialog;
 class SongOptionsDialog;
 class ChordFromFretsWindow;
 class ChordFromStaffWindow;
+class SongSheetWindow;
 class MainToolbar;
 class FinderToolbar;
 class DiagramWindow;
@@ -127,6 +128,14 @@ public:
     virtual void showInFront() = 0;
 };
 
+// The song sheet window: a ChordPro song with the voicings chosen for it.
+class SongSheetLink {
+public:
+    virtual ~SongSheetLink() = default;
+    // Reads the song (a message says what is wrong with it) and shows it in front.
+    virtual void openSong(const std::string& path) = 0;
+};
+
 // The windows that have a floating toolbar.
 enum class ToolbarOf { MainWindow, Finder };
 
@@ -196,6 +205,7 @@ public:
     virtual SoundSettingsLink& loadSoundSettings() = 0;
     virtual ToolWindowLink& loadFretboardChord() = 0;
     virtual ToolWindowLink& loadStaffChord() = 0;
+    virtual SongSheetLink& loadSongSheet() = 0;
     // A window's floating toolbar, loaded on first use; null when the
     // settings file does not say "Yes" to toolbars. The getter never loads.
     virtual ToolbarLink* loadToolbar(ToolbarOf owner) = 0;

@@ -165,6 +165,19 @@ TEST(ChordConnection, AWindowIsWrittenUnpadded) {
     EXPECT_EQ(run.events.entries, std::vector<std::string>{kOpenC});
 }
 
+// A layout wider than the span is cut into windows; two windows sounding the
+// same strings each write their entry (frets 4-7 and 5-8 of A# [6 5 7 X 6 X]).
+TEST(ChordConnection, EveryJudgedWindowIsWritten) {
+    ConnectionRun run;
+    run.settings.MaxVoiceMove = 2;
+    run.settings.TabAccordoColl = false;
+    run.connect({"A m            [X 0 2 2 1 0]"}, "A#", "0434", 10);
+    std::string line = "A# [6 5 7 X 6 X] d=6\r\n";
+    std::size_t first = run.text1.find(line);
+    ASSERT_NE(first, std::string::npos) << run.text1;
+    EXPECT_NE(run.text1.find(line, first + 1), std::string::npos) << "both windows";
+}
+
 TEST(ChordConnection, FourSoundingStringsConnectOnlyToFourSoundingStrings) {
     ConnectionRun run;
     run.search.MinVoicingTones = 4;
@@ -179,7 +192,7 @@ TEST(ChordConnection, FourSoundingStringsConnectOnlyToFourSoundingStrings) {
 
 TEST(ChordConnection, EveryKeyIsConnectedAndTheTonalityReturns) {
     ConnectionRun run;
-    run.search.InTutteLeTonalita = true;
+    run.settings.InTutteLeTonalita = true;
     run.connect({kOpenC, kOpenE}, "A m", "034", 9);
     int analyses = 0;
     for (const std::string& line : run.tablatureLog.lines)
@@ -190,7 +203,8 @@ TEST(ChordConnection, EveryKeyIsConnectedAndTheTonalityReturns) {
     EXPECT_EQ(run.events.keys[11], 8);
     EXPECT_EQ(run.events.keys[12], 9) << "the first key again after each source";
     EXPECT_EQ(run.events.keys.back(), 9);
-    EXPECT_NE(run.text1.find("\r\nB m [X 2 4 4 3 2] d="), std::string::npos);
+    // Text1 is emptied past 20000 characters: what it was given holds every key.
+    EXPECT_NE(run.events.received.find("\r\nB m [X 2 4 4 3 2] d="), std::string::npos);
 }
 
 TEST(ChordConnection, WithoutEntryAndTablatureOnlyNamesAndEmptyLines) {
@@ -226,7 +240,7 @@ TEST(ChordConnection, TheTargetIsJudgedWithItsOwnTones) {
     ConnectionRun run;
     run.search.MinVoicingTones = 4;
     run.search.DropDue = true;
-    run.search.InTutteLeTonalita = true;
+    run.settings.InTutteLeTonalita = true;
     run.connect({"C maj7         [X 3 5 4 5 X]"}, "G 7", "0433", 7);
     std::vector<std::string> targets = run.targets();
     ASSERT_FALSE(targets.empty());
@@ -237,7 +251,7 @@ TEST(ChordConnection, TheTargetIsJudgedWithItsOwnTones) {
 
 TEST(ChordConnection, StopEndsTheEnumerationTheKeysAndTheEntries) {
     ConnectionRun run;
-    run.search.InTutteLeTonalita = true;
+    run.settings.InTutteLeTonalita = true;
     StopAfter stop(3);
     run.connect({kOpenC, kOpenE}, "A m", "034", 9, &stop);
     int analyses = 0;

@@ -116,6 +116,14 @@ TEST(SmoothestPath, ChordSymbolsAndChordLists) {
     EXPECT_EQ(list.chords[0].formula, "043");
     EXPECT_EQ(list.chords[1].root, 10) << "a short line reads as symbols";
 
+    // Symbols first, though the 18th character on are digits.
+    PathChords symbols = ReadPathChords("F#7 Cm7 Ebmaj7 Gm7");
+    ASSERT_EQ(symbols.chords.size(), 4u);
+    EXPECT_EQ(symbols.chords[0].root, 6);
+    EXPECT_EQ(symbols.chords[2].root, 3);
+    EXPECT_EQ(symbols.chords[2].formula, "0434");
+    EXPECT_EQ(symbols.chords[3].formula, "0343");
+
     for (const char* bad : {"Cm7b5", "Hmaj7", "maj7", "Cdim"}) {
         EXPECT_EQ(ReadPathChords(std::string("C ") + bad + " G").unreadable, bad);
     }

@@ -13,7 +13,7 @@ TEST(ScaleOptions, OpensWithTheSettingsForTheStringsOfTheInstrument) {
     SearchSettings search;
     ScaleSettings scale;
     scale.StringNoteCounts = "2233445566";
-    search.InTutteLeTonalita = true;
+    scale.InTutteLeTonalita = true;
     scale.notat = true;
     ScaleOptionsForm form = OpenScaleOptions(search, scale, 3);
     EXPECT_EQ(form.notesPerStringText, "3");
@@ -23,7 +23,7 @@ TEST(ScaleOptions, OpensWithTheSettingsForTheStringsOfTheInstrument) {
     EXPECT_EQ(form.backShiftText, "0");
     EXPECT_EQ(form.stringFilterText, "1111");
     EXPECT_EQ(form.stringNoteCountsText, "2233");
-    EXPECT_TRUE(form.searchMarks.InTutteLeTonalita);
+    EXPECT_TRUE(form.scaleMarks.InTutteLeTonalita);
     EXPECT_TRUE(form.scaleMarks.notat);
     EXPECT_TRUE(form.notesPerStringEnabled());
     form.scaleMarks.NumNotePerCordaMnu = true;

@@ -275,7 +275,7 @@ TEST(ScaleSearch, AllKeysKeepList1AndTheLastKeysNotes) {
     TempFolder folder;
     ScaleRun run;
     run.scale.notat = true;
-    run.search.InTutteLeTonalita = true;
+    run.scale.InTutteLeTonalita = true;
     run.list1 = {"kept"};
     run.start("D Ionico", kMajor, 2, nullptr, folder.path());
     ASSERT_EQ(run.list1.size(), 13u);

@@ -54,6 +54,25 @@ TEST(MelodySettings, Answers) {
     EXPECT_EQ(settings.GroupSize, 2);
 }
 
+TEST(MelodySettings, TheThreeFactorsAreReals) {
+    struct Case {
+        MelodyItem item;
+        double MelodySettings::*factor;
+    };
+    for (const Case& c :
+         {Case{MelodyItem::FattoreDifficoltaSpostamentiOriz, &MelodySettings::HorizontalFactor},
+          Case{MelodyItem::FattoreDifficoltaSpostamentiVert, &MelodySettings::VerticalFactor},
+          Case{MelodyItem::FattDiffVertUnaCorda, &MelodySettings::OneStringFactor}}) {
+        MelodySettings settings;
+        ApplyMelodyAnswer(settings, c.item, "0.5");
+        EXPECT_DOUBLE_EQ(settings.*c.factor, 0.5);
+        EXPECT_EQ(MelodyItemPrompt(settings, c.item).defaultAnswer, "0.5");
+        ApplyMelodyAnswer(settings, c.item, "2");  // a whole number reads the same
+        EXPECT_DOUBLE_EQ(settings.*c.factor, 2);
+        EXPECT_EQ(MelodyItemPrompt(settings, c.item).defaultAnswer, "2");
+    }
+}
+
 TEST(MelodySettings, NamesReachEveryMember) {
     MelodySettings settings;
     for (const NamedMelodySetting& setting : NamedMelodySettings())

@@ -85,6 +85,9 @@ TEST(NotePlacement, HandShifts) {
     Placing p;
     p.settings.HorizontalFactor = 4;
     EXPECT_EQ(p.place({1, PitchAt(3, 7)}, After({0, 4}, 3), 3)->cost, 12);
+    p.settings.HorizontalFactor = 0.5;
+    EXPECT_DOUBLE_EQ(p.place({1, PitchAt(3, 7)}, After({0, 4}, 3), 3)->cost, 1.5)
+        << "half the cost, not free";
     p.settings.HorizontalFactor = INT_MAX;
     EXPECT_EQ(p.place({1, PitchAt(3, 7)}, After({0, 4}, 3), 3)->cost, 3 * MappingCost(INT_MAX))
         << "no overflow";

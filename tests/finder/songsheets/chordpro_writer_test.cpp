@@ -108,7 +108,7 @@ TEST(ChordProWriter, ACapoOtherThanTheSongsMovesTheShapes) {
     SongShift noCapo{0, 0};
     written = WriteChordPro(sheet, Voicings(sheet, noCapo), noCapo, Instrument{});
     EXPECT_EQ(written.find("{capo"), std::string::npos);
-    EXPECT_NE(written.find("[G#]Caf"), std::string::npos) << written;
+    EXPECT_NE(written.find("[Ab]Caf\xC3\xA9 [Fm]au"), std::string::npos) << written;
 }
 
 TEST(ChordProWriter, ChordLinesOverWordsBecomeBracketsAtTheirColumns) {

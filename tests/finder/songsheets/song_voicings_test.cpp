@@ -4,6 +4,9 @@
 
 #include "base/text.h"
 #include "finder/chords/chord_options.h"
+#include "finder/chords/chord_positions.h"
+#include "finder/chords/fingering.h"
+#include "finder/chords/search_presets.h"
 
 namespace velmo {
 namespace {
@@ -37,6 +40,7 @@ TEST(SongVoicings, TransposedSymbols) {
         {"F#m7", -1, "Fm7"}, {"E", 1, "F"},       {"G/B", 2, "A/C#"}, {"Eb/Bb", 2, "F/C"},
         {"C7/9", 2, "D7/9"},  // a slash before no note is the parser's
         {"A", 12, "A"},      {"N.C.", 3, "N.C."}, {"xyz", 3, "xyz"},  {"Db", 0, "Db"},
+        {"C", -2, "Bb"},     {"A", 1, "Bb"},      {"G#", 2, "A#"},    {"D", 1, "Eb"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TransposedSymbol(c.symbol, c.semitones), c.moved) << c.symbol << c.semitones;
@@ -114,6 +118,27 @@ TEST(SongVoicings, ASongThroughTheSearchAndThePath) {
     }
     EXPECT_EQ(voicings.chords[4].status, VoicingStatus::Unknown);
     EXPECT_FALSE(voicings.chords[4].playable());
+}
+
+// Under the guitarist preset the song gets the shapes a guitarist plays,
+// and a slash chord sounds its bass lowest.
+TEST(SongVoicings, TheGuitaristsShapesAndSlashChords) {
+    SongSheet sheet = Sheet("[C]a [G/B]b [Am]c [F]d [C]e\n");
+    SearchSettings guitarist;
+    ApplyGuitaristPreset(guitarist);
+    PathSettings path;
+    ApplyPathPreset(kGuitaristPreset, path);
+    UnboundedRun run;
+    Instrument instrument;
+    SongVoicings voicings = SongVoicingsOf(
+        sheet, {}, instrument, [&](std::string_view) { return guitarist; }, path, run);
+    ASSERT_EQ(Names(voicings), (std::vector<std::string>{"C", "G/B", "Am", "F"}));
+    for (const SongChordVoicing& voicing : voicings.chords)
+        ASSERT_TRUE(voicing.playable()) << voicing.name;
+    EXPECT_EQ(EntryRest(voicings.chords[0].entry()), "[X 3 2 0 1 0]");
+    EXPECT_EQ(EntryBass(voicings.chords[1].entry(), instrument), 11) << "B lowest";
+    EXPECT_TRUE(EntryRest(voicings.chords[2].entry()).ends_with(" 0 2 2 1 0]"))
+        << "the open A minor, its low E played or not: " << voicings.chords[2].entry();
 }
 
 }  // namespace

@@ -71,6 +71,22 @@ TEST_F(FinderFunctionsTest, ClickElaboraAccordiConfirmWritesTheConnections) {
               std::string::npos);
 }
 
+TEST_F(FinderFunctionsTest, TheConnectionRunsInEveryKeyOnlyByItsOwnMark) {
+    ChordFinderWindow* f = connectFromOpenC();
+    f->settings.InTutteLeTonalita = true;  // ticked in the chord options
+    int before = analyses();
+    confirmConnection([](ConnectionDialog& dialog) {
+        EXPECT_FALSE(dialog.Check4->isChecked()) << "the connection's own mark";
+    });
+    f->item("ElaboraAccordi")->trigger();
+    int oneKey = analyses() - before;
+    EXPECT_EQ(oneKey, 1);
+    confirmConnection([](ConnectionDialog& dialog) { dialog.Check4->setChecked(true); });
+    f->item("ElaboraAccordi")->trigger();
+    EXPECT_EQ(analyses() - before - oneKey, 12);
+    EXPECT_TRUE(f->connection.InTutteLeTonalita);
+}
+
 TEST_F(FinderFunctionsTest, TheDialogSetsTheCheckMarksAndTheDistance) {
     ChordFinderWindow* f = connectFromOpenC();
     confirmConnection([](ConnectionDialog& dialog) {

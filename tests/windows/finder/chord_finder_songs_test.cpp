@@ -179,6 +179,9 @@ TEST_F(FinderSongsTest, TheOptionsDialogRunsTheMapping) {
     finder()->item("ElaboraOggettoAttuale")->trigger();
     withOptions([this](SongOptionsDialog& dialog) {
         dialog.Text[0]->setText("2");
+        dialog.Text[1]->setText("0.5");  // the three factors are reals
+        dialog.Text[2]->setText("1.25");
+        dialog.Text[3]->setText("0.75");
         dialog.Text[5]->setText("0");  // refused: the hand covers at least one fret
         dialog.Text[12]->setText("011");
         dialog.Check4->setChecked(true);
@@ -191,6 +194,9 @@ TEST_F(FinderSongsTest, TheOptionsDialogRunsTheMapping) {
     });
     ChordFinderWindow* f = finder();
     EXPECT_DOUBLE_EQ(f->melody.MaxDifficulty, 2);
+    EXPECT_DOUBLE_EQ(f->melody.HorizontalFactor, 0.5);
+    EXPECT_DOUBLE_EQ(f->melody.VerticalFactor, 1.25);
+    EXPECT_DOUBLE_EQ(f->melody.OneStringFactor, 0.75);
     EXPECT_EQ(f->melody.PositionFrets, 6);
     EXPECT_TRUE(f->melody.Aperte);
     EXPECT_TRUE(f->item("Aperte")->isChecked());

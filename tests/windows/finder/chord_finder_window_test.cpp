@@ -103,6 +103,35 @@ TEST_F(FinderWindowTest, StopEndsTheSearchAtOnceAndTheWindowIsIdleAgain) {
     EXPECT_TRUE(f->Command1->isEnabled());
 }
 
+// The longest chord search the window runs, a seven-tone chord in every key
+// with inversions, lets events run as it lists: a click meanwhile is
+// answered, and Stop ends the search there with what it found.
+TEST_F(FinderWindowTest, AClickDuringTheLongestSearchIsAnsweredAndStopEndsIt) {
+    analyse("13", "0432334");
+    ChordFinderWindow* f = finder();
+    f->settings.InTutteLeTonalita = true;
+    f->settings.Rivolti = true;
+    f->settings.MinVoicingTones = 3;
+    clock.tickOnEveryReading(1);
+    std::int64_t due = clock.nowMs() + 100, answered = -1;
+    bool busy = false;
+    clock.callAfter(100, [&] {
+        answered = clock.nowMs();
+        busy = f->windowTitle() == "sto pensando ...";
+        QTest::mouseClick(f->Command2, Qt::LeftButton);
+    });
+    f->Command1->click();
+    clock.tickOnEveryReading(0);
+    ASSERT_GE(answered, due) << "no event ran during the search";
+    EXPECT_LT(answered - due, 150) << "clock readings before the click was answered";
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(f->windowTitle(), "Accordi Velmo Guitar-soft");
+    EXPECT_TRUE(f->Command1->isEnabled());
+    // Stopped within the first key: nothing of the next ones.
+    for (const std::string& entry : f->lists.List1)
+        EXPECT_EQ(entry.substr(0, 2), "C ") << entry;
+}
+
 TEST_F(FinderWindowTest, StartWithTheLoadDefaultsFindsNoTriadAndKeepsTheKey) {
     mainWindow->List3->setCurrentRow(5);
     analyse("Maggiore", "043");

@@ -99,6 +99,30 @@ TEST_F(ScaleWindowsTest, OkSearchesTheScaleAndWritesItsTexts) {
     EXPECT_EQ(prompts.messages().back(), "Non riesco a posizionare tutte le note");
 }
 
+TEST_F(ScaleWindowsTest, EveryKeyOfTheChordSearchStaysWithTheChordSearch) {
+    analyse("Ionico", "0221222");
+    searchWithOptions([](ChordOptionsDialog& dialog) {
+        dialog.Check1->setChecked(true);  // InTutteLeTonalità
+        dialog.Text2->setText("3");
+    });
+    ASSERT_TRUE(finder()->settings.InTutteLeTonalita);
+    bool shownOff = false;
+    calcolaScale([&](ScaleOptionsDialog& dialog) {
+        shownOff = !dialog.Check1->isChecked();
+        dialog.Check4->setChecked(true);
+        dialog.Check7->setChecked(true);
+    });
+    EXPECT_TRUE(shownOff) << "the scale search shows its own mark";
+    EXPECT_EQ(shown(finder()->List1).size(), 1u) << "one key, the list emptied first";
+    EXPECT_TRUE(finder()->settings.InTutteLeTonalita) << "the chord search keeps its own";
+
+    calcolaScale([](ScaleOptionsDialog& dialog) {
+        dialog.Check1->setChecked(true);
+        dialog.Check4->setChecked(true);
+    });
+    EXPECT_EQ(shown(finder()->List1).size(), 12u) << "its own mark on: every key";
+}
+
 TEST_F(ScaleWindowsTest, EmptyFormulaDisablesStart) {
     analyse("Ionico", "0221222");
     ChordFinderWindow* f = finder();

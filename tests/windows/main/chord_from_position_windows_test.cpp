@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "core/tuning.h"
 #include "finder_fixture.h"
@@ -54,9 +56,42 @@ TEST_F(FretboardChordTest, NamesTheChordOfThePositionSet) {
     std::string roots;
     for (std::size_t at = 0; at < titles.size(); at = titles.find(';', at) + 1)
         roots += titles.substr(at, 1);
-    EXPECT_EQ(roots, "DEGAB");
+    EXPECT_EQ(roots, "EDGAB") << "the bass E first, then from the lowest pitch class";
     f->HScroll1[0]->setValue(f->HScroll1[0]->maximum());
     EXPECT_EQ(FromQt(f->Label1[0]->text()), "24");
+}
+
+TEST_F(FretboardChordTest, AsAGuitaristUsesIt) {
+    ChordFromFretsWindow* f = open();
+    EXPECT_EQ(texts(f->Label4),
+              (std::vector<std::string>{"2E ", "1B ", "1G ", "1D ", "0A ", "0E "}))
+        << "each row carries its string's name";
+    // A compact shape sets every string; open A minor is named on its bass.
+    for (const char* typed : {"x02210", "X 0 2 2 1 0"}) {
+        f->Text2->setText(typed);
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+        EXPECT_EQ(texts(f->Label1), (std::vector<std::string>{"0", "1", "2", "2", "0", "X"}))
+            << typed;
+        EXPECT_EQ(FromQt(f->Text1->text()).substr(0, 5), "A m;C") << typed;
+    }
+    f->Text2->setText("x0221");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    ASSERT_EQ(prompts.messages().size(), 1u) << "a shape of five strings for six is told";
+    EXPECT_EQ(texts(f->Label1)[0], "0") << "and changes nothing";
+
+    // The arrow keys and the wheel move one fret.
+    QScrollBar* low = f->HScroll1[5];
+    low->setValue(1);  // the open string
+    QTest::keyClick(low, Qt::Key_Right);
+    EXPECT_EQ(FromQt(f->Label1[5]->text()), "1");
+    QWheelEvent up({10, 5}, low->mapToGlobal(QPoint(10, 5)), {}, {0, 120}, Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(low, &up);
+    EXPECT_EQ(FromQt(f->Label1[5]->text()), "2") << "one fret a notch";
+    QTest::keyClick(low, Qt::Key_Left);
+    QTest::keyClick(low, Qt::Key_Left);
+    QTest::keyClick(low, Qt::Key_Left);
+    EXPECT_EQ(FromQt(f->Label1[5]->text()), "X");
 }
 
 TEST_F(FretboardChordTest, RowsFollowTheStringsOfTheInstrument) {
@@ -118,7 +153,9 @@ TEST_F(StaffChordTest, OpensWithTheDefaultChordWrittenIntoTheMainWindow) {
     EXPECT_EQ(FromQt(QGuiApplication::clipboard()->text()), "c 101ea101ga101ba101");
     EXPECT_EQ(FromQt(mainWindow->Text4->text()), "0434");
     EXPECT_EQ(FromQt(mainWindow->Text6->text()), "C maj7;E m6b;G no5 4/6;B sus5#/add9b/4;");
-    EXPECT_EQ(mainWindow->List3->currentRow(), 5);  // the selection comes back
+    EXPECT_EQ(mainWindow->List3->currentRow(), 0) << "the chord's root, so all views agree";
+    EXPECT_EQ(FromQt(mainWindow->Text2->text()), "maj7");
+    EXPECT_EQ(FromQt(mainWindow->Text3->text()), "C  E  G  B ");
     EXPECT_EQ(mainWindow->List5->font().pointSizeF(), 8.25);
     for (int k = 1; k <= 4; ++k)
         EXPECT_TRUE(f->Label1[k]->isVisibleTo(f)) << k;
@@ -153,6 +190,13 @@ TEST_F(StaffChordTest, TheRightButtonGivesANoteItsAccidental) {
     EXPECT_EQ(listed(f)[2], "1F ");
     f->element("Alterazioni", 2)->trigger();  // natural
     EXPECT_EQ(listed(f)[2], "1G ");
+    QTest::mousePress(f->Label1[4], Qt::RightButton);  // B
+    f->menu("file")->hide();
+    f->element("Alterazioni", 1)->trigger();  // "b": C E G Bb, a dominant seventh
+    EXPECT_EQ(FromQt(mainWindow->Text4->text()), "0433");
+    EXPECT_EQ(FromQt(mainWindow->Text2->text()), "7") << "the name follows the formula";
+    EXPECT_EQ(FromQt(mainWindow->Text3->text()), "C  E  G  A#") << "and so do the notes";
+    EXPECT_EQ(workbench->state().object.notes[3], 10);
 }
 
 TEST_F(StaffChordTest, NuovoAccordoAsksForACountOfAtMostNine) {

@@ -32,6 +32,24 @@ TEST_F(CurrentObjectTest, ClickingAMajorSeventhOnCShowsItsNotesAndWritesTheMelod
     EXPECT_EQ(ReadBytes(folder / "temp.mus"), "c 104e 104g 104b 104\r\n");
 }
 
+TEST_F(CurrentObjectTest, DoubleClickingTheHighlightedEntryShowsItsNotesToo) {
+    mainWindow->ShowChords();
+    mainWindow->List4[1]->setCurrentRow(1);  // a chord: its notes shown
+    mainWindow->ShowScales();
+    QListWidget* scales = mainWindow->List4[0];
+    {
+        QSignalBlocker highlightedBefore(scales);  // selected earlier: no click now
+        scales->setCurrentRow(0);
+    }
+    QListWidgetItem* ionian = scales->item(0);
+    emit scales->itemDoubleClicked(ionian);
+    std::string formula = FromQt(ionian->text()).substr(15);
+    EXPECT_EQ(FromQt(mainWindow->Text4->text()), formula);
+    ObjectNotes expected = DeriveNotes(formula, -1, mainWindow->List3->currentRow());
+    EXPECT_EQ(FromQt(mainWindow->Text3->text()), expected.composition);
+    EXPECT_EQ(workbench->state().object.notes, expected.notes);
+}
+
 TEST_F(CurrentObjectTest, ResultEntriesAreDerivedOnTheirOwnRootAndHeadingsAreNot) {
     mainWindow->List5->addItem("__ heading");
     mainWindow->List5->addItem(ToQt("D " + PadRight("Maggiore", 15) + "043"));

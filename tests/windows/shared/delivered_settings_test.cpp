@@ -34,6 +34,7 @@ TEST_F(DeliveredSettingsTest, NoWindowRebuildsItsTranslations) {
     workbench->loadToolbar(ToolbarOf::Finder);
     workbench->runGraphicsOptionsDialog({});
     workbench->runDiagramWindow();
+    workbench->loadSongSheet();
     std::string rebuilt;
     for (const QString& section : workbench->rebuiltSections()) {
         rebuilt += "[" + FromQt(section) + "]\n";
