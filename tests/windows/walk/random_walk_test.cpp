@@ -109,7 +109,7 @@ const std::vector<std::string> kTypedValues = {
     std::string(5000, 'x'),
     "\xE0\xE8\xEC\xF2\xF9\xB0\xA7",
     "'\"\\%s%n$(true);|&",
-    "../../../../etc/passwd",
+    "no-folder/../name.txt",
     "C              [X 3 2 0 1 0]",
 };
 
@@ -267,7 +267,10 @@ protected:
                  (folder / "new-file").string(),
                  (folder / "no-folder" / "file.txt").string(),
                  folder.path().string()};
-        files.push_back((fs::path(VELMO_SOURCE_DIR) / "docs" / "guide" / "melodia.mid").string());
+        // A copy: what the walk picks it may also write over.
+        fs::copy_file(fs::path(VELMO_SOURCE_DIR) / "docs" / "guide" / "melodia.mid",
+                      folder / "melodia.mid");
+        files.push_back((folder / "melodia.mid").string());
     }
 
     static fs::path DeliveredSettings() {
