@@ -7,6 +7,7 @@
 
 #include "platform/qt_text.h"
 #include "platform/twips.h"
+#include "platform/user_folders.h"
 #include "windows/dialogs/chord_resolution_dialog.h"
 #include "windows/dialogs/file_dialog.h"
 #include "windows/dialogs/harmonization_dialog.h"
@@ -396,16 +397,22 @@ bool Workbench::runImportMidi() {
 
 std::string Workbench::chooseFile(const FileRequest& request) {
     FileDialogVariables& variables = state_.fileDialog;
-    variables.startFolder =
-        request.folder.empty() ? services_.programFolder.string() : request.folder;
+    // The user's own files start where the user chose one last, else in the
+    // documents folder; a request for the program's data names its folder.
+    bool usersFile = request.folder.empty();
+    variables.startFolder = !usersFile                      ? request.folder
+                            : !variables.lastFolder.empty() ? variables.lastFolder
+                                                            : UserDocumentsFolder().string();
     variables.pattern = request.pattern;
     variables.mode = request.mode;
+    // The dialog keeps its own translated title.
     auto dialog = loadDialog<FileDialog>();
-    if (!request.title.empty())
-        dialog->setWindowTitle(ToQt(request.title));
     dialog->proposeName(request.fileName);
     services_.modal.run(*dialog);
-    return ChosenPath(variables);
+    std::string chosen = ChosenPath(variables);
+    if (usersFile && !chosen.empty())
+        variables.lastFolder = std::filesystem::path(chosen).parent_path().string();
+    return chosen;
 }
 
 DialogOutcome<GraphicsOptionsForm> Workbench::runGraphicsOptionsDialog(

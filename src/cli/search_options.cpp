@@ -4,6 +4,7 @@
 #include "cli/command_table.h"
 #include "cli/setting_assignment.h"
 #include "core/instrument.h"
+#include "finder/chords/capo.h"
 #include "finder/chords/chord_options.h"
 #include "finder/chords/playability.h"
 #include "finder/chords/search_presets.h"
@@ -37,6 +38,7 @@ Range RangeOf(const std::string& name) {
         {"AllowedOutOfScale", {0, kMaxStrings}},
         {"MelodyMapping", {0, 2}},
         {"FattoreSpostamentoMano", {0, 99}},
+        {"Capo", {0, kMaxCapoFret}},
         {"FattoreGiocabilita", {0, 99}},
         {"Basso", {-1, 11}},
         {"DifficoltaMassima", {0, kUnplayable}},

@@ -56,8 +56,11 @@ int BarOf(const SongTimeline& song, double at) {
 }
 
 PracticePass SongPass(const SongTimeline& song, const PracticeSettings& settings, int noteOffset) {
-    int firstBar = settings.hasLoop() ? settings.loopFirstBar : 1;
-    int lastBar = settings.hasLoop() ? settings.loopLastBar : song.barCount();
+    // Bars the song does not have are brought into it: PracticeProblem has
+    // told the user of them before anything plays.
+    int bars = song.barCount();
+    int firstBar = settings.hasLoop() ? std::clamp(settings.loopFirstBar, 1, bars) : 1;
+    int lastBar = settings.hasLoop() ? std::clamp(settings.loopLastBar, firstBar, bars) : bars;
     double from = song.barStarts[std::size_t(firstBar - 1)];
     double to = song.barEnd(lastBar);
     PracticePass pass{1, to - from, {}};
@@ -179,7 +182,8 @@ int PassTimes(const PracticePlan& plan, const PracticePass& pass) {
 }
 
 bool PracticeSettings::practising() const {
-    return speedPercent != 100 || countInBars > 0 || metronome || hasLoop() || times != 1;
+    return speedPercent != 100 || countInBars > 0 || metronome || hasLoop() || times != 1 ||
+           speedUpPercent != 0 || followPosition;
 }
 
 std::string PracticeProblem(const PracticeSettings& settings, const SongTimeline& song) {

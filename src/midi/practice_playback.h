@@ -32,16 +32,19 @@ inline constexpr int kBeatClickNote = 77;
 inline constexpr int kAccentClickVelocity = 127;
 inline constexpr int kBeatClickVelocity = 90;
 
+inline constexpr int kUnreadableLoop = -1;  // a loop typed that names no bars
+
 struct PracticeSettings {
     int speedPercent = 100;  // the speed the first pass starts at
     int countInBars = 0;
     bool metronome = false;
-    int loopFirstBar = 0;  // 0: the whole song
+    int loopFirstBar = 0;  // 0: the whole song; kUnreadableLoop: refused
     int loopLastBar = 0;
-    int times = 1;           // passes of the loop; 0 until Stop
-    int speedUpPercent = 0;  // added to the speed after each pass, up to 200 %
+    int times = 1;                // passes of the loop; 0 until Stop
+    int speedUpPercent = 0;       // added to the speed after each pass, up to 200 %
+    bool followPosition = false;  // the tablature shown marks the column being played
 
-    bool hasLoop() const { return loopFirstBar > 0; }
+    bool hasLoop() const { return loopFirstBar != 0; }
     // Anything beyond playing the song once at its own speed.
     bool practising() const;
     bool operator==(const PracticeSettings&) const = default;
@@ -75,7 +78,8 @@ struct PracticePass {
 };
 
 // The count-in (when there is one) and the first pass; a loop's further
-// passes repeat the first. `noteOffset` is added to every song note.
+// passes repeat the first. `noteOffset` is added to every song note. A loop
+// beyond the song's bars is brought into them (check PracticeProblem first).
 struct PracticePlan {
     std::vector<PracticePass> passes;
     int times = 1;  // how often the pass after the count-in plays; 0 until Stop

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "run_cli.h"
 
 namespace velmo::testing {
@@ -30,6 +32,16 @@ TEST(FinderCli, AllKeysByEitherSpelling) {
     }
 }
 
+TEST(FinderCli, AboveACapoTheShapesAndTheCapoAreNamed) {
+    EXPECT_EQ(RunCli("positions G 043 --set Capo=3").status, 0);
+    CliResult capo = RunCli("positions G 043 --set Capo=3 --options-dialog");
+    EXPECT_TRUE(HasLine(capo.out, "G              [0 2 2 1 0 0] forma E, capo 3")) << capo.out;
+    CliResult open = RunCli("positions E 043 --options-dialog");
+    EXPECT_EQ(std::count(capo.out.begin(), capo.out.end(), '\n'),
+              std::count(open.out.begin(), open.out.end(), '\n'));
+    EXPECT_EQ(RunCli("positions G 043 --set Capo=13").status, 2);
+}
+
 TEST(FinderCli, TextDiagramsAndTablature) {
     CliResult text = RunCli("positions C 043 --options-dialog --text");
     const std::string first =
@@ -43,7 +55,7 @@ TEST(FinderCli, BadSettingsAreUsageErrors) {
     for (const char* arguments :
          {"positions C 043 --set Rivolti=2", "positions C 043 --set NoSuchSetting=1",
           "positions C 043 --set FretSpan=four", "positions C 043 --set Rivolti", "positions H 043",
-          "positions C"}) {
+          "positions C 043 --set Capo=-1", "positions C"}) {
         EXPECT_EQ(RunCli(arguments).status, 2) << arguments;
     }
 }

@@ -5,6 +5,7 @@
 #include "cli/search_options.h"
 #include "cli/text_output.h"
 #include "core/notes.h"
+#include "finder/chords/capo.h"
 #include "finder/chords/chord_positions.h"
 #include "finder/chords/chord_search.h"
 #include "finder/chords/finger_numbers.h"
@@ -23,7 +24,8 @@ namespace {
 class PrintedAsFound : public SearchEvents, public LogSink, public RunControl {
 public:
     enum class Shown { List, Text, Tablature };
-    PrintedAsFound(std::ostream& out, Shown shown) : out_(out), shown_(shown) {}
+    PrintedAsFound(std::ostream& out, Shown shown, int capoFret)
+        : out_(out), shown_(shown), capoFret_(capoFret) {}
 
     PositionList list1;
     std::string text1;
@@ -60,6 +62,7 @@ private:
     void printList() {
         if (shown_ != Shown::List)
             return;
+        MarkCapoEntries(list1, 0, capoFret_);
         for (const std::string& entry : list1) {
             PrintLine(
                 out_,
@@ -71,6 +74,7 @@ private:
 
     std::ostream& out_;
     Shown shown_;
+    int capoFret_;
 };
 
 // The chord a search is asked for: ROOT FORMULA, or --symbol and a chord
@@ -123,7 +127,11 @@ int Positions(Invocation& call) {
     if (name.size() > kMaxArgumentLength)
         throw UsageError("--name is longer than " + std::to_string(kMaxArgumentLength) + " bytes");
     Instrument guitar;
-    SearchSettings settings = SearchSettingsFor(options, asked.formula, guitar.lastString);
+    int capoFret = 0;
+    SearchSettings settings =
+        SearchSettingsFor(options, asked.formula, guitar.lastString, {{"Capo", &capoFret}});
+    // Above a capo the positions are those of the shorter neck it leaves.
+    guitar = NeckAboveCapo(guitar, capoFret);
     if (asked.bass >= 0) {
         settings.Rivolti = true;
         settings.Basso = asked.bass;
@@ -131,7 +139,7 @@ int Positions(Invocation& call) {
 
     using Shown = PrintedAsFound::Shown;
     Shown shown = text ? Shown::Text : tab ? Shown::Tablature : Shown::List;
-    PrintedAsFound printed(call.out, shown);
+    PrintedAsFound printed(call.out, shown, capoFret);
     if (settings.OrdinePerGiocabilita && settings.NotesPerString == 1)
         printed.ordered = &guitar;
     if (playability)

@@ -6,6 +6,7 @@
 #include "core/catalogue.h"
 #include "core/intervals.h"
 #include "core/notes.h"
+#include "finder/chords/capo.h"
 #include "finder/chords/finger_numbers.h"
 #include "finder/chords/fingering.h"
 #include "finder/chords/position_texts.h"
@@ -124,7 +125,7 @@ int EntryRoot(const std::string& name, std::string& rootText) {
 
 ChordPicture DrawEntry(const std::string& entry, double width, double height, int fretSpan,
                        const Instrument& instrument, MarkerStyle style, const ChordNamer& namer,
-                       const TextWidth& measure) {
+                       const TextWidth& measure, int capoFret) {
     ChordPicture picture;
     picture.ChordFrets.fill(-1);
     std::string name = TrimRight(EntryName(entry));
@@ -183,6 +184,23 @@ ChordPicture DrawEntry(const std::string& entry, double width, double height, in
             chordName += "\\" + NoteName(bassClass);
     }
     chordName = TrimRight(rootText + chordName);
+    if (capoFret > 0 && root >= 0) {
+        chordName += " -" + CapoEntryNote(root, capoFret);
+        double nut = f.x0 + 2 * f.cw;
+        // A bar across the strings over the nut, its fret under it.
+        shapes.push_back({PictureShape::Kind::FilledBox,
+                          nut - 0.08 * f.cw,
+                          f.y0 + 0.7 * f.ch,
+                          nut + 0.08 * f.cw,
+                          f.y0 + f.ch * (last + 1.3),
+                          kBlue,
+                          {},
+                          0,
+                          false,
+                          false});
+        shapes.push_back(Text(nut, f.y0 + f.ch * (last + 1.4), std::to_string(capoFret), f.fontSize,
+                              true, true));
+    }
     TextWidth widthOf = measure ? measure : TextWidth(EstimatedTextWidth);
     double titleSize = std::min(6.0, f.fontSize);
     while (titleSize + 1 <= f.fontSize && widthOf(name, titleSize, true) < 7 * f.cw)

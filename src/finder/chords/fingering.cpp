@@ -20,7 +20,12 @@ std::string FretList(const Fingering& position, int lastString) {
 }
 
 std::string EntryRest(std::string_view entry) {
-    return TrimRight(EntryFormula(entry));
+    std::string rest = TrimRight(EntryFormula(entry));
+    std::size_t close = rest.starts_with('[') ? rest.find(']') : std::string::npos;
+    if (close != std::string::npos &&
+        rest.compare(close + 1, kCapoNoteMark.size(), kCapoNoteMark) == 0)
+        rest.resize(close + 1);
+    return rest;
 }
 
 bool IsScaleEntry(std::string_view entry) {

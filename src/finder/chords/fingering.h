@@ -34,8 +34,13 @@ inline bool IsFretted(int value) {
 // The fret list of a position: lowest string first, blanks between, "X" muted.
 std::string FretList(const Fingering& position, int lastString);
 
+// What starts the note after the fret list of a chord entry found above a
+// capo (finder/chords/capo.h).
+inline constexpr std::string_view kCapoNoteMark = " forma ";
+
 // A list entry's rest (from character 16, after the name of core/catalogue.h's
-// EntryName) without trailing blanks: the fret list of a position.
+// EntryName) without trailing blanks: the fret list of a position (without
+// the note of a capo after it).
 std::string EntryRest(std::string_view entry);
 
 // Scale positions are told from chord positions by a ":" after the name.

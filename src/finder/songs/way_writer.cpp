@@ -32,6 +32,7 @@ public:
 
     void addNote(const PlacedNote& note) {
         bool ownColumn = !note.joined || header_.empty();
+        pendingColumns_.push_back(ownColumn ? header_.size() : header_.size() - 3);
         if (ownColumn) {
             header_ += note.windowLow != 0 ? ThreeWide(note.windowLow) : "   ";
             for (std::size_t t = 0; t < strings_.size(); ++t)
@@ -52,7 +53,13 @@ public:
 
     bool full() const { return header_.size() > kBlockWidth; }
 
-    void moveTo(std::string& text) {
+    void moveTo(std::string& text, std::vector<WayColumn>* columns) {
+        if (columns) {
+            int line = int(std::count(text.begin(), text.end(), '\n'));
+            for (std::size_t column : pendingColumns_)
+                columns->push_back({line, column, int(strings_.size()) + 1});
+        }
+        pendingColumns_.clear();
         text += header_ + kLineEnd;
         header_.clear();
         for (std::string& line : strings_) {
@@ -64,11 +71,13 @@ public:
 private:
     std::string header_;
     std::vector<std::string> strings_;
+    std::vector<std::size_t> pendingColumns_;  // of the notes not yet moved to the text
 };
 
 }  // namespace
 
-void AppendWayBlock(std::string& text, const Way& way, const Song& song, int lastString) {
+void AppendWayBlock(std::string& text, const Way& way, const Song& song, int lastString,
+                    std::vector<WayColumn>* columns) {
     text += std::string(kRuleLength, kDegreeSign) + kLineEnd;
     text += DecimalText(way.average) + kLineEnd;
     BlockLines lines(lastString);
@@ -84,9 +93,9 @@ void AppendWayBlock(std::string& text, const Way& way, const Song& song, int las
                 lines.addBar("   ");
         }
         if (lines.full())
-            lines.moveTo(text);
+            lines.moveTo(text, columns);
     }
-    lines.moveTo(text);
+    lines.moveTo(text, columns);
 }
 
 }  // namespace velmo

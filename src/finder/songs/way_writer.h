@@ -27,9 +27,22 @@ struct Way {
     double average = 0;
 };
 
+// Where one note of a way stands in the text of its block: its column's
+// three characters begin at `column` on line `line` (the header line of its
+// part of the block, counted from the start of the text the block was
+// appended to) and on each of the `lines` - 1 string lines below it.
+struct WayColumn {
+    int line = 0;
+    std::size_t column = 0;
+    int lines = 0;
+    bool operator==(const WayColumn&) const = default;
+};
+
 // Appends the way's block to `text`: 38 degree signs, its average, then its
 // header and string lines (CR LF line ends). The empty line that follows a
-// way in the results is the caller's.
-void AppendWayBlock(std::string& text, const Way& way, const Song& song, int lastString);
+// way in the results is the caller's. With `columns`, each note's column is
+// added to it, in the order of the way's notes.
+void AppendWayBlock(std::string& text, const Way& way, const Song& song, int lastString,
+                    std::vector<WayColumn>* columns = nullptr);
 
 }  // namespace velmo

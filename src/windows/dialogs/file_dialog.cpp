@@ -109,7 +109,8 @@ bool FileDialog::load() {
         QRect area = screen->availableGeometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
-    Text2->setEnabled(variables_.mode != FileDialogMode::Open);
+    // A path may be typed in both modes; opening, a name picked fills it.
+    Text2->setEnabled(true);
     for (QWidget* framed : std::initializer_list<QWidget*>{Dir1, File1, Drive1, Text1})
         addSunkenBevel(framed);
     variables_.cancelled = false;

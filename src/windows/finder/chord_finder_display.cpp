@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include "core/chord_symbol.h"
+#include "finder/chords/capo.h"
 #include "finder/chords/fretboard_map.h"
 #include "finder/chords/playability.h"
 #include "midi/playback.h"
@@ -15,8 +16,11 @@ namespace velmo {
 ChordPicture ChordFinderWindow::pictureOf(const std::string& entry) const {
     if (IsScaleEntry(entry))
         return Shown(scalePictureOf(entry));
+    // An entry found above a capo is drawn and played on the neck the capo leaves.
+    int capo = EntryCapoFret(entry);
     return DrawEntry(entry, Picture2->widthTwips(), Picture2->heightTwips(), settings.FretSpan,
-                     state().instrument, markerStyle(), ChordSuffix, Picture2->measure());
+                     NeckAboveCapo(state().instrument, capo), markerStyle(), ChordSuffix,
+                     Picture2->measure(), capo);
 }
 
 // The difficulty written under the picture's fret number, small.

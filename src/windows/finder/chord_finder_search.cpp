@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include "core/chord_symbol.h"
+#include "finder/chords/capo.h"
 #include "finder/chords/chord_options.h"
 #include "finder/chords/playability_order.h"
 #include "finder/chords/stored_chords.h"
@@ -52,6 +53,10 @@ void ChordFinderWindow::StopSearch() {
 void ChordFinderWindow::runSearch(const std::function<void(ChordSearch&, int)>& search) {
     if (running_)
         return;
+    if (melody.CapoFret < 0 || melody.CapoFret > kMaxCapoFret) {
+        services().prompts.message(kMessageCapoRange);
+        return;
+    }
     state().melodyLine.clear();
     stopRequested_ = false;
     Command2->show();
@@ -66,9 +71,12 @@ void ChordFinderWindow::runSearch(const std::function<void(ChordSearch&, int)>& 
     mainWindow().showSearchBusy(true);
     int firstKey = mainWindow().selectedKey();
     FinderRun run(services().clock, stopRequested_, [this](double f) { showProgress(f); });
-    PlayabilityOrder order(lists.List1, state().instrument, settings, this);
+    // Chord positions above a capo are searched on the neck it leaves.
+    Instrument neck = NeckAboveCapo(state().instrument, capoFret());
+    capoMarked_ = lists.List1.size();
+    PlayabilityOrder order(lists.List1, neck, settings, this);
     ChordSearch engine(
-        state().instrument, settings,
+        neck, settings,
         {lists.List1, text1_, state().logs.analysis, state().logs.tablature, &order, ChordSuffix},
         run);
     ScaleSearch scales(
@@ -138,7 +146,20 @@ void ChordFinderWindow::keyStarted(int key, const std::string& caption) {
     accordodo->setText(ToQt(caption));
 }
 
+// The capo of the chord search (the song options' CapoFret); scale
+// positions are searched on the open neck.
+int ChordFinderWindow::capoFret() const {
+    return settings.NotesPerString == 1 ? melody.CapoFret : 0;
+}
+
+// Entries found above a capo name their shape and the capo as they are listed.
 void ChordFinderWindow::resultsChanged() {
+    if (running_ && capoFret() > 0) {
+        if (lists.List1.size() < capoMarked_)
+            capoMarked_ = 0;  // the search emptied the list first
+        MarkCapoEntries(lists.List1, capoMarked_, capoFret());
+        capoMarked_ = lists.List1.size();
+    }
     ShowGrowingList(List1, lists.List1);
     showText1Growth();
     showCount();

@@ -8,6 +8,7 @@
 #include "base/file_io.h"
 #include "base/text.h"
 #include "core/object_notes.h"
+#include "finder/chords/capo.h"
 #include "finder/songs/best_way.h"
 #include "finder/songs/melody_mapping.h"
 #include "finder/songs/way_score.h"
@@ -115,6 +116,7 @@ void ChordFinderWindow::askMelodySetting(MelodyItem asked) {
     std::string answer =
         services().prompts.input(prompt.prompt, prompt.title, prompt.defaultAnswer);
     ApplyMelodyAnswer(melody, asked, answer.empty() ? std::nullopt : std::optional(answer));
+    WriteCapoSetting(services().settings, melody.CapoFret);
 }
 
 void ChordFinderWindow::askSongPlayback(int MidiOutput::*value, const char* prompt) {
@@ -143,7 +145,6 @@ void ChordFinderWindow::OpenMus() {
     FileRequest request;
     request.mode = FileDialogMode::Open;
     request.pattern = "*.mus";
-    request.folder = services().programFolder.string();
     std::string file = services().prompts.chooseFile(request);
     if (file.empty())
         return;
@@ -254,6 +255,7 @@ void ChordFinderWindow::AttivaInterfacciaMus() {
     if (back.choice == SongOptionsChoice::Cancel)
         return;
     CloseSongOptions(back, melody, settings.StringFilter, playback);
+    WriteCapoSetting(services().settings, melody.CapoFret);
     output.songTempo = playback.SongTempo;
     output.songNoteOffset = playback.SongNoteOffset;
     showSongSettings();
@@ -282,6 +284,10 @@ void ChordFinderWindow::EditaMus() {
 
 // The sound switch is not consulted: the song plays on the chosen device.
 void ChordFinderWindow::SuonaMus() {
+    if (state().practice.practising()) {
+        playPractice();
+        return;
+    }
     MidiOutput& output = midiOutput();
     const SoundSettings& sound = state().sound;
     SoundSession session = soundSession();
@@ -305,7 +311,6 @@ void ChordFinderWindow::ExportMusicXml() {
     FileRequest request;
     request.mode = FileDialogMode::Save;
     request.pattern = "*.musicxml";
-    request.folder = services().programFolder.string();
     request.fileName = "tab.musicxml";
     std::string file = services().prompts.chooseFile(request);
     if (file.empty())
@@ -317,16 +322,25 @@ void ChordFinderWindow::ExportMusicXml() {
         services().prompts.message(problem);
 }
 
+// With practice settings the file holds the practice (count-in, passes,
+// a metronome track), after the same checks as playing it.
 void ChordFinderWindow::ExportMidi() {
+    const PracticeSettings& practice = state().practice;
+    if (practice.practising()) {
+        std::string problem = PracticeProblem(practice, ReadSongTimeline(state().song.text));
+        if (!problem.empty()) {
+            services().prompts.message(problem);
+            return;
+        }
+    }
     FileRequest request;
     request.mode = FileDialogMode::Save;
     request.pattern = "*.mid";
-    request.folder = services().programFolder.string();
     request.fileName = "song.mid";
     std::string file = services().prompts.chooseFile(request);
     if (file.empty())
         return;
-    std::string bytes = SongMidiFile(state().song.text, midiOutput().songTempo);
+    std::string bytes = SongMidiFile(state().song.text, midiOutput().songTempo, practice);
     std::string problem = ReplaceFileContents(file, bytes);
     if (!problem.empty())
         services().prompts.message(problem);

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 
 #include "base/text.h"
+#include "finder/chords/capo.h"
+#include "midi/practice_memory.h"
 #include "platform/control_properties.h"
 #include "platform/list_helper.h"
 #include "platform/qt_text.h"
@@ -142,6 +144,8 @@ bool ChordFinderWindow::load() {
          std::initializer_list<QWidget*>{Picture1, Label1, Text1, Text2, Text3, List1}) {
         addSunkenBevel(framed);
     }
+    state().practice = ReadPracticeSettings(services().settings);
+    melody.CapoFret = ReadCapoSetting(services().settings);
     FileResult loaded = LoadArchive(state().chordArchivePath, lists);
     archiveUnread_ = !loaded.ok();
     report(loaded);

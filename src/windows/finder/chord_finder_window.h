@@ -29,6 +29,7 @@
 #include "finder/songs/mapping_output.h"
 #include "finder/songs/melody_settings.h"
 #include "finder/songs/song_options.h"
+#include "midi/practice_playback.h"
 #include "platform/command_label.h"
 #include "windows/finder/chord_picture_view.h"
 #include "windows/shared/menu_tree.h"
@@ -205,6 +206,7 @@ private:
     void keyFinished(const std::string& counters) override;
     // Shows what text1_ gained since it was last shown (all of it after it shrank).
     void showText1Growth();
+    int capoFret() const;
     // Other long work (the Funzioni menu's commands), with Stop shown and the
     // events running on a time budget as during a search.
     void runWork(const std::function<void(RunControl&)>& work);
@@ -239,6 +241,18 @@ private:
     void appendToText1(const std::string& text) override;
     void progressNoteShown(int noteIndex) override;
     void messageShown(const std::string& message) override;
+    // Practice playback (chord_finder_practice.cpp).
+    void playPractice();
+    // Where the tablature shown in Text1 has the columns of the shown way's
+    // notes; empty when Text1 does not show that way.
+    struct PlayingMarks {
+        int firstLine = 0;
+        int firstNote = 0;
+        std::vector<WayColumn> columns;
+    };
+    PlayingMarks playingMarks() const;
+    void showPlayingPosition(const PlayingPosition& at, const PlayingMarks& marks);
+    void clearPlayingPosition();
     // The scale search, its picture and the exercise (chord_finder_scales.cpp).
     void connectScaleMenus();
     void showScaleSettings();
@@ -285,7 +299,8 @@ private:
     std::string text1_;  // the text diagrams as the search writes them
     std::size_t text1Shown_ = 0;
     ChordSearch* running_ = nullptr;
-    bool working_ = false;  // runWork is running
+    std::size_t capoMarked_ = 0;  // List1's entries before it have their capo note
+    bool working_ = false;        // runWork is running
     bool mapping_ = false;
     // The way of the tablature shown last, with the song and instrument it
     // was found for, for the MusicXML export.

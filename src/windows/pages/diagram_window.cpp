@@ -263,9 +263,8 @@ void DiagramWindow::Stampa() {
     StopDrawing = false;
     if (choice.printer) {
         PrintPages(target_, *choice.printer, printout, pageDrawing(true));
-    } else if (std::string failure = WritePdfPages(choice.pdfPath, printout, pageDrawing(true));
-               !failure.empty()) {
-        services().prompts.message(failure);
+    } else {
+        tellSaved(choice.pdfPath, WritePdfPages(choice.pdfPath, printout, pageDrawing(true)));
     }
     setWindowTitle(caption);
 }
@@ -287,18 +286,19 @@ void DiagramWindow::MemorizzaInClipboard() {
     QGuiApplication::clipboard()->setImage(Picture1->image());
 }
 
-std::string DiagramWindow::savedPath(const std::string& name) const {
-    std::filesystem::path path(name);
-    return (path.is_absolute() ? path : services().programFolder / path).string();
-}
-
 // A bitmap as the window has always saved it; a name ending .png, .svg or
-// .pdf writes that format (the PDF with every page, as printed).
+// .pdf writes that format (the PDF with every page, as printed). The file
+// dialog offers the user's own folders, and the user is told where it went.
 void DiagramWindow::SalvaImmagine() {
-    std::string name = services().prompts.input("Nome dell'immagine", "Inserisci", "untitled.bmp");
-    if (name.empty())
+    FileRequest request;
+    request.mode = FileDialogMode::Save;
+    request.pattern = "*.bmp;*.png;*.svg;*.pdf";
+    request.fileName = "untitled.bmp";
+    std::string path = services().prompts.chooseFile(request);
+    if (path.empty())
         return;
-    std::string path = savedPath(name);
+    if (std::filesystem::path(path).extension().empty())
+        path += ".bmp";
     std::string failure;
     StopDrawing = false;
     switch (PageFileFormatOf(path)) {
@@ -320,7 +320,14 @@ void DiagramWindow::SalvaImmagine() {
             failure = WritePicture(Picture1->image(), path);
             break;
     }
-    if (!failure.empty())
+    tellSaved(path, failure);
+}
+
+void DiagramWindow::tellSaved(const std::string& path, const std::string& failure) {
+    if (failure.empty())
+        services().prompts.message("File salvato in: " + path, MessageButtons::Ok,
+                                   MessageIcon::Information);
+    else
         services().prompts.message(failure);
 }
 

@@ -84,7 +84,8 @@ private:
     PageDrawing pageDrawing(bool currentPage);
     void layoutScrollBars();
     void placePicture();
-    std::string savedPath(const std::string& name) const;
+    // Tells where a saved file went, or why it was not written.
+    void tellSaved(const std::string& path, const std::string& failure);
 
     std::vector<QObject*> controls_;
     QMenuBar* menuBar_;

@@ -18,11 +18,14 @@ struct FileDialogVariables {
     std::string file;        // FileDialogFile: after Ok the file selected in the list
     std::string text;        // FileDialogText: after Ok the text of the name box
     bool cancelled = false;  // FileDialogCancelled
+    // The folder of the user's own file chosen last: the next such request
+    // starts there.
+    std::string lastFolder;
 };
 
-// The file the caller goes on with: the folder and the selected file when
-// opening, the folder and the typed name when saving; the empty text when
-// the dialog was cancelled or nothing was chosen.
+// The file the caller goes on with: the folder and the typed name (when
+// opening, the selected file when nothing is typed); a typed absolute path
+// as it is. The empty text when the dialog was cancelled or nothing was chosen.
 std::string ChosenPath(const FileDialogVariables& variables);
 
 }  // namespace velmo

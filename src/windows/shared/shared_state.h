@@ -14,6 +14,7 @@
 #include "core/tuning_list.h"
 #include "finder/songs/song.h"
 #include "midi/midi_import.h"
+#include "midi/practice_playback.h"
 #include "midi/sound_settings.h"
 #include "windows/shared/file_dialog_variables.h"
 
@@ -42,6 +43,10 @@ struct SharedState {
     MidiImport midiImport;
     // The device, instrument, sound switch and transpositions every player reads.
     SoundSettings sound;
+    // How a song is practised: speed, count-in, metronome, loop (the song
+    // options dialog sets it, the finder plays by it; remembered in the
+    // settings file).
+    PracticeSettings practice;
     // Set by a modal dialog's own buttons, read by its caller.
     bool dialogCancelled = false;
     FileDialogVariables fileDialog;

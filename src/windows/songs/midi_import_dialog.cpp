@@ -45,7 +45,8 @@ void MidiImportDialog::openFile() {
     FileRequest request;
     request.mode = FileDialogMode::Open;
     request.pattern = "*.mid";
-    request.folder = ImportStartFolder(import, services().programFolder).string();
+    // The folder of the last file imported, else (empty) where the user was last.
+    request.folder = ImportStartFolder(import, {}).string();
     std::string file = services().prompts.chooseFile(request);
     if (file.empty())
         return;

@@ -2,7 +2,9 @@
 
 #include <QFontDatabase>
 
+#include "base/text.h"
 #include "midi/playback.h"
+#include "midi/practice_memory.h"
 #include "platform/control_properties.h"
 #include "platform/list_entries.h"
 #include "platform/qt_text.h"
@@ -37,6 +39,15 @@ const FieldLabel kLabels[14] = {
     {"Raggruppamento", "Numero di note che formano un singolo blocco omogeneo."},
 };
 
+const FieldLabel kPracticeLabels[5] = {
+    {"Velocità %", "Velocità dell'esecuzione in percentuale del tempo del brano (25-200)."},
+    {"BattuteAttacco", "Battute di clic prima della prima nota (0-8)."},
+    {"RipetiBattute", "Battute da ripetere, come 3-6 (vuoto: tutto il brano)."},
+    {"Volte", "Quante volte si ripete (0-99, 0: fino a Stop)."},
+    {"Accelera %", "Aumento della velocità a ogni ripetizione, in percentuale (0-50)."},
+};
+enum PracticeField { kSpeedField, kCountInField, kLoopField, kTimesField, kSpeedUpField };
+
 // The finder's command codes the buttons send.
 constexpr int kMusInMemoria = 10, kFileMus = 11, kClipboardMus = 12, kImportMidi = 9,
               kEditaMus = 13, kSuonaMus = 14;
@@ -64,13 +75,14 @@ SongOptionsDialog::SongOptionsDialog(const WindowContext& context, QWidget* fram
       midiOutput_(context.midiOutput),
       windows_(context.windows) {
     setWindowTitle("OptionsMus");
-    setFixedSize(660, 360);
+    setFixedSize(660, 446);
     Frame1 = NewFrame("Frame1", "Carica Mus", {8, 8, 196, 134}, this);
     Frame2 = NewFrame("Frame2", "GestioneMus", {8, 148, 196, 150}, this);
     Frame3 = NewFrame("Frame3", "Difficoltà", {212, 8, 220, 118}, this);
     Frame4 = NewFrame("Frame4", "ParametriIntavolatura", {212, 132, 220, 220}, this);
     buildFields();
     buildButtons();
+    buildPractice();
     List1 = NewList("List1", "Attuale file MUS in memoria.", {440, 60, 212, 222}, this);
     List1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     connectControls();
@@ -135,12 +147,35 @@ void SongOptionsDialog::buildButtons() {
                          {440, 322, 212, 28}, this);
 }
 
+void SongOptionsDialog::buildPractice() {
+    Frame5 = NewFrame("Frame5", "Pratica", {8, 358, 644, 80}, this);
+    const QPoint places[5] = {
+        {8, RowY(0)}, {196, RowY(0)}, {8, RowY(1) + 4}, {196, RowY(1) + 4}, {384, RowY(1) + 4}};
+    for (int i = 0; i < 5; ++i) {
+        QString number = QString::number(15 + i);
+        QPoint at = places[i];
+        PracticeLabel[std::size_t(i)] =
+            NewLabel("Label" + number, kPracticeLabels[i].caption, kPracticeLabels[i].tag,
+                     {at.x(), at.y() + 2, 112, 20}, Frame5);
+        PracticeText[std::size_t(i)] =
+            NewText("Text" + number, "", {at.x() + 116, at.y(), kTextWidth, 22}, Frame5);
+    }
+    Check3 = NewCheck("Check3", "Metronomo",
+                      "Un clic su ogni battito, il primo della battuta accentato.",
+                      {384, RowY(0), 120, 22}, Frame5);
+    Check5 = NewCheck("Check5", "SeguiPosizione", "Segna nell'intavolatura la colonna che suona.",
+                      {508, RowY(0), 130, 22}, Frame5);
+}
+
 std::vector<QObject*> SongOptionsDialog::controls() const {
     std::vector<QObject*> list{Frame1, Frame2, Frame3, Frame4};
     list.insert(list.end(), Label.begin(), Label.end());
     list.insert(list.end(), {Check4, Check1, Check2, List1});
     list.insert(list.end(), Command1.begin(), Command1.end());
     list.insert(list.end(), {Command6, Command3, Command4, Command7, Command2, Command5, Command8});
+    list.push_back(Frame5);
+    list.insert(list.end(), PracticeLabel.begin(), PracticeLabel.end());
+    list.insert(list.end(), {Check3, Check5});
     return list;
 }
 
@@ -167,6 +202,47 @@ void SongOptionsDialog::connectControls() {
     connect(Command8, &QPushButton::clicked, this, [this] { close(SongOptionsChoice::BestTab); });
     connect(Command5, &QPushButton::clicked, this, [this] { cancel(); });
     setDefaultButton(Command2);
+    connectPractice();
+}
+
+void SongOptionsDialog::connectPractice() {
+    for (QLineEdit* field : PracticeText)
+        connect(field, &QLineEdit::textChanged, this, [this] { practiceChanged(); });
+    for (QCheckBox* check : {Check3, Check5})
+        connect(check, &QCheckBox::toggled, this, [this] { practiceChanged(); });
+}
+
+void SongOptionsDialog::showPractice() {
+    const PracticeSettings& practice = shared_.practice;
+    const QString texts[5] = {QString::number(practice.speedPercent),
+                              QString::number(practice.countInBars), ToQt(LoopRangeText(practice)),
+                              QString::number(practice.times),
+                              QString::number(practice.speedUpPercent)};
+    for (std::size_t i = 0; i < PracticeText.size(); ++i) {
+        QSignalBlocker quiet(PracticeText[i]);
+        PracticeText[i]->setText(texts[i]);
+    }
+    QSignalBlocker quietMetronome(Check3), quietFollow(Check5);
+    Check3->setChecked(practice.metronome);
+    Check5->setChecked(practice.followPosition);
+}
+
+// A speed typed while the song plays takes effect at once when it is in range.
+void SongOptionsDialog::practiceChanged() {
+    PracticeSettings& practice = shared_.practice;
+    auto number = [this](PracticeField field) {
+        return int(NumericValue(FromQt(PracticeText[field]->text())));
+    };
+    practice.speedPercent = number(kSpeedField);
+    practice.countInBars = number(kCountInField);
+    SetLoopRange(practice, Trim(FromQt(PracticeText[kLoopField]->text())));
+    practice.times = number(kTimesField);
+    practice.speedUpPercent = number(kSpeedUpField);
+    practice.metronome = Check3->isChecked();
+    practice.followPosition = Check5->isChecked();
+    if (practice.speedPercent >= kMinSpeedPercent && practice.speedPercent <= kMaxSpeedPercent)
+        midiOutput_.songSpeedPercent = practice.speedPercent;
+    WritePracticeSettings(services().settings, practice);
 }
 
 void SongOptionsDialog::send(int code) {
@@ -202,6 +278,7 @@ void SongOptionsDialog::fill(const SongOptionsForm& form,
     Check1->setChecked(form.ComeArpeggio);
     Check2->setChecked(form.ComeTapping);
     SetListEntries(List1, noteList, -1);
+    showPractice();
     choice_ = SongOptionsChoice::Cancel;
 }
 

@@ -41,11 +41,22 @@ public:
     std::array<QPushButton*, 3> Command1{};  // MusInMemoria, FileMus, ClipboardMus
     QPushButton *Command6, *Command3, *Command4, *Command7, *Command2, *Command5, *Command8;
     QGroupBox *Frame1, *Frame2, *Frame3, *Frame4;
+    // Practice: speed, count-in, loop, times, speed-up (Text15..Text19), the
+    // metronome and the marking of the position played. They take effect
+    // and are remembered as they change.
+    QGroupBox* Frame5;
+    std::array<QLineEdit*, 5> PracticeText{};
+    std::array<QLabel*, 5> PracticeLabel{};
+    QCheckBox *Check3, *Check5;
 
 private:
     void buildFields();
     void buildButtons();
+    void buildPractice();
+    void showPractice();
     void connectControls();
+    void connectPractice();
+    void practiceChanged();
     void close(SongOptionsChoice choice);
     void send(int code);
 

@@ -35,7 +35,7 @@ struct SearchRun {
 
 // The frets of an entry, string 0 first, -1 muted.
 inline std::vector<int> FretsOf(const std::string& entry, const Instrument& guitar) {
-    return ChordEntryFrets(entry.substr(15), guitar.stringCount()).value();
+    return ChordEntryFrets(EntryRest(entry), guitar.stringCount()).value();
 }
 
 // The pitch classes sounding in an entry, relative to `root`, as a mask.

@@ -44,9 +44,33 @@ protected:
     std::filesystem::path files = folder / "files";
 };
 
+TEST_F(FileDialogTest, ATypedPathIsTakenAndTheUsersFilesStartWhereTheUserWasLast) {
+    std::string typed = (files / "sub" / "d.mid").string();
+    FileRequest request;  // the user's own file: no folder given
+    request.pattern = "*.mid";
+    QString firstStart;
+    modal.then([&](QWidget& window) {
+        auto& dialog = dynamic_cast<FileDialog&>(window);
+        firstStart = dialog.Dir1->currentItem()->data(Qt::UserRole).toString();
+        dialog.Text2->setText(QString::fromStdString(typed));
+        dialog.Command2->click();
+    });
+    EXPECT_EQ(workbench->chooseFile(request), typed);
+    EXPECT_FALSE(firstStart.startsWith(QString::fromStdString(folder.path().string())))
+        << "not the program's data folder: " << firstStart.toStdString();
+    QString secondStart;
+    modal.then([&](QWidget& window) {
+        auto& dialog = dynamic_cast<FileDialog&>(window);
+        secondStart = dialog.Dir1->currentItem()->data(Qt::UserRole).toString();
+        dialog.Command1->click();
+    });
+    EXPECT_EQ(workbench->chooseFile(request), "");
+    EXPECT_EQ(secondStart.toStdString(), (files / "sub").string());
+}
+
 TEST_F(FileDialogTest, OpenListsTheMatchingFilesAndOkGivesTheSelectedOne) {
     std::string chosen = choose(FileDialogMode::Open, "*.mid", [](FileDialog& dialog) {
-        EXPECT_FALSE(dialog.Text2->isEnabled());
+        EXPECT_TRUE(dialog.Text2->isEnabled()) << "a path may be typed";
         EXPECT_EQ(dialog.Text1->text(), "*.mid");
         EXPECT_EQ(ListEntries(dialog.File1), (std::vector<std::string>{"a.mid", "B.MID"}));
         EXPECT_EQ(dialog.Dir1->currentItem()->text().trimmed(), "files");

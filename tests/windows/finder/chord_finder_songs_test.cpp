@@ -77,7 +77,7 @@ TEST_F(FinderSongsTest, LoadingASongFile) {
     finder()->item("OpenMus")->trigger();
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].title, "*.mus");
-    EXPECT_EQ(prompts.asked()[0].folder, folder.path().string());
+    EXPECT_EQ(prompts.asked()[0].folder, "") << "the user's own folders, not the data folder";
     EXPECT_EQ(song().SongNotes, (std::vector<int>{28, 29, 31}));
     EXPECT_EQ(song().BarEnds, (std::vector<int>{1}));
     EXPECT_EQ(workbench->state().melodyLine, "e 204f 204\\ 000g 204\r\n");

@@ -190,26 +190,30 @@ TEST_F(DiagramWindowTest, CopySaveAndPrint) {
         };
         for (Case c : {Case{"untitled.bmp", 0, "BM"}, Case{"page.PNG", 1, "PNG"},
                        Case{"page.svg", 0, "<?xml"}, Case{"pages.pdf", 0, "%PDF-"}}) {
-            prompts.type(c.name);
+            prompts.pickFile((folder / c.name).string());
             window.item("SalvaImmagine")->trigger();
             EXPECT_EQ(ReadBytes(folder / c.name).substr(c.at, std::strlen(c.signature)),
                       c.signature)
                 << c.name;
+            EXPECT_EQ(prompts.messages().back(), "File salvato in: " + (folder / c.name).string())
+                << "the user is told where it went";
         }
-        EXPECT_EQ(prompts.asked().back().text, "Nome dell'immagine");
-        EXPECT_EQ(prompts.asked().back().defaultValue, "untitled.bmp");
-        EXPECT_TRUE(prompts.messages().empty());
+        const ScriptedPrompts::Asked& asked = prompts.asked()[prompts.asked().size() - 2];
+        EXPECT_EQ(asked.kind, ScriptedPrompts::Asked::File);
+        EXPECT_EQ(asked.defaultValue, "untitled.bmp");
+        EXPECT_EQ(asked.folder, "") << "the user's own folders";
+        prompts.clear();
 
-        prompts.type("no/such/folder/x.bmp");
+        prompts.pickFile((folder / "no/such/folder/x.bmp").string());
         QImage before = window.Picture1->image();
         window.item("SalvaImmagine")->trigger();
         ASSERT_EQ(prompts.messages().size(), 1u);
         EXPECT_NE(prompts.messages()[0].find("x.bmp"), std::string::npos);
         EXPECT_EQ(window.Picture1->image(), before) << "the window unchanged";
 
-        prompts.type("");
+        prompts.pickFile("");
         window.item("SalvaImmagine")->trigger();
-        EXPECT_EQ(prompts.messages().size(), 1u) << "an empty name does nothing";
+        EXPECT_EQ(prompts.messages().size(), 1u) << "a cancelled dialog does nothing";
     });
 }
 
@@ -239,7 +243,8 @@ TEST_F(DiagramWindowTest, PrintingWithNoPrinterWritesAPdf) {
     std::string pdf = ReadBytes(folder / "printed.pdf");
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
     EXPECT_NE(pdf.find("/Count 1"), std::string::npos) << "the current page";
-    EXPECT_TRUE(prompts.messages().empty());
+    EXPECT_EQ(prompts.messages(),
+              std::vector<std::string>{"File salvato in: " + (folder / "printed.pdf").string()});
 }
 
 TEST_F(DiagramWindowTest, NoPositionsNoWindow) {

@@ -58,7 +58,7 @@ TEST_F(MidiImportDialogTest, OpenListsTheTracksAndImportTakesTheSelectedOne) {
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].kind, ScriptedPrompts::Asked::File);
     EXPECT_EQ(prompts.asked()[0].title, "*.mid");
-    EXPECT_EQ(prompts.asked()[0].folder, folder.path().string());
+    EXPECT_EQ(prompts.asked()[0].folder, "") << "the user's own folders, not the data folder";
     EXPECT_TRUE(modal.scriptUsedUp());
 }
 
