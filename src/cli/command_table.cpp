@@ -301,8 +301,29 @@ std::string DataFolder() {
     return InstalledDataFolder(ExecutableFolder()).string();
 }
 
-Catalogue DeliveredCatalogue() {
-    SettingsFile file(std::filesystem::path(DataFolder()) / kSettingsFileName);
+namespace {
+
+std::string& NamedSettingsFile() {
+    static std::string file;
+    return file;
+}
+
+}  // namespace
+
+void UseSettingsFile(const std::string& file) {
+    NamedSettingsFile() = file;
+}
+
+std::filesystem::path SettingsFilePath() {
+    if (!NamedSettingsFile().empty())
+        return NamedSettingsFile();
+    // The window's own rule: the program folder when it holds the file and
+    // can be written, else the user's data folder (filled on first use).
+    return ResolveProgramPath(ExecutableFolder()).folder / kSettingsFileName;
+}
+
+Catalogue SettingsCatalogue() {
+    SettingsFile file(SettingsFilePath());
     std::string problem = PrepareSettingsFile(file, DataFolder());
     if (!file.problems().empty())
         problem = file.problems().front();

@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <stdexcept>
@@ -125,10 +126,15 @@ void RefuseOutputOverInput(const std::string& input, const std::string& output,
 // The folder of the delivered settings file and archives.
 std::string DataFolder();
 
-// The catalogue of the delivered settings file; a settings file that cannot
-// be read, or that is missing, empty or without a catalogue, is a WorkFailure
-// naming it.
-Catalogue DeliveredCatalogue();
+// The settings file the commands read: the one --settings FILE named, else
+// the one the window reads, found by the same rule (the program folder when
+// it holds the file and can be written, else the user's data folder).
+void UseSettingsFile(const std::string& file);
+std::filesystem::path SettingsFilePath();
+
+// The catalogue of the settings file; a settings file that cannot be read,
+// or that is missing, empty or without a catalogue, is a WorkFailure naming it.
+Catalogue SettingsCatalogue();
 
 }  // namespace velmo::cli
 

@@ -26,7 +26,7 @@ static const Command* FindCommand(const std::string& name) {
 static void PrintHelp(std::ostream& out) {
     std::string unloaded = LoadExtension();
     out << "velmo-cli: the engines of Velmo Guitar from a terminal\n\n"
-        << "usage: velmo-cli COMMAND [ARGS...]\n"
+        << "usage: velmo-cli [--settings FILE] COMMAND [ARGS...]\n"
         << "       velmo-cli --help | --version\n\n"
         << "A ROOT is a note as the tonality list writes it (C, C#, ... B) or a pitch\n"
         << "class 0..11; a FORMULA is an interval string such as 0221222, one digit per\n"
@@ -37,6 +37,11 @@ static void PrintHelp(std::ostream& out) {
         << "ends the batch. A song file may have at most " << kMaxSongFileBytes
         << " bytes, a MIDI\n"
         << "file " << velmo::kMaxMidiFileBytes << ".\n\n"
+        << "The settings file (scales, chords, tunings, soundfont) is the one the window\n"
+        << "reads; --settings FILE names another.\n"
+        << "A chord search runs with the settings the finder's chord-options dialog\n"
+        << "proposes for the chord, as the window's first search does; --finder-defaults\n"
+        << "takes the finder's settings as it loads instead, and --set changes either.\n\n"
         << "Exit status: 0 with the answer; 1 when the work fails (a file that cannot be\n"
         << "read, a limit of the work); 2 for a usage or input error. Each error is one\n"
         << "line on standard error.\n\n"
@@ -87,6 +92,14 @@ int main(int argc, char** argv) {
     // can tell whether more input waits before it writes its answers out.
     std::ios::sync_with_stdio(false);
     std::vector<std::string> words(argv + 1, argv + argc);
+    std::string settingsFile;
+    try {
+        if (TakeOption(words, "--settings", settingsFile))
+            UseSettingsFile(settingsFile);
+    } catch (const UsageError& error) {
+        std::cerr << "velmo-cli: " << error.what() << "\n";
+        return 2;
+    }
     if (words.empty()) {
         std::cerr << "velmo-cli: no command given (see velmo-cli --help)\n";
         return 2;

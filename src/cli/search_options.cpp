@@ -74,6 +74,9 @@ void ApplySetting(SearchSettings& settings, const std::string& argument,
 SearchOptions TakeSearchOptions(std::vector<std::string>& args) {
     SearchOptions options;
     options.optionsDialog = TakeFlag(args, "--options-dialog");
+    options.finderDefaults = TakeFlag(args, "--finder-defaults");
+    if (options.optionsDialog && options.finderDefaults)
+        throw UsageError("--options-dialog and --finder-defaults exclude each other");
     if (TakeOption(args, "--preset", options.preset)) {
         SearchSettings unused;
         if (!ApplySearchPreset(options.preset, unused)) {
@@ -93,7 +96,8 @@ SearchOptions TakeSearchOptions(std::vector<std::string>& args) {
 SearchSettings SearchSettingsFor(const SearchOptions& options, std::string_view formula,
                                  int lastString, const std::vector<CommandSetting>& own) {
     SearchSettings settings;
-    if (options.optionsDialog)
+    bool proposal = options.optionsDialog || (!options.finderDefaults && options.preset.empty());
+    if (proposal)
         settings = OptionsDialogProposal(settings, formula, lastString);
     if (!options.preset.empty())
         ApplySearchPreset(options.preset, settings);

@@ -19,7 +19,8 @@ struct CommandSetting {
 };
 
 struct SearchOptions {
-    bool optionsDialog = false;            // start from the chord-options dialog's proposal
+    bool optionsDialog = false;            // --options-dialog: the dialog's proposal, asked for
+    bool finderDefaults = false;           // --finder-defaults: the finder's settings at load
     std::string preset;                    // a preset's name, applied next; empty for none
     std::string order;                     // "playability" or "search"; empty keeps the settings'
     std::vector<std::string> assignments;  // NAME=VALUE, applied in order
@@ -33,9 +34,10 @@ SearchOptions TakeSearchOptions(std::vector<std::string>& args);
 void ApplySetting(SearchSettings& settings, const std::string& assignment,
                   const std::vector<CommandSetting>& own = {});
 
-// The settings a search runs with: the finder's at load, or the dialog's
-// proposal for the formula, then the assignments. A bad assignment is a
-// UsageError.
+// The settings a search runs with: the chord-options dialog's proposal for
+// the formula, as the window's first search has them, unless the finder's
+// settings at load (--finder-defaults) or a preset are asked for; then the
+// assignments. A bad assignment is a UsageError.
 SearchSettings SearchSettingsFor(const SearchOptions& options, std::string_view formula,
                                  int lastString, const std::vector<CommandSetting>& own = {});
 

@@ -26,8 +26,11 @@ TEST(ConnectionCli, ConnectListsTheTargetsWithTheirMovement) {
     EXPECT_EQ(result.out.rfind("C              [X 3 2 0 1 0]\n", 0), 0u);
     EXPECT_NE(result.out.find("\nA [X 0 2 2 1 0] d=5\n   --0--0--\n   --1--1--\n"),
               std::string::npos);
-    // With the finder's defaults (four voicing tones) a triad has no target.
-    EXPECT_EQ(RunCli("connect " + kOpenC + " A 034").out, "C              [X 3 2 0 1 0]\n");
+    // With the finder's settings at load (four voicing tones) a triad has no
+    // target; the dialog's proposal is the default.
+    EXPECT_EQ(RunCli("connect " + kOpenC + " A 034 --finder-defaults").out,
+              "C              [X 3 2 0 1 0]\n");
+    EXPECT_EQ(RunCli("connect " + kOpenC + " A 034").out, result.out);
     CliResult bare = RunCli("connect " + kOpenC +
                             " A 034 --options-dialog --set AccordoColl=0 --set TabAccordoColl=0");
     EXPECT_EQ(bare.out.find('['), bare.out.rfind('[')) << "the source's name only";
@@ -123,7 +126,9 @@ TEST(ConnectionCli, PathIsTheBruteForceMinimum) {
 
 TEST(ConnectionCli, PathErrors) {
     EXPECT_EQ(RunCli("path Cmaj7 Xyz").status, 1);
-    EXPECT_EQ(RunCli("path C F G").status, 1) << "no triad position under the defaults";
+    EXPECT_EQ(RunCli("path C F G --finder-defaults").status, 1)
+        << "no triad position under the finder's settings at load";
+    EXPECT_EQ(RunCli("path C F G").status, 0) << "the dialog's proposal by default";
     EXPECT_EQ(RunCli("path C F G --options-dialog").status, 0);
     EXPECT_EQ(RunCli("path C F G --options-dialog --set FattoreSpostamentoMano=0").status, 0);
     EXPECT_EQ(RunCli("path").status, 2);

@@ -91,7 +91,7 @@ TEST(DiagramCli, BadInput) {
         {"diagrams C 0434 --per-page 0 --out " + out, 2},
         {"diagrams C --out " + out, 2},
         {"diagrams --archive " + (folder / "none.ads").string() + " --out " + out, 2},
-        {"diagrams C 043 --out " + out, 1},  // no positions found
+        {"diagrams C 043 --finder-defaults --out " + out, 1},  // no positions found
         {"diagrams C 0434 --options-dialog --out " + (folder / "no" / "x.png").string(), 1},
     };
     for (const Case& c : cases)

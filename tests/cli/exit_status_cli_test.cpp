@@ -224,7 +224,9 @@ const std::vector<Case> kCases = {
     {"progression --melody " + std::string(300, '1') + " --chords C --scale C 02", 2},
     {"path Cmaj7 Am7 Dm7 G7", 0},
     {"path Cmaj7 Xyz", 1},
-    {"path C F G", 1},
+    {"path C F G", 0},
+    {"path C F G --finder-defaults", 1},
+    {"positions C 043 --finder-defaults", 1},
     {"path", 2},
     {"path" + Repeated(" C7", 1025), 2},  // at most 1024 chords
     {"path Cmaj7 --set FattoreSpostamentoMano=-1", 2},

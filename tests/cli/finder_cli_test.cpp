@@ -12,7 +12,18 @@ bool HasLine(const std::string& out, const std::string& line) {
 }
 
 TEST(FinderCli, PositionsAsTheStartButtonFindsThem) {
-    EXPECT_EQ(RunCli("positions C 043").out, "") << "four voicing tones by default";
+    // The finder's settings at load ask for four voicing tones: a triad lists
+    // nothing, and the command says so.
+    CliResult atLoad = RunCli("positions C 043 --finder-defaults");
+    EXPECT_EQ(atLoad.out, "");
+    EXPECT_EQ(atLoad.status, 1);
+    EXPECT_EQ(atLoad.err, "velmo-cli positions: no position of 'C' under these settings\n");
+    // By default the options dialog's proposal, as the window's first search.
+    CliResult byDefault = RunCli("positions C 043");
+    EXPECT_EQ(byDefault.status, 0);
+    EXPECT_EQ(byDefault.out, RunCli("positions C 043 --options-dialog").out);
+    EXPECT_EQ(std::count(byDefault.out.begin(), byDefault.out.end(), '\n'), 38);
+    EXPECT_EQ(RunCli("positions C 043 --options-dialog --finder-defaults").status, 2);
     CliResult proposed = RunCli("positions C 043 --options-dialog");
     EXPECT_EQ(proposed.status, 0);
     EXPECT_TRUE(HasLine(proposed.out, "C              [X 3 2 0 1 0]"));

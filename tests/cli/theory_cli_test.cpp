@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <filesystem>
+
 #include "run_cli.h"
+#include "temp_folder.h"
 
 namespace velmo::testing {
 namespace {
@@ -42,6 +45,37 @@ TEST(TheoryCli, ListsTheDeliveredCatalogue) {
     EXPECT_EQ(RunCli("catalogue tunings").out.rfind("Standard\t0E 0A 1D 1G 1B 2E\n", 0), 0u);
     EXPECT_EQ(RunCli("catalogue scales").out.rfind("Ionico         0221222\n", 0), 0u);
     EXPECT_EQ(RunCli("catalogue chords").out.rfind("Maggiore       043\n", 0), 0u);
+}
+
+// The tool reads the settings file the window reads: an installed copy finds
+// the user's own in the user's data folder, where the window writes it; and
+// --settings names another.
+TEST(TheoryCli, ReadsTheSettingsFileTheWindowReads) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "bin");
+    std::filesystem::create_directories(folder / "data" / "velmo-guitar");
+    std::filesystem::copy_file(VELMO_CLI, folder / "bin" / "velmo-cli");
+    const std::string mine =
+        "[Scales]\r\n0=Mia scala     0221222\r\n[Chords]\r\n0=Mio accordo   043\r\n"
+        "[Tunings]\r\n0=Mia\t0D 0A 1D 1G 1B 2E\r\n";
+    WriteBytes(folder / "data" / "velmo-guitar" / "VelmoGtr.INI", mine);
+    std::string installed = "env XDG_DATA_HOME='" + (folder / "data").string() + "' HOME='" +
+                            folder.path().string() + "' '" +
+                            (folder / "bin" / "velmo-cli").string() + "'";
+    CliResult scales = RunProgram(installed, "catalogue scales");
+    EXPECT_EQ(scales.status, 0) << scales.err;
+    EXPECT_EQ(scales.out, "Mia scala     0221222\n");
+
+    WriteBytes(folder / "other.ini", mine);
+    CliResult named =
+        RunCli("--settings '" + (folder / "other.ini").string() + "' catalogue chords");
+    EXPECT_EQ(named.out, "Mio accordo   043\n");
+    CliResult after =
+        RunCli("catalogue tunings --settings '" + (folder / "other.ini").string() + "'");
+    EXPECT_EQ(after.out, "Mia\t0D 0A 1D 1G 1B 2E\n") << "anywhere among the words";
+    EXPECT_EQ(RunCli("--settings '" + (folder / "none.ini").string() + "' catalogue chords").status,
+              1);
+    EXPECT_EQ(RunCli("catalogue chords --settings").status, 2);
 }
 
 TEST(TheoryCli, RefusesBadArguments) {

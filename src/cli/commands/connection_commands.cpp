@@ -217,20 +217,24 @@ int Path(Invocation& call) {
 
 }  // namespace
 
-VELMO_CLI_COMMAND({"connect", "connect ENTRY ROOT FORMULA [--set NAME=VALUE]... [--options-dialog]",
-                   "the positions of the chord ROOT FORMULA reached from the position ENTRY "
-                   "by small voice moves, with their movement (the chord connection)",
-                   Connect});
+VELMO_CLI_COMMAND(
+    {"connect",
+     "connect ENTRY ROOT FORMULA [--set NAME=VALUE]... [--options-dialog | --finder-defaults]",
+     "the positions of the chord ROOT FORMULA reached from the position ENTRY "
+     "by small voice moves, with their movement (the chord connection)",
+     Connect});
 
-VELMO_CLI_COMMAND({"progression",
-                   "progression --melody TEXT --chords TEXT --scale ROOT FORMULA "
-                   "[--positions FILE] [--set NAME=VALUE]... [--options-dialog]",
-                   "every chord-melody progression over the positions of FILE (or those the "
-                   "chord search finds for the chords)",
-                   Progression});
+VELMO_CLI_COMMAND(
+    {"progression",
+     "progression --melody TEXT --chords TEXT --scale ROOT FORMULA "
+     "[--positions FILE] [--set NAME=VALUE]... [--options-dialog | --finder-defaults]",
+     "every chord-melody progression over the positions of FILE (or those the "
+     "chord search finds for the chords)",
+     Progression});
 
 VELMO_CLI_COMMAND({"path",
-                   "path CHORD... [--set NAME=VALUE]... [--options-dialog] [--preset guitarist] "
+                   "path CHORD... [--set NAME=VALUE]... [--options-dialog | --finder-defaults] "
+                   "[--preset guitarist] "
                    "[--tab]",
                    "the smoothest path through a progression of chord symbols (slash chords "
                    "such as G/B name their bass): one position per chord with its step's cost "

@@ -32,10 +32,12 @@ public:
     const Instrument* ordered = nullptr;     // the instrument, when ordered by playability
     const Instrument* difficulty = nullptr;  // the instrument, when difficulties are printed
     int wantedBass = -1;
+    std::size_t listed = 0;  // entries the search listed, however they are shown
 
     void resultsChanged() override {
         if (shown_ == Shown::List && ordered)
             return;
+        listed += list1.size();
         printList();
         if (shown_ == Shown::Text)
             PrintText(out_, text1);
@@ -46,6 +48,7 @@ public:
         if (!ordered)
             return;
         OrderByPlayability(list1, 0, *ordered);
+        listed += list1.size();
         printList();
         list1.clear();
     }
@@ -149,8 +152,12 @@ int Positions(Invocation& call) {
     SearchOutputs outputs{printed.list1, printed.text1, analysisLog, printed, &printed, {}};
     outputs.keepText1 = text;
     ChordSearch search(guitar, settings, outputs, printed);
-    search.StartSearch(NoteName(asked.root) + (named ? Utf8ToLatin1(name) : asked.name),
-                       asked.formula, asked.root);
+    std::string caption = NoteName(asked.root) + (named ? Utf8ToLatin1(name) : asked.name);
+    search.StartSearch(caption, asked.formula, asked.root);
+    if (printed.listed == 0) {
+        throw WorkFailure("no position of " + Quoted(Latin1ToUtf8(TrimRight(caption))) +
+                          " under these settings");
+    }
     return 0;
 }
 
@@ -184,14 +191,15 @@ VELMO_CLI_COMMAND({"fingers", "fingers FRETS... | -",
                    "or muted, ? out of the hand's reach)",
                    Fingers});
 
-VELMO_CLI_COMMAND({"positions",
-                   "positions ROOT FORMULA | --symbol SYMBOL [--name NAME] [--set NAME=VALUE]... "
-                   "[--options-dialog] [--preset guitarist] [--order playability|search] "
-                   "[--playability] [--text | --tab]",
-                   "the chord positions the finder's Start button lists (or their text "
-                   "diagrams, or tablature), each with its difficulty after --playability; "
-                   "a SYMBOL such as G/B or Am7 names the chord; FretSpan -1..11, ExtraSpan "
-                   "0..12",
-                   Positions});
+VELMO_CLI_COMMAND(
+    {"positions",
+     "positions ROOT FORMULA | --symbol SYMBOL [--name NAME] [--set NAME=VALUE]... "
+     "[--options-dialog | --finder-defaults] [--preset guitarist] [--order playability|search] "
+     "[--playability] [--text | --tab]",
+     "the chord positions the finder's Start button lists (or their text "
+     "diagrams, or tablature), each with its difficulty after --playability; "
+     "a SYMBOL such as G/B or Am7 names the chord; FretSpan -1..11, ExtraSpan "
+     "0..12",
+     Positions});
 
 }  // namespace velmo::cli

@@ -115,10 +115,10 @@ VELMO_CLI_COMMAND({"degrees", "degrees FORMULA", "the degree names of a scale",
                    }});
 
 VELMO_CLI_COMMAND({"associated-scales", "associated-scales ROOT FORMULA",
-                   "the delivered scales that hold the object, with their roots",
+                   "the scales of the settings file that hold the object, with their roots",
                    [](Invocation& call) {
                        AnalysisView view = ObjectOf(call);
-                       CatalogueList scales{DeliveredCatalogue().scales};
+                       CatalogueList scales{SettingsCatalogue().scales};
                        NullLogSink log;
                        AssociatedScales(view, scales, log);
                        return PrintResults(call, view);

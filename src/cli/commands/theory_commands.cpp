@@ -77,13 +77,13 @@ VELMO_CLI_COMMAND({"fretboard", "fretboard ROOT FORMULA [--tuning TEXT]",
                    }});
 
 VELMO_CLI_COMMAND({"catalogue", "catalogue scales|chords|tunings",
-                   "the entries of the delivered catalogue", [](Invocation& call) {
+                   "the entries of the catalogue in the settings file", [](Invocation& call) {
                        if (call.args.size() != 1)
                            throw UsageError("expected scales, chords or tunings");
                        const std::string& list = call.args[0];
                        if (list != "scales" && list != "chords" && list != "tunings")
                            throw UsageError("expected scales, chords or tunings");
-                       Catalogue catalogue = DeliveredCatalogue();
+                       Catalogue catalogue = SettingsCatalogue();
                        const std::vector<std::string>& entries = list == "scales" ? catalogue.scales
                                                                  : list == "chords"
                                                                      ? catalogue.chords

@@ -146,7 +146,7 @@ int Diagrams(Invocation& call) {
 
 VELMO_CLI_COMMAND(
     {"diagrams",
-     "diagrams ROOT FORMULA [--options-dialog] [--set NAME=VALUE]... "
+     "diagrams ROOT FORMULA [--options-dialog | --finder-defaults] [--set NAME=VALUE]... "
      "[--archive FILE] [--per-page N] [--style degrees|frets|notes|dots|fingers|chart] "
      "--out FILE [--format pdf|svg|png|bmp]",
      "the diagram pages of the positions found (or of an archive's entries) as a "

@@ -28,8 +28,7 @@ constexpr std::int64_t kMaxRenderMs = 10 * 60 * 1000;
 constexpr int kMaxTempo = 1000;
 
 std::string SoundfontSetting() {
-    return ReadIni("Settings", kSoundfontKey,
-                   std::filesystem::path(DataFolder()) / kSettingsFileName);
+    return ReadIni("Settings", kSoundfontKey, SettingsFilePath());
 }
 
 // The practice flags of play; none of them given plays the song as it is.

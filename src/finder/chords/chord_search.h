@@ -40,6 +40,8 @@ public:
     virtual void keyStarted(int /*key*/, const std::string& /*caption*/) {}
     // List1 or Text1 changed (an entry was added, the list or the text emptied).
     virtual void resultsChanged() {}
+    // List1's entries were put in another order (PlayabilityOrder).
+    virtual void resultsReordered() { resultsChanged(); }
     // The running counters "selected/analysed" for Label1.
     virtual void countersShown(const std::string& /*counters*/) {}
     // A stored chord list's next chord: show its formula and caption.

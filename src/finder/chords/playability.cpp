@@ -13,23 +13,23 @@ namespace velmo {
 namespace {
 
 // The weights of the hand model (docs/playability.md).
-constexpr double kPerFinger = 2.0;
-constexpr double kFullBarre = 3.0;  // the index across five strings or more
-constexpr double kPartialBarre = 1.5;
-constexpr double kOtherBarre = 2.0;
+constexpr double kPerFinger = 1.75;
+constexpr double kFullBarre = 1.75;  // the index across five strings or more
+constexpr double kPartialBarre = 2.25;
+constexpr double kOtherBarre = 2.75;
 constexpr double kArch = 3.0;
 constexpr double kOpenBesideBarre = 1.5;  // a barre's edge touches the open string beside it
-constexpr double kStretchPerFretWidth = 1.5;
+constexpr double kStretchPerFretWidth = 1.75;
 constexpr double kComfortableWidths = 2.0;  // what the hand covers at rest
-constexpr double kHeightPerFret = 0.3;
+constexpr double kHeightPerFret = 0.9;
 constexpr int kComfortableHeight = 5;
-constexpr double kInnerMuted = 4.5;
-constexpr double kTrebleMuted = 1.5;
+constexpr double kInnerMuted = 5.0;
+constexpr double kTrebleMuted = 3.0;
 constexpr double kBassMuted = 1.5;
-constexpr double kThinPerString = 2.0;
+constexpr double kThinPerString = 4.0;
 constexpr int kFullStrings = 4;
 constexpr double kWrongBass = 6.0;
-constexpr double kOpenPerFretAway = 0.5;  // an open string ringing below a hand up the neck
+constexpr double kOpenPerFretAway = 0.8;  // an open string ringing below a hand up the neck
 constexpr int kOpenPosition = 2;          // the frets where open chords are held
 
 // Where fret n lies from the nut, in scale lengths: each fret is narrower

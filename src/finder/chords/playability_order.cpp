@@ -19,6 +19,11 @@ void PlayabilityOrder::resultsChanged() {
         inner_->resultsChanged();
 }
 
+void PlayabilityOrder::resultsReordered() {
+    if (inner_)
+        inner_->resultsReordered();
+}
+
 void PlayabilityOrder::countersShown(const std::string& counters) {
     if (inner_)
         inner_->countersShown(counters);
@@ -34,7 +39,7 @@ void PlayabilityOrder::keyFinished(const std::string& counters) {
         keyStart_ < list_.size()) {
         OrderByPlayability(list_, keyStart_, instrument_);
         if (inner_)
-            inner_->resultsChanged();
+            inner_->resultsReordered();
     }
     keyStart_ = list_.size();
     if (inner_)

@@ -31,7 +31,7 @@ struct SearchSettings {
     int Basso = -1;
     // The hand search (PosizioniDellaMano) lists no position harder than this
     // (playability.h).
-    int DifficoltaMassima = 16;
+    int DifficoltaMassima = 18;
 
     // Check marks.
     bool estratti = true;                   // cut positions that are too wide into fret windows

@@ -25,7 +25,7 @@ ChordPicture ChordFinderWindow::pictureOf(const std::string& entry) const {
 
 // The difficulty written under the picture's fret number, small.
 PictureShape ChordFinderWindow::PlayabilityShape(const std::string& entry) const {
-    constexpr double kFontSize = 7;
+    constexpr double kFontSize = 9;
     PictureShape caption;
     caption.kind = PictureShape::Kind::Text;
     caption.x1 = Picture2->widthTwips() * 0.05;

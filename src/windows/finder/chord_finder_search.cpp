@@ -146,6 +146,11 @@ void ChordFinderWindow::keyStarted(int key, const std::string& caption) {
     accordodo->setText(ToQt(caption));
 }
 
+void ChordFinderWindow::resultsReordered() {
+    List1->clear();
+    resultsChanged();
+}
+
 // The capo of the chord search (the song options' CapoFret); scale
 // positions are searched on the open neck.
 int ChordFinderWindow::capoFret() const {

@@ -201,6 +201,7 @@ private:
     void showProgress(double fraction);
     void keyStarted(int key, const std::string& caption) override;
     void resultsChanged() override;
+    void resultsReordered() override;
     void countersShown(const std::string& counters) override;
     void storedChordStarted(const std::string& formula, const std::string& caption) override;
     void keyFinished(const std::string& counters) override;

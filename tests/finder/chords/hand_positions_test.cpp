@@ -36,7 +36,7 @@ TEST(HandPositions, TheGuitaristPresetListsTheShapesChordBooksPrint) {
         {5, "043", "8 8 10 10 10 8", "F, the fifth in the bass, a second barre"},
         {1, "02233", "4 4 3 4 4 4", "C# 9"},
         {3, "033", "X X 1 2 X 2", "D# dim, a muted inner string"},
-        {0, "0223", "8 7 0 0 8 0", "C add9, open strings above fretted ones"},
+        {0, "0223", "X 3 0 0 3 0", "C add9, open strings above fretted ones"},
         {5, "02233", "X X 3 2 4 3", "F 9 on four strings"},
         {0, "043", "X 3 2 0 1 0", "the open C"},
         {5, "043", "1 3 3 2 1 1", "the E-shape barre"},

@@ -283,3 +283,67 @@ TEST_F(FinderFunctionsTest, PercorsoMinimoWritesTheSmoothestPath) {
 
 }  // namespace
 }  // namespace velmo::testing
+
+namespace velmo::testing {
+namespace {
+
+// The Chitarrista menu: the preset searches the finder's chord at once,
+// easiest first, and the order is remembered in the settings file.
+TEST_F(FinderFunctionsTest, TheGuitaristPresetListsTheOpenChordFirst) {
+    mainWindow->List3->setCurrentRow(9);
+    analyse("Minore", "034");
+    ChordFinderWindow* f = finder();
+    EXPECT_FALSE(f->item("OrdinePerGiocabilita")->isChecked());
+    f->item("PresetChitarrista")->trigger();
+    EXPECT_TRUE(f->item("OrdinePerGiocabilita")->isChecked());
+    EXPECT_TRUE(f->item("PosizioniDellaMano")->isChecked());
+    EXPECT_EQ(f->item("FattoreGiocabilita")->text().section('\t', 1), "3");
+    ASSERT_FALSE(f->lists.List1.empty());
+    EXPECT_EQ(f->lists.List1[0], "A Minore       [X 0 2 2 1 0]");
+    EXPECT_EQ(shown(f->List1), f->lists.List1) << "the list box shows the order";
+    EXPECT_EQ(settings->read("Settings", "OrdinePerGiocabilita"), "1");
+
+    f->List1->setCurrentRow(0);
+    f->drawEntry(f->lists.List1[0]);
+    const std::vector<PictureShape>& shapes = f->Picture2->picture().shapes;
+    EXPECT_TRUE(std::any_of(shapes.begin(), shapes.end(), [](const PictureShape& shape) {
+        return shape.text.rfind("difficolt\xE0 ", 0) == 0;
+    })) << "the drawn position shows its difficulty";
+
+    f->item("OrdinePerGiocabilita")->trigger();
+    EXPECT_FALSE(f->settings.OrdinePerGiocabilita);
+    EXPECT_EQ(settings->read("Settings", "OrdinePerGiocabilita"), "0");
+}
+
+TEST_F(FinderFunctionsTest, ThePlayabilityFactorIsAsked) {
+    ChordFinderWindow* f = finder();
+    EXPECT_EQ(f->item("FattoreGiocabilita")->text(), QString::fromUtf8("FattoreGiocabilità\t0"));
+    prompts.type("5");
+    f->item("FattoreGiocabilita")->trigger();
+    EXPECT_EQ(f->path.FattoreGiocabilita, 5);
+    prompts.type("");
+    f->item("FattoreGiocabilita")->trigger();
+    EXPECT_EQ(f->path.FattoreGiocabilita, 5) << "no answer keeps the value";
+}
+
+}  // namespace
+}  // namespace velmo::testing
+
+namespace velmo::testing {
+namespace {
+
+class RememberedOrderTest : public FinderTest {
+protected:
+    void prepareFolder() override {
+        FinderTest::prepareFolder();
+        SettingsFile(folder / "VelmoGtr.INI").write("Settings", "OrdinePerGiocabilita", "1");
+    }
+};
+
+TEST_F(RememberedOrderTest, TheOrderChosenLastTimeIsOn) {
+    EXPECT_TRUE(finder()->settings.OrdinePerGiocabilita);
+    EXPECT_TRUE(finder()->item("OrdinePerGiocabilita")->isChecked());
+}
+
+}  // namespace
+}  // namespace velmo::testing
