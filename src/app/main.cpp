@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -91,6 +93,15 @@ int main(int argc, char** argv) {
     warn(settingsProblem);
     workbench.start();
     workbench.attachPrompts(prompts);
+    // Files named on the command line or by the desktop entry (%F): Qt's
+    // own options are gone from the arguments by now.
+    const QStringList arguments = QApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i].startsWith('-'))
+            continue;
+        std::string file = QFile::encodeName(arguments[i]).toStdString();
+        QTimer::singleShot(0, &app, [&workbench, file] { workbench.openFile(file); });
+    }
     // The synthesizer loads its soundfont, on a thread of its own, when the
     // first sound is asked for.
     return app.exec();

@@ -1,5 +1,8 @@
 #include "app/workbench.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -36,6 +39,9 @@
 namespace velmo {
 
 namespace {
+
+// The finder's command MidiMus: the import window, then its song.
+constexpr int kMidiMusCode = 9;
 constexpr std::int64_t kStartSplashMs = 1500;
 constexpr std::int64_t kClosingSplashMs = 1200;
 // Room under the windows for the row of minimised windows.
@@ -388,8 +394,27 @@ MidiImportDialog& Workbench::loadMidiImportDialog() {
     return *midiImportDialog_;
 }
 
+void Workbench::openFile(const std::string& path) {
+    std::string ending = std::filesystem::path(path).extension().string();
+    std::transform(ending.begin(), ending.end(), ending.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    if (ending == ".mid" || ending == ".midi") {
+        pendingMidiFile_ = path;
+        loadFinder().sendCommand(kMidiMusCode);
+    } else if (ending == ".mus") {
+        loadFinder().openSongFile(path);
+    } else {
+        services_.prompts.message("Apro solo file MIDI (.mid) e file MUS (.mus): " + path,
+                                  MessageButtons::Ok, MessageIcon::Warning);
+    }
+}
+
 bool Workbench::runImportMidi() {
     MidiImportDialog& dialog = loadMidiImportDialog();
+    if (!pendingMidiFile_.empty()) {
+        dialog.showFile(pendingMidiFile_);
+        pendingMidiFile_.clear();
+    }
     state_.dialogCancelled = false;
     services_.modal.run(dialog);
     return !state_.dialogCancelled;

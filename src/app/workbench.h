@@ -57,6 +57,10 @@ public:
     Splash* splash() const;
     // The import window, loaded on first use; its buttons hide it.
     MidiImportDialog& loadMidiImportDialog();
+    // A file named on the command line or by the desktop: a MIDI file opens
+    // in the import window (and its track becomes the song), a song file in
+    // the finder's song commands; anything else is told.
+    void openFile(const std::string& path);
 
     // The window directory.
     FrameLink* frame() override;
@@ -115,6 +119,7 @@ private:
     SpeakerVoice speakerVoice_;
     QPointer<Splash> splash_;
     QPointer<FrameWindow> frame_;
+    std::string pendingMidiFile_;  // the import window opens on it once
     QPointer<MainWindow> mainWindow_;
     QPointer<FretboardTextWindow> tablature_;
     QPointer<ChordFinderWindow> finder_;

@@ -29,6 +29,17 @@ fs::path InstalledDataFolder(const fs::path& executableFolder) {
     return (executableFolder / ".." / "share" / "velmo-guitar").lexically_normal();
 }
 
+fs::path UserGuideFile(const fs::path& executableFolder) {
+    for (const fs::path& candidate :
+         {executableFolder / ".." / "share" / "doc" / "velmo-guitar" / "user-guide.md",
+          executableFolder / ".." / ".." / "docs" / "user-guide.md"}) {
+        std::error_code error;
+        if (fs::is_regular_file(candidate, error))
+            return candidate.lexically_normal();
+    }
+    return {};
+}
+
 fs::path UserDataFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg)

@@ -17,6 +17,11 @@ std::filesystem::path ExecutableFolder();
 // when the file is there, else the installed share folder beside bin/.
 std::filesystem::path InstalledDataFolder(const std::filesystem::path& executableFolder);
 
+// The user guide: installed with the package beside the program
+// (share/doc/velmo-guitar), or the checkout's docs beside a build tree;
+// empty when neither is there.
+std::filesystem::path UserGuideFile(const std::filesystem::path& executableFolder);
+
 // $XDG_DATA_HOME/velmo-guitar, by default ~/.local/share/velmo-guitar.
 std::filesystem::path UserDataFolder();
 

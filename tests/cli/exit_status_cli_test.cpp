@@ -339,8 +339,11 @@ TEST(ExitStatus, AnUnusableSettingsFileFailsTheCatalogueCommands) {
         // The program reads the settings file beside itself.
         fs::copy_file(VELMO_CLI, folder / "velmo-cli");
         setting.make(folder / "VelmoGtr.INI");
+        // A data folder of its own: the user's, where a run filled one, would answer.
+        std::string program = "env XDG_DATA_HOME=" + (folder / "data").string() + " " +
+                              (folder / "velmo-cli").string();
         for (const char* arguments : {"catalogue scales", "associated-scales C 043"}) {
-            CliResult result = RunProgram((folder / "velmo-cli").string(), arguments);
+            CliResult result = RunProgram(program, arguments);
             EXPECT_EQ(result.status, 1) << setting.what << ": " << arguments;
             EXPECT_EQ(result.out, "") << setting.what;
             EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;

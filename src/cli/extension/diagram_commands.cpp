@@ -96,6 +96,7 @@ int Diagrams(Invocation& call) {
     }
     if (TakeOption(args, "--style", style))
         ApplyStyle(style, settings);
+    settings.leftHanded = TakeFlag(args, "--left-handed");
     if (!TakeOption(args, "--out", out))
         throw UsageError("needs --out FILE");
     std::string format;
@@ -148,10 +149,11 @@ VELMO_CLI_COMMAND(
     {"diagrams",
      "diagrams ROOT FORMULA [--options-dialog | --finder-defaults] [--set NAME=VALUE]... "
      "[--archive FILE] [--per-page N] [--style degrees|frets|notes|dots|fingers|chart] "
-     "--out FILE [--format pdf|svg|png|bmp]",
+     "[--left-handed] --out FILE [--format pdf|svg|png|bmp]",
      "the diagram pages of the positions found (or of an archive's entries) as a "
      "PDF (every page) or an SVG, PNG or BMP (the first page); --out - writes "
-     "them to standard output, as a PDF unless --format says otherwise",
+     "them to standard output, as a PDF unless --format says otherwise; --left-handed "
+     "mirrors every diagram (the strings in mirror order)",
      Diagrams});
 
 }  // namespace velmo::cli

@@ -6,6 +6,8 @@
 #include "base/text.h"
 #include "core/catalogue.h"
 #include "core/notes.h"
+#include "core/picture_mirror.h"
+#include "finder/chords/capo.h"
 #include "finder/chords/finger_numbers.h"
 #include "finder/chords/fingering.h"
 #include "finder/chords/position_texts.h"
@@ -319,13 +321,19 @@ PageLayout DrawDiagramPage(const std::vector<std::string>& entries, int page,
         const std::string& entry = entries[std::size_t(layout.first + k)];
         if (IsScaleEntry(entry) == neckCharts) {
             double x0 = layout.cellX(k), y0 = layout.cellY(k);
+            // An entry found above a capo is drawn on the neck the capo leaves.
+            Instrument neck = NeckAboveCapo(instrument, EntryCapoFret(entry));
+            std::vector<PictureShape> diagram;
             if (neckCharts)
-                sink(NeckChart(entry, x0, y0, layout, settings, instrument, metrics));
+                diagram = NeckChart(entry, x0, y0, layout, settings, instrument, metrics);
             else if (settings.diagramStyle == DiagramStyle::Chart)
-                sink(ChartDiagram(entry, x0, y0, layout.cellW, layout.cellH, settings.FretSpan,
-                                  instrument, metrics));
+                diagram = ChartDiagram(entry, x0, y0, layout.cellW, layout.cellH, settings.FretSpan,
+                                       neck, metrics);
             else
-                sink(ChordDiagram(entry, x0, y0, layout, settings, instrument, metrics));
+                diagram = ChordDiagram(entry, x0, y0, layout, settings, neck, metrics);
+            if (settings.leftHanded)
+                MirrorShapes(diagram, x0 + layout.cellW / 2, metrics.width);
+            sink(diagram);
         }
         if (!run.keepGoing())
             break;

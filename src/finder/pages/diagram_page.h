@@ -31,6 +31,7 @@ struct DiagramSettings {
     int NotesPerString = 1;  // 1: chord diagrams; any other value: neck charts
     MarkerStyle style = MarkerStyle::DisegnaGradi;
     DiagramStyle diagramStyle = DiagramStyle::Classic;
+    bool leftHanded = false;  // every diagram mirrored, as a left-handed player sees the neck
 };
 
 // Where the diagrams of a page go.

@@ -67,12 +67,8 @@ std::string TextFullLine(long waysLeftOut) {
 }
 
 void ResultOutput::writeWay(const Way& way) {
-    // The ways of one run differ in length only by their average's digits:
-    // once one is left out the text is full, and later ones are only counted.
-    if (waysLeftOut_ > 0) {
-        ++waysLeftOut_;
+    if (countIfFull())
         return;
-    }
     block_.clear();
     AppendWayBlock(block_, way, input_.song, input_.instrument.lastString);
     std::size_t length = block_.size() + std::char_traits<char>::length(kLineEnd);
@@ -89,6 +85,15 @@ void ResultOutput::writeWay(const Way& way) {
         ResultText.clear();
     }
     ResultText += kLineEnd;
+}
+
+// The ways of one run differ in length only by their average's digits: once
+// one is left out the text is full.
+bool ResultOutput::countIfFull() {
+    if (waysLeftOut_ == 0)
+        return false;
+    ++waysLeftOut_;
+    return true;
 }
 
 void ResultOutput::finish() {

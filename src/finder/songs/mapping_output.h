@@ -81,6 +81,9 @@ class ResultOutput {
 public:
     ResultOutput(const MappingInput& input, MappingEvents& events);
     void writeWay(const Way& way);
+    // Once a way is left out the text is full: a later way is only counted,
+    // and true says so before the caller builds it.
+    bool countIfFull();
     // The end of a run: the rest to Text1, the file written.
     void finish();
 

@@ -1,6 +1,7 @@
 #include "finder/songs/melody_mapping.h"
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "finder/songs/note_placement.h"
@@ -24,7 +25,6 @@ struct PlacementSlot {
     MappingCost Total = 0;  // the costs of the examined notes so far, this one's once placed
     unsigned GroupStrings = 0;
     HandWindow leftWindow;  // the window this note's placement leaves
-    PlacedNote Result;
 };
 
 class LiteralSearch {
@@ -36,6 +36,7 @@ public:
           rules_(input.instrument, input.settings, input.StringFilter),
           notes_(ExaminedRange(input.song, input.settings)),
           slots_(std::size_t(input.song.SongNoteCount()) + 1),
+          placed_(slots_.size()),
           output_(input, events) {}
 
     MappingOutcome run() {
@@ -111,7 +112,7 @@ private:
         if (average > allowed)
             return false;
         slot.Placed = true;
-        slot.Result = {placed->fret, s, placed->windowLow, slot.Joined};
+        placed_[std::size_t(i)] = {placed->fret, s, placed->windowLow, slot.Joined};
         slot.groupRange = placed->after.groupRange;
         slot.leftWindow = placed->after.window;
         slot.GroupStrings = placed->after.groupStrings;
@@ -163,17 +164,17 @@ private:
             outcome_.BestAverage = average;
         ++outcome_.SolutionCount;
         events_.label1Shown(SolutionCaption(outcome_.SolutionCount, outcome_.BestAverage));
-        std::vector<PlacedNote> notes;
-        notes.reserve(std::size_t(notes_.count()));
-        for (int k = notes_.first; k <= notes_.last; ++k)
-            notes.push_back(slots_[k].Result);
+        std::span<const PlacedNote> notes(placed_.data() + notes_.first,
+                                          std::size_t(notes_.count()));
         events_.wayCompleted(notes, average);
-        if (average <= input_.settings.MaxDifficulty) {
-            Way way{notes_.first, std::move(notes), average};
-            output_.writeWay(way);
-            if (!outcome_.firstWrittenWay)
-                outcome_.firstWrittenWay = std::move(way);
-        }
+        if (average > input_.settings.MaxDifficulty)
+            return;
+        // A long song completes millions of ways that differ in their last
+        // notes: a way is copied only when it is written or kept.
+        if (!output_.countIfFull())
+            output_.writeWay(Way{notes_.first, {notes.begin(), notes.end()}, average});
+        if (!outcome_.firstWrittenWay)
+            outcome_.firstWrittenWay = Way{notes_.first, {notes.begin(), notes.end()}, average};
     }
 
     const MappingInput& input_;
@@ -182,6 +183,7 @@ private:
     PlacementRules rules_;
     ExaminedNotes notes_;
     std::vector<PlacementSlot> slots_;
+    std::vector<PlacedNote> placed_;  // each placed note's result, by note
     ResultOutput output_;
     MappingOutcome outcome_;
     bool wayFound_ = false;

@@ -37,6 +37,7 @@ PictureShape ChordFinderWindow::PlayabilityShape(const std::string& entry) const
 
 void ChordFinderWindow::drawEntry(const std::string& entry) {
     Label2->setText(ToQt(entry));
+    Picture2->setLeftHanded(state().leftHanded);
     if (IsScaleEntry(entry)) {
         drawScaleEntry(entry);
         return;
@@ -96,7 +97,7 @@ void ChordFinderWindow::askDiagramsPerPage() {
 DiagramSource ChordFinderWindow::diagramSource() const {
     return {lists.currentList(),
             {diagramsPerPage_, settings.FretSpan, settings.NotesPerString, markerStyle(),
-             diagramStyle()},
+             diagramStyle(), state().leftHanded},
             item("TuttoSchermo")->isChecked()};
 }
 

@@ -146,8 +146,11 @@ void ChordFinderWindow::OpenMus() {
     request.mode = FileDialogMode::Open;
     request.pattern = "*.mus";
     std::string file = services().prompts.chooseFile(request);
-    if (file.empty())
-        return;
+    if (!file.empty())
+        openSongFile(file);
+}
+
+void ChordFinderWindow::openSongFile(const std::string& file) {
     FileRead read = ReadWholeFile(file);
     if (!read.ok()) {
         services().prompts.message(CannotReadMessage(file, read.reason));

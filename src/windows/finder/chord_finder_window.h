@@ -119,6 +119,7 @@ public:
     bool searching() const override;
     void sendCommand(int code) override;
     DiagramSource diagramSource() const override;
+    void openSongFile(const std::string& path) override;
     // Places the window at `topLeft` of the frame's area for good: beside the
     // main window it never needs to move out of its way.
     void placeBeside(QPoint topLeft);

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "core/picture_mirror.h"
 #include "platform/palette16.h"
 #include "platform/qt_text.h"
 #include "platform/twips.h"
@@ -33,6 +34,8 @@ ChordPictureView::ChordPictureView(QWidget* parent) : QWidget(parent) {
 }
 
 void ChordPictureView::showPicture(ChordPicture picture) {
+    if (leftHanded_)
+        MirrorShapes(picture.shapes, widthTwips() / 2, measure());
     picture_ = std::move(picture);
     update();
 }

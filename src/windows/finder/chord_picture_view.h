@@ -14,7 +14,9 @@ public:
     explicit ChordPictureView(QWidget* parent);
 
     // Shows a picture (an empty one clears the box).
+    // The picture shown, mirrored for a left-handed neck when set.
     void showPicture(ChordPicture picture);
+    void setLeftHanded(bool leftHanded) { leftHanded_ = leftHanded; }
     const ChordPicture& picture() const { return picture_; }
 
     // The drawing area in twips, for the picture's proportions.
@@ -32,6 +34,7 @@ protected:
 
 private:
     ChordPicture picture_;
+    bool leftHanded_ = false;
 };
 
 }  // namespace velmo

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QShortcut>
 
+#include "base/program_path.h"
 #include "platform/control_properties.h"
 #include "platform/language.h"
 #include "platform/velmo_window.h"
@@ -35,6 +36,8 @@ FrameWindow::FrameWindow(const WindowContext& context)
     // Ctrl+Q quits from whichever window of the frame is active.
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &FrameWindow::closeSoon);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, &FrameWindow::openUserGuide);
     connect(finestre_, &QMenu::aboutToShow, this, [this] { fillWindowList(finestre_); });
     connect(area_, &QMdiArea::subWindowActivated, this, &FrameWindow::showMenusOf);
     showMenusOf(nullptr);
@@ -99,6 +102,15 @@ void FrameWindow::bringToFront(QWidget* window) {
     child->move(place.topLeft());
     child->raise();
     area_->setActiveSubWindow(child);
+}
+
+// F1: the user guide in the desktop's viewer for it.
+void FrameWindow::openUserGuide() {
+    std::filesystem::path guide = UserGuideFile(ExecutableFolder());
+    PlatformServices& services = context_.services;
+    if (guide.empty() || !services.programs.openWithDefaultApplication(guide))
+        services.prompts.message("Non trovo la guida: /usr/share/doc/velmo-guitar/user-guide.md",
+                                 MessageButtons::Ok, MessageIcon::Warning);
 }
 
 QAbstractButton* FrameWindow::stopButton() {

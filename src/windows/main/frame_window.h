@@ -29,6 +29,8 @@ public:
     void bringToFront(QWidget* window) override;
     void closeSoon() override;
     QAbstractButton* stopButton() override;
+    // F1 opens the user guide.
+    void openUserGuide();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

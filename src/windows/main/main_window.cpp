@@ -127,6 +127,8 @@ bool MainWindow::load() {
     if (toolbar.empty())
         services().settings.write("Settings", "Toolbar", "Yes");
     state().toolbarFlag = toolbar == "Yes";
+    state().leftHanded = services().settings.read("Settings", "LeftHanded") == "1";
+    item("Mancino")->setChecked(state().leftHanded);
     List4[1]->setVisible(false);
     for (int pc = 0; pc < 12; ++pc)
         List3->addItem(ToQt(NoteName(pc)));

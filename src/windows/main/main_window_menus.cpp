@@ -47,6 +47,7 @@ void MainWindow::buildMenus() {
     active->setCheckable(true);
     active->setChecked(true);
     addItem(sound, "LunghezzaDelleNoteDaSuonare", "LunghezzaDelleNoteDaSuonare");
+    addItem(temp, "Mancino", "Mancino")->setCheckable(true);
     addItem(sound, "Velocitscala", "&VelocitàDelleNoteDaSuonare");
     addItem(sound, "Trasposizione", "Trasposizione");
     QMenu* midi = addMenu(sound, "Midi", "SettaggiMidi");

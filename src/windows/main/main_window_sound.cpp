@@ -58,6 +58,11 @@ void MainWindow::connectSoundCommands() {
             window->showSoundActive(checked);
     });
     on("Trasposizione", [this] { askTransposition(); });
+    // A left-handed neck: every drawing of the neck from now on, remembered.
+    on("Mancino", [this](bool checked) {
+        state().leftHanded = checked;
+        services().settings.write("Settings", "LeftHanded", checked ? "1" : "0");
+    });
     on("Velocitscala", [this] { askPlayingSpeed(); });
 }
 

@@ -90,6 +90,9 @@ void DiagramWindow::connectMenus() {
     auto on = [this](const QString& name, void (DiagramWindow::*command)()) {
         connect(item(name), &QAction::triggered, this, command);
     };
+    // The desktop's keys: Ctrl+P prints, Ctrl+S saves the picture.
+    item("Stampa")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    item("SalvaImmagine")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     on("Stampa", &DiagramWindow::Stampa);
     on("ZoomStampa", &DiagramWindow::ZoomStampa);
     on("MemorizzaInClipboard", &DiagramWindow::MemorizzaInClipboard);

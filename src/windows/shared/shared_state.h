@@ -47,6 +47,9 @@ struct SharedState {
     // options dialog sets it, the finder plays by it; remembered in the
     // settings file).
     PracticeSettings practice;
+    // Every drawing of the neck mirrored for a left-handed player (the main
+    // window's Mancino, remembered as LeftHanded).
+    bool leftHanded = false;
     // Set by a modal dialog's own buttons, read by its caller.
     bool dialogCancelled = false;
     FileDialogVariables fileDialog;

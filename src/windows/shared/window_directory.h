@@ -118,6 +118,8 @@ public:
     virtual void sendCommand(int code) = 0;
     // The positions the diagram window draws.
     virtual DiagramSource diagramSource() const = 0;
+    // Loads a song file (as OpenMus does with the file chosen).
+    virtual void openSongFile(const std::string& path) = 0;
 };
 
 // What the other windows ask of a tool window they open.

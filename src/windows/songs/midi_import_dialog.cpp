@@ -25,6 +25,7 @@ MidiImportDialog::MidiImportDialog(PlatformServices& services, SharedState& stat
         if (row >= 0)
             Label1->setText(List1->item(row)->text());
     });
+    Command1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(Command1, &QPushButton::clicked, this, &MidiImportDialog::openFile);
     connect(Command3, &QPushButton::clicked, this, &MidiImportDialog::importTrack);
     connect(Command2, &QPushButton::clicked, this, &MidiImportDialog::cancel);
@@ -48,8 +49,12 @@ void MidiImportDialog::openFile() {
     // The folder of the last file imported, else (empty) where the user was last.
     request.folder = ImportStartFolder(import, {}).string();
     std::string file = services().prompts.chooseFile(request);
-    if (file.empty())
-        return;
+    if (!file.empty())
+        showFile(file);
+}
+
+void MidiImportDialog::showFile(const std::string& file) {
+    MidiImport& import = shared_.midiImport;
     MessageList messages = OpenMidiFile(import, file);
     SetListEntries(List1, import.tracks, -1);
     Command3->setEnabled(import.importEnabled);

@@ -15,6 +15,8 @@ namespace velmo {
 class MidiImportDialog : public ModalDialog {
     Q_OBJECT
 public:
+    // Lists the tracks of `file` (a file chosen, or named on the command line).
+    void showFile(const std::string& file);
     // The form name: the section of its texts in the settings file.
     static constexpr const char* kFormName = "ImportMidi";
     MidiImportDialog(PlatformServices& services, SharedState& state, QWidget* frame);

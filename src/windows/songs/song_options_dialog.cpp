@@ -187,6 +187,8 @@ void SongOptionsDialog::connectControls() {
     const int codes[3] = {kMusInMemoria, kFileMus, kClipboardMus};
     for (int i = 0; i < 3; ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, code = codes[i]] { send(code); });
+    // Ctrl+O opens a song file (FileMus).
+    Command1[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(Command6, &QPushButton::clicked, this, [this] { send(kImportMidi); });
     connect(Command3, &QPushButton::clicked, this, [this] { send(kEditaMus); });
     connect(Command4, &QPushButton::clicked, this, [this] { send(kSuonaMus); });

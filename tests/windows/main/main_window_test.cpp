@@ -129,6 +129,16 @@ TEST_F(MainWindowTest, ExitAndCtrlQQuitTheProgram) {
     }
 }
 
+TEST_F(MainWindowTest, F1OpensTheUserGuide) {
+    QPointer<FrameWindow> frame = workbench->frameWindow();
+    QApplication::setActiveWindow(frame);
+    QTest::keyClick(frame, Qt::Key_F1);
+    ASSERT_FALSE(programs.started.empty());
+    std::filesystem::path guide = programs.started.back().arguments.at(0);
+    EXPECT_EQ(guide.filename(), "user-guide.md");
+    EXPECT_TRUE(std::filesystem::exists(guide));
+}
+
 TEST_F(MainWindowTest, TypingANameSelectsTheFirstCatalogueEntryBeginningWithIt) {
     QListWidget* scales = mainWindow->List4[0];
     scales->addItem("Zzz prova      0221");

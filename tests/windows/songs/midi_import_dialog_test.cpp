@@ -39,6 +39,33 @@ protected:
     MidiImport& import() { return workbench->state().midiImport; }
 };
 
+TEST_F(MidiImportDialogTest, AFileNamedOnTheCommandLineOpensWhereItBelongs) {
+    // A MIDI file: the import window on its tracks; the track taken is the song.
+    std::filesystem::path midiFile = writeSong("brano.MID");
+    std::size_t listed = 0;
+    modal.then([&](QWidget&) {
+        listed = ListEntries(window().List1).size();
+        window().List1->setCurrentRow(1);
+        window().Command3->click();
+    });
+    workbench->openFile(midiFile.string());
+    EXPECT_EQ(listed, 2u);
+    EXPECT_EQ(workbench->state().song.SongNotes.size(), 4u);
+    EXPECT_TRUE(prompts.asked().empty() || prompts.asked()[0].kind != ScriptedPrompts::Asked::File)
+        << "no file dialog: the file was named";
+
+    // A song file: the finder's song.
+    std::filesystem::path songFile = folder / "canzone.mus";
+    WriteBytes(songFile, "e 204f 204g 204\r\n");
+    workbench->openFile(songFile.string());
+    EXPECT_EQ(workbench->state().song.SongNotes, (std::vector<int>{28, 29, 31}));
+
+    prompts.clear();
+    workbench->openFile((folder / "note.txt").string());
+    ASSERT_EQ(prompts.messages().size(), 1u);
+    EXPECT_NE(prompts.messages()[0].find("note.txt"), std::string::npos);
+}
+
 TEST_F(MidiImportDialogTest, OpenListsTheTracksAndImportTakesTheSelectedOne) {
     std::filesystem::path file = writeSong("brano.mid");
     prompts.pickFile(file.string());
