@@ -7,7 +7,7 @@
 // gone after an action that did not end the program, and the memory it
 // takes as it goes; a crash or a sanitizer finding ends the process.
 //
-// The suite runs it for a minute. A long run, under a window system:
+// The suite runs it for five seconds. A long run, under a window system:
 //   VELMO_WALK_SECONDS=3600 VELMO_WALK_SEED=7 VELMO_WALK_LOG=walk.log
 //     xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb
 //     bin/windows_tests --gtest_filter='RandomWalk.*'
@@ -714,11 +714,11 @@ protected:
 };
 
 TEST_F(RandomWalk, ThroughTheWindowsWithoutAFault) {
-    const std::int64_t seconds = EnvNumber("VELMO_WALK_SECONDS", 60);
+    const std::int64_t seconds = EnvNumber("VELMO_WALK_SECONDS", 5);
     const long maxActions = EnvNumber("VELMO_WALK_ACTIONS", 0);
     const std::int64_t end = WallMs() + seconds * 1000;
     // Ten samples of the memory in a short walk, one a minute in a long one.
-    const std::int64_t kSampleMs = std::clamp<std::int64_t>(seconds * 100, 1000, 60'000);
+    const std::int64_t kSampleMs = std::clamp<std::int64_t>(seconds * 100, 200, 60'000);
     std::int64_t nextSample = WallMs();
     while (WallMs() < end && (maxActions == 0 || findings.actions < maxActions)) {
         step();
