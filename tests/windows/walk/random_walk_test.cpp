@@ -59,6 +59,12 @@ namespace {
 namespace fs = std::filesystem;
 using WallClock = std::chrono::steady_clock;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
 constexpr std::int64_t kStuckMs = 2000;
 constexpr std::int64_t kFailMs = 10'000;
 // A window that never answers again ends the walk with what it was doing.
@@ -739,8 +745,11 @@ TEST_F(RandomWalk, ThroughTheWindowsWithoutAFault) {
         EXPECT_LT(std::stol(stuck.substr(std::string("no answer for ").size())), kFailMs) << text;
     EXPECT_TRUE(findings.finderGone.empty()) << text;
     // Memory may settle in the first minutes (caches, fonts): after the first
-    // tenth of the walk it must not keep growing.
-    if (findings.memory.size() >= 10) {
+    // tenth of the walk it must not keep growing. Under AddressSanitizer the
+    // resident set also grows with the sanitizer's quarantine of freed memory
+    // (up to 256 MB) for the first minutes: a short walk there measures nothing.
+    const bool quarantineFills = kUnderAddressSanitizer && seconds < 600;
+    if (findings.memory.size() >= 10 && !quarantineFills) {
         long settled = findings.memory[findings.memory.size() / 10];
         EXPECT_LT(findings.memory.back() - settled, 200) << text;
     }
