@@ -88,8 +88,8 @@ int main(int argc, char** argv) {
         if (!problem.empty())
             prompts.message(problem, velmo::MessageButtons::Ok, velmo::MessageIcon::Warning, "");
     };
-    if (!where.problem.empty())
-        warn("Non riesco a preparare la cartella del programma: " + where.problem);
+    if (!where.outcome.ok())
+        warn("Non riesco a preparare la cartella del programma: " + where.outcome.message);
     warn(settingsProblem);
     workbench.start();
     workbench.attachPrompts(prompts);

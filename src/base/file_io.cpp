@@ -159,20 +159,18 @@ FileRead ReadWholeFile(const fs::path& path, std::uintmax_t limit) {
         int error = errno;
         if (error == ENOENT || error == ENOTDIR)
             return result;
-        result.status = FileRead::Status::Unreadable;
-        result.reason = Reason(error);
+        result.outcome = Outcome::Failure(Outcome::Code::Unreadable, Reason(error));
         return result;
     }
     Descriptor in(fd);
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        result.status = FileRead::Status::Unreadable;
-        result.reason = S_ISDIR(info.st_mode) ? Reason(EISDIR) : "non \xE8 un file";
+        result.outcome = Outcome::Failure(
+            Outcome::Code::Unreadable, S_ISDIR(info.st_mode) ? Reason(EISDIR) : "non \xE8 un file");
         return result;
     }
     if (std::uintmax_t(info.st_size) > limit) {
-        result.status = FileRead::Status::TooLarge;
-        result.reason = "il file \xE8 troppo grande";
+        result.outcome = Outcome::Failure(Outcome::Code::TooLarge, "il file \xE8 troppo grande");
         return result;
     }
     result.bytes.resize(std::size_t(info.st_size));
@@ -182,8 +180,7 @@ FileRead ReadWholeFile(const fs::path& path, std::uintmax_t limit) {
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            result.status = FileRead::Status::Unreadable;
-            result.reason = Reason(errno);
+            result.outcome = Outcome::Failure(Outcome::Code::Unreadable, Reason(errno));
             result.bytes.clear();
             return result;
         }
@@ -192,7 +189,7 @@ FileRead ReadWholeFile(const fs::path& path, std::uintmax_t limit) {
         filled += std::size_t(got);
     }
     result.bytes.resize(filled);
-    result.status = FileRead::Status::Read;
+    result.outcome = {};
     return result;
 }
 
@@ -211,19 +208,22 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
-std::string ReplaceFileContents(const fs::path& file, std::string_view bytes,
-                                const ReplaceOptions& options) {
+Outcome ReplaceFileContents(const fs::path& file, std::string_view bytes,
+                            const ReplaceOptions& options) {
     fs::path folder = file.parent_path();
     bool keepExact = false;
     mode_t mode = PermissionsFor(file, options.mark, keepExact);
     RemoveStaleTemporaries(file);
     fs::path temporary;
     Descriptor out(CreateTemporary(file, mode, options.temporarySuffix, temporary));
+    auto cannotWrite = [&](int error) {
+        return Outcome::Failure(Outcome::Code::Unwritable, CannotWriteMessage(file, Reason(error)));
+    };
     if (out.get() < 0)
-        return CannotWriteMessage(file, Reason(errno));
+        return cannotWrite(errno);
     auto fail = [&](int error) {
         ::unlink(temporary.c_str());
-        return CannotWriteMessage(file, Reason(error));
+        return cannotWrite(error);
     };
     if (keepExact && ::fchmod(out.get(), mode) != 0)
         return fail(errno);

@@ -10,15 +10,18 @@
 #include <string_view>
 #include <vector>
 
+#include "base/outcome.h"
+
 namespace velmo {
 
+// A file read whole: its bytes when the outcome is Ok; otherwise the outcome
+// is Missing, Unreadable or TooLarge and its message says why an existing file
+// could not be read (the system's words, to go into CannotReadMessage).
 struct FileRead {
-    enum class Status { Read, Missing, Unreadable, TooLarge };
-    Status status = Status::Missing;
+    Outcome outcome{Outcome::Code::Missing, {}};
     std::string bytes;
-    std::string reason;  // why an existing file could not be read (the system's words)
 
-    bool ok() const { return status == Status::Read; }
+    bool ok() const { return outcome.ok(); }
 };
 
 inline constexpr std::uintmax_t kNoSizeLimit = UINTMAX_MAX;
@@ -53,10 +56,10 @@ struct ReplaceOptions {
 // `bytes`: a temporary file created exclusively beside it under a unique name
 // (never through a link), written, flushed to disk, renamed over the old one,
 // and the folder flushed. On any failure the old file stays as it was and the
-// temporary file is removed. Returns the empty text on success, else an
+// temporary file is removed. On failure the outcome is Unwritable with an
 // Italian message naming the file and the reason.
-std::string ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes,
-                                const ReplaceOptions& options = {});
+Outcome ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes,
+                            const ReplaceOptions& options = {});
 
 // The messages the windows show when a file could not be read or written.
 std::string CannotWriteMessage(const std::filesystem::path& file, const std::string& reason = {});

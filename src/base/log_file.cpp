@@ -28,7 +28,7 @@ void LogFile::trimIfLarge() {
         std::string_view kept = cut == std::string::npos
                                     ? std::string_view()
                                     : std::string_view(file.bytes).substr(cut + 1);
-        if (ReplaceFileContents(path_, kept).empty())
+        if (ReplaceFileContents(path_, kept).ok())
             size_ = kept.size();
     }
     if (wasOpen)

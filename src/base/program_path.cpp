@@ -50,32 +50,36 @@ fs::path UserDataFolder() {
 
 // Copies a file whole through a temporary file: a copy cut short never
 // stands in the file's place (a half settings file would be taken for the
-// user's own at every later start). The empty text, or why it failed.
+// user's own at every later start).
 static bool HoldsCatalogue(const ProfileDocument& document) {
     return !document.keys("Scales").empty() || !document.keys("Chords").empty();
 }
 
-static std::string CopyWhole(const fs::path& from, const fs::path& to) {
+static Outcome CopyWhole(const fs::path& from, const fs::path& to) {
     FileRead file = ReadWholeFile(from);
     if (!file.ok())
-        return CannotReadMessage(from, file.reason);
+        return Outcome::Failure(file.outcome.code, CannotReadMessage(from, file.outcome.message));
     return ReplaceFileContents(to, file.bytes);
 }
 
+static Outcome CannotPrepare(const std::string& message) {
+    return Outcome::Failure(Outcome::Code::Unwritable, message);
+}
+
 // The delivered archives (the files of the folder) into a new archive folder.
-static std::string CopyArchives(const fs::path& from, const fs::path& to) {
+static Outcome CopyArchives(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::create_directories(to, error);
     if (error)
-        return error.message();
+        return CannotPrepare(error.message());
     for (fs::directory_iterator it(from, error), end; !error && it != end; it.increment(error)) {
         if (!it->is_regular_file(error))
             continue;
-        std::string failure = CopyWhole(it->path(), to / it->path().filename());
-        if (!failure.empty())
-            return failure;
+        Outcome copied = CopyWhole(it->path(), to / it->path().filename());
+        if (!copied.ok())
+            return copied;
     }
-    return error ? error.message() : std::string();
+    return error ? CannotPrepare(error.message()) : Outcome{};
 }
 
 ProgramPathResult ResolveProgramPath(const fs::path& executableFolder) {
@@ -87,20 +91,21 @@ ProgramPathResult ResolveProgramPath(const fs::path& executableFolder) {
     std::error_code error;
     fs::create_directories(result.folder, error);
     if (error) {
-        result.problem = "cannot create " + result.folder.string() + ": " + error.message();
+        result.outcome =
+            CannotPrepare("cannot create " + result.folder.string() + ": " + error.message());
         return result;
     }
     fs::path installed = InstalledDataFolder(executableFolder);
     if (!HoldsSettingsFile(result.folder) && HoldsSettingsFile(installed)) {
-        std::string failure = CopyWhole(ResolveFileName(installed / kSettingsFileName),
-                                        result.folder / kSettingsFileName);
-        if (!failure.empty())
-            result.problem = "cannot copy the settings file: " + failure;
+        Outcome copied = CopyWhole(ResolveFileName(installed / kSettingsFileName),
+                                   result.folder / kSettingsFileName);
+        if (!copied.ok())
+            result.outcome = CannotPrepare("cannot copy the settings file: " + copied.message);
     }
     if (!fs::exists(result.folder / "Archivi", error) && fs::exists(installed / "Archivi", error)) {
-        std::string failure = CopyArchives(installed / "Archivi", result.folder / "Archivi");
-        if (!failure.empty() && result.problem.empty())
-            result.problem = "cannot copy the archives: " + failure;
+        Outcome copied = CopyArchives(installed / "Archivi", result.folder / "Archivi");
+        if (!copied.ok() && result.outcome.ok())
+            result.outcome = CannotPrepare("cannot copy the archives: " + copied.message);
     }
     return result;
 }

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "base/outcome.h"
+
 namespace velmo {
 
 inline constexpr const char* kSettingsFileName = "VelmoGtr.INI";
@@ -27,7 +29,7 @@ std::filesystem::path UserDataFolder();
 
 struct ProgramPathResult {
     std::filesystem::path folder;
-    std::string problem;  // empty, or why the folder could not be prepared
+    Outcome outcome;  // Unwritable: why the folder could not be prepared
 };
 
 // Chooses the program folder and fills the user data folder when it is used

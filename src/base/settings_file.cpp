@@ -42,7 +42,7 @@ void SettingsFile::refreshIfChanged() {
     stamp_ = now;
     loaded_ = true;
     FileRead file = ReadWholeFile(path_);
-    if (file.status == FileRead::Status::Read || file.status == FileRead::Status::Missing) {
+    if (file.ok() || file.outcome.code == Outcome::Code::Missing) {
         document_ = ProfileDocument::Parse(file.bytes);
         unreadable_ = false;
         return;
@@ -50,7 +50,7 @@ void SettingsFile::refreshIfChanged() {
     // An existing file that cannot be read is never written over: what is in
     // memory (empty, or the delivered defaults) goes on serving the reads.
     if (!unreadable_)
-        report(CannotReadMessage(path_, file.reason) + kNothingSaved);
+        report(CannotReadMessage(path_, file.outcome.message) + kNothingSaved);
     unreadable_ = true;
 }
 
@@ -71,13 +71,15 @@ bool SettingsFile::changed() {
     // never written.
     lastWriteFailed_ = unreadable_ || refused_;
     if (!lastWriteFailed_) {
-        std::string failure = isReadOnly()
-                                  ? CannotWriteMessage(path_, "il file \xE8 di sola lettura")
-                                  : ReplaceFileContents(path_, document_.serialize());
-        lastWriteFailed_ = !failure.empty();
+        Outcome written =
+            isReadOnly()
+                ? Outcome::Failure(Outcome::Code::Unwritable,
+                                   CannotWriteMessage(path_, "il file \xE8 di sola lettura"))
+                : ReplaceFileContents(path_, document_.serialize());
+        lastWriteFailed_ = !written.ok();
         if (lastWriteFailed_ && !writeFailureReported_) {
             writeFailureReported_ = true;
-            report(failure + kNotSaved);
+            report(written.message + kNotSaved);
         }
     }
     if (lastWriteFailed_)

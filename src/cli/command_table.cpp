@@ -237,6 +237,21 @@ std::string OneArgument(Invocation& call, const std::string& what) {
     return call.args[0];
 }
 
+void ThrowIfFailed(const Outcome& outcome, const std::string& utf8Suffix) {
+    std::string message = Latin1ToUtf8(outcome.message) + utf8Suffix;
+    switch (outcome.code) {
+        case Outcome::Code::Ok:
+            return;
+        case Outcome::Code::Invalid:
+            throw UsageError(message);
+        case Outcome::Code::Missing:
+        case Outcome::Code::Unreadable:
+        case Outcome::Code::TooLarge:
+        case Outcome::Code::Unwritable:
+            throw WorkFailure(message);
+    }
+}
+
 std::string ReadCheckedFile(const std::string& path, std::uintmax_t limit,
                             const std::string& kind) {
     std::error_code error;
@@ -246,13 +261,13 @@ std::string ReadCheckedFile(const std::string& path, std::uintmax_t limit,
     if (!std::filesystem::is_regular_file(status))
         throw WorkFailure(ReadFailure(kind, path, "not a regular file"));
     FileRead file = ReadWholeFile(path, limit);
-    if (file.status == FileRead::Status::TooLarge) {
+    if (file.outcome.code == Outcome::Code::TooLarge) {
         throw WorkFailure(ReadFailure(
             kind, path,
             "larger than the " + std::to_string(limit) + " bytes a " + kind + " may have"));
     }
     if (!file.ok())
-        throw WorkFailure(ReadFailure(kind, path, Latin1ToUtf8(file.reason)));
+        throw WorkFailure(ReadFailure(kind, path, Latin1ToUtf8(file.outcome.message)));
     return std::move(file.bytes);
 }
 
@@ -280,7 +295,7 @@ std::string WriteOutput(const std::string& target, const std::string& extension,
             out.write(written.bytes.data(), std::streamsize(written.bytes.size()));
             out.flush();
         } else {
-            failure = "cannot read back the output: " + written.reason;
+            failure = "cannot read back the output: " + written.outcome.message;
         }
     }
     std::error_code ignored;

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "core/instrument.h"
-
+#include "base/outcome.h"
 #include "core/catalogue.h"
+#include "core/instrument.h"
 
 namespace velmo::cli {
 
@@ -29,6 +29,12 @@ struct UsageError : std::runtime_error {
 struct WorkFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// The one place where an engine's failure becomes an exit status: nothing for
+// Ok; content that makes no sense (Invalid) is a UsageError, every other
+// failure a WorkFailure, with the outcome's message in UTF-8 followed by
+// `utf8Suffix`.
+void ThrowIfFailed(const Outcome& outcome, const std::string& utf8Suffix = {});
 
 // The analyses read at most the first 16 steps of a formula: a step per
 // semitone of an octave and a few more.

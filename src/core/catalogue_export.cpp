@@ -42,8 +42,10 @@ std::string ExportAds(const std::filesystem::path& folder, const std::vector<std
                       const std::vector<std::string>& chords,
                       const std::vector<std::string>& tunings, int tuningCount) {
     return ReplaceFileContents(
-        ResolveFileName(folder / kAdsFileName), AdsText(scales, chords, tunings, tuningCount),
-        ReplaceOptions{.mark = FileMark::ReadOnly, .writer = {}, .temporarySuffix = {}});
+               ResolveFileName(folder / kAdsFileName),
+               AdsText(scales, chords, tunings, tuningCount),
+               ReplaceOptions{.mark = FileMark::ReadOnly, .writer = {}, .temporarySuffix = {}})
+        .message;
 }
 
 std::string ChordPlayNotes(std::string_view formula) {
@@ -80,7 +82,8 @@ std::string ChordPlayText(const std::vector<std::string>& chords) {
 
 std::string ExportChordPlay(const std::filesystem::path& folder,
                             const std::vector<std::string>& chords) {
-    return ReplaceFileContents(ResolveFileName(folder / kChordPlayFileName), ChordPlayText(chords));
+    return ReplaceFileContents(ResolveFileName(folder / kChordPlayFileName), ChordPlayText(chords))
+        .message;
 }
 
 }  // namespace velmo

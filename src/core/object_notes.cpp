@@ -73,7 +73,8 @@ std::vector<int> CumulativeNotes(std::string_view formula, int root) {
 
 std::string WriteMelodyFile(const std::filesystem::path& folder, std::string_view melodyLine) {
     return ReplaceFileContents(ResolveFileName(folder / kMelodyFileName),
-                               std::string(melodyLine) + kLineEnd);
+                               std::string(melodyLine) + kLineEnd)
+        .message;
 }
 
 }  // namespace velmo

@@ -29,11 +29,8 @@ std::optional<TrackChunk> MidiFileReader::nextTrack() {
     return chunk;
 }
 
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
-    FileRead file = ReadWholeFile(path, kMaxMidiFileBytes);
-    if (!file.ok())
-        return std::nullopt;
-    return std::move(file.bytes);
+FileRead ReadMidiFile(const std::filesystem::path& path) {
+    return ReadWholeFile(path, kMaxMidiFileBytes);
 }
 
 std::span<const std::uint8_t> AsBytes(const std::string& bytes) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
 #include "midi/byte_reader.h"
 
 namespace velmo {
@@ -51,9 +52,9 @@ private:
     bool hasMidiIdentifier_ = false;
 };
 
-// The whole file, or nothing when it cannot be read or is larger than
-// kMaxMidiFileBytes.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
+// The whole file; its outcome is a failure when the file cannot be read or is
+// larger than kMaxMidiFileBytes.
+FileRead ReadMidiFile(const std::filesystem::path& path);
 // The bytes of a file as the reader takes them.
 std::span<const std::uint8_t> AsBytes(const std::string& bytes);
 

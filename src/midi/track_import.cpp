@@ -218,13 +218,13 @@ ImportResult ImportTrackOfBytes(std::span<const std::uint8_t> file, int trackNo)
 }
 
 ImportResult ImportTrack(const std::filesystem::path& fileName, int trackNo) {
-    auto bytes = ReadFileBytes(fileName);
-    if (!bytes) {
+    FileRead file = ReadMidiFile(fileName);
+    if (!file.ok()) {
         ImportResult result;
         result.messages.add(kMessageCannotRead);
         return result;
     }
-    return ImportTrackOfBytes(AsBytes(*bytes), trackNo);
+    return ImportTrackOfBytes(AsBytes(file.bytes), trackNo);
 }
 
 }  // namespace velmo

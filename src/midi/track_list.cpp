@@ -59,13 +59,13 @@ TrackList ListTracksOfBytes(std::span<const std::uint8_t> file) {
 }
 
 TrackList ListTracks(const std::filesystem::path& fileName) {
-    auto bytes = ReadFileBytes(fileName);
-    if (!bytes) {
+    FileRead file = ReadMidiFile(fileName);
+    if (!file.ok()) {
         TrackList list;
         list.messages.add(kMessageCannotRead);
         return list;
     }
-    return ListTracksOfBytes(AsBytes(*bytes));
+    return ListTracksOfBytes(AsBytes(file.bytes));
 }
 
 }  // namespace velmo

@@ -44,7 +44,7 @@ bool WriteWavFile(const std::filesystem::path& path, const std::vector<std::int1
 
     for (std::int16_t sample : interleaved)
         PutLittleEndian(file, std::uint16_t(sample), 2);
-    return ReplaceFileContents(path, file).empty();
+    return ReplaceFileContents(path, file).ok();
 }
 
 }  // namespace velmo

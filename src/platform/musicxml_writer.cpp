@@ -157,8 +157,8 @@ QByteArray MusicXmlDocument(const TabScore& score) {
 
 std::string SaveMusicXml(const TabScore& score, const std::filesystem::path& file) {
     QByteArray bytes = MusicXmlDocument(score);
-    return ReplaceFileContents(file,
-                               std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    return ReplaceFileContents(file, std::string_view(bytes.constData(), std::size_t(bytes.size())))
+        .message;
 }
 
 }  // namespace velmo

@@ -29,8 +29,8 @@ std::string Extension(const std::string& fileName) {
 }
 
 std::string Replace(const std::string& path, const QByteArray& bytes) {
-    return ReplaceFileContents(path,
-                               std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    return ReplaceFileContents(path, std::string_view(bytes.constData(), std::size_t(bytes.size())))
+        .message;
 }
 
 }  // namespace

@@ -42,20 +42,20 @@ TEST(ReadWholeFile, ReadsMissingFoldersAndLimits) {
     FileRead read = ReadWholeFile(folder / "f");
     EXPECT_TRUE(read.ok());
     EXPECT_EQ(read.bytes, std::string("a\0b", 3));
-    EXPECT_EQ(ReadWholeFile(folder / "missing").status, FileRead::Status::Missing);
-    EXPECT_EQ(ReadWholeFile(folder.path()).status, FileRead::Status::Unreadable);
-    EXPECT_FALSE(ReadWholeFile(folder.path()).reason.empty());
-    EXPECT_EQ(ReadWholeFile(folder / "f", 2).status, FileRead::Status::TooLarge);
-    EXPECT_EQ(ReadWholeFile("/dev/zero").status, FileRead::Status::Unreadable);
+    EXPECT_EQ(ReadWholeFile(folder / "missing").outcome.code, Outcome::Code::Missing);
+    EXPECT_EQ(ReadWholeFile(folder.path()).outcome.code, Outcome::Code::Unreadable);
+    EXPECT_FALSE(ReadWholeFile(folder.path()).outcome.message.empty());
+    EXPECT_EQ(ReadWholeFile(folder / "f", 2).outcome.code, Outcome::Code::TooLarge);
+    EXPECT_EQ(ReadWholeFile("/dev/zero").outcome.code, Outcome::Code::Unreadable);
 }
 
 TEST(ReplaceFileContents, ReplacesAndLeavesNoTemporaryFile) {
     TempFolder folder;
-    EXPECT_EQ(ReplaceFileContents(folder / "f", "new"), "");
-    EXPECT_EQ(ReplaceFileContents(folder / "f", "newer"), "");
+    EXPECT_EQ(ReplaceFileContents(folder / "f", "new").message, "");
+    EXPECT_EQ(ReplaceFileContents(folder / "f", "newer").message, "");
     EXPECT_EQ(ReadBytes(folder / "f"), "newer");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
-    EXPECT_NE(ReplaceFileContents(folder / "no-folder" / "f", "x"), "");
+    EXPECT_NE(ReplaceFileContents(folder / "no-folder" / "f", "x").message, "");
 }
 
 // A save killed midway leaves its temporary file; the next save of that file
@@ -81,7 +81,7 @@ TEST(ReplaceFileContents, RemovesTemporaryFilesOfSavesThatDied) {
         WriteBytes(folder / name, "half");
     for (const std::string& name : kept)
         WriteBytes(folder / name, "kept");
-    EXPECT_EQ(ReplaceFileContents(folder / "f", "new"), "");
+    EXPECT_EQ(ReplaceFileContents(folder / "f", "new").message, "");
     for (const std::string& name : stale)
         EXPECT_FALSE(fs::exists(folder / name)) << name;
     for (const std::string& name : kept)
@@ -102,7 +102,7 @@ TEST(ReplaceFileContents, AFailedWriteKeepsTheOldFile) {
         allowed -= now;
         return long(::write(fd, data, now));
     };
-    std::string message = ReplaceFileContents(folder / "f", std::string(100, 'x'), options);
+    std::string message = ReplaceFileContents(folder / "f", std::string(100, 'x'), options).message;
     EXPECT_NE(message.find("Impossibile scrivere il file"), std::string::npos);
     EXPECT_NE(message.find(folder.path().string()), std::string::npos);
     EXPECT_EQ(ReadBytes(folder / "f"), "old");
@@ -113,21 +113,21 @@ TEST(ReplaceFileContents, KeepsPermissionsOrMarksReadOnly) {
     TempFolder folder;
     WriteBytes(folder / "f", "old");
     fs::permissions(folder / "f", fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(ReplaceFileContents(folder / "f", "new"), "");
+    EXPECT_EQ(ReplaceFileContents(folder / "f", "new").message, "");
     EXPECT_EQ(fs::status(folder / "f").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
     // A group-writable file under the usual umask, which would take the
     // group's write away from a file created anew.
     mode_t umaskBefore = ::umask(022);
     fs::permissions(folder / "f", fs::perms(0664));
-    EXPECT_EQ(ReplaceFileContents(folder / "f", "shared"), "");
+    EXPECT_EQ(ReplaceFileContents(folder / "f", "shared").message, "");
     ::umask(umaskBefore);
     EXPECT_EQ(fs::status(folder / "f").permissions() & fs::perms::all, fs::perms(0664));
     ReplaceOptions readOnly;
     readOnly.mark = FileMark::ReadOnly;
-    EXPECT_EQ(ReplaceFileContents(folder / "f", "ro", readOnly), "");
+    EXPECT_EQ(ReplaceFileContents(folder / "f", "ro", readOnly).message, "");
     EXPECT_EQ(fs::status(folder / "f").permissions() & fs::perms::owner_write, fs::perms::none);
-    EXPECT_EQ(ReplaceFileContents(folder / "f", "again", readOnly), "");
+    EXPECT_EQ(ReplaceFileContents(folder / "f", "again", readOnly).message, "");
     EXPECT_EQ(ReadBytes(folder / "f"), "again");
 }
 
@@ -137,7 +137,7 @@ TEST(ReplaceFileContents, NeverWritesThroughALink) {
     // Links planted at every name an earlier writer used for its temporary file.
     fs::create_symlink(folder / "outside", folder / "f.tmp~");
     fs::create_symlink(folder / "outside", folder / "f.tmp");
-    EXPECT_EQ(ReplaceFileContents(folder / "f", "new"), "");
+    EXPECT_EQ(ReplaceFileContents(folder / "f", "new").message, "");
     EXPECT_EQ(ReadBytes(folder / "outside"), "keep");
     EXPECT_EQ(ReadBytes(folder / "f"), "new");
 }
@@ -152,7 +152,7 @@ TEST(ReplaceFileContents, PassesOverALinkAtAnyTemporaryName) {
     ReplaceOptions options;
     int tried = 0;
     options.temporarySuffix = [&tried] { return "." + std::to_string(++tried); };
-    EXPECT_EQ(ReplaceFileContents(folder / "f", "new", options), "");
+    EXPECT_EQ(ReplaceFileContents(folder / "f", "new", options).message, "");
     EXPECT_EQ(tried, 3);
     EXPECT_EQ(ReadBytes(folder / "outside"), "keep");
     EXPECT_FALSE(fs::exists(folder / "created-through-link"));
@@ -161,7 +161,7 @@ TEST(ReplaceFileContents, PassesOverALinkAtAnyTemporaryName) {
 
     // Every name taken: the save fails and the old file stays.
     options.temporarySuffix = [] { return ".1"; };
-    EXPECT_NE(ReplaceFileContents(folder / "f", "newer", options), "");
+    EXPECT_NE(ReplaceFileContents(folder / "f", "newer", options).message, "");
     EXPECT_EQ(ReadBytes(folder / "f"), "new");
     EXPECT_EQ(ReadBytes(folder / "outside"), "keep");
 }
@@ -172,7 +172,7 @@ TEST(ReplaceFileContents, ConcurrentSavesLeaveOneWholeVersion) {
     TempFolder folder;
     const fs::path file = folder / "archive.ads";
     const std::size_t size = 1 << 20;
-    ASSERT_EQ(ReplaceFileContents(file, std::string(size, 'a')), "");
+    ASSERT_EQ(ReplaceFileContents(file, std::string(size, 'a')).message, "");
     pid_t writers[2];
     for (int w = 0; w < 2; ++w) {
         writers[w] = fork();
@@ -180,7 +180,7 @@ TEST(ReplaceFileContents, ConcurrentSavesLeaveOneWholeVersion) {
         if (writers[w] == 0) {
             std::string bytes(size, w == 0 ? 'a' : 'b');
             for (int round = 0; round < 40; ++round) {
-                if (!ReplaceFileContents(file, bytes).empty())
+                if (!ReplaceFileContents(file, bytes).ok())
                     _exit(1);
             }
             _exit(0);

@@ -39,7 +39,7 @@ TEST(ResolveProgramPath, TheFirstStartFillsTheUserFolderWithWholeCopies) {
         setenv("XDG_DATA_HOME", kept.c_str(), 1);
     else
         unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(where.problem, "");
+    EXPECT_EQ(where.outcome.message, "");
     EXPECT_EQ(where.folder, root / "data" / "velmo-guitar");
     EXPECT_EQ(ReadBytes(where.folder / "VelmoGtr.INI"), settings);
     EXPECT_EQ(ReadBytes(where.folder / "Archivi" / "Accordi.ads"),

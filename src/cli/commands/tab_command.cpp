@@ -183,9 +183,9 @@ int Tab(Invocation& call) {
     }
     if (!request.midiFile.empty()) {
         std::string bytes = SongMidiFile(request.song.text, 0);
-        std::string problem =
-            WriteOutput(request.midiFile, ".mid", call.out,
-                        [&](const std::string& path) { return ReplaceFileContents(path, bytes); });
+        std::string problem = WriteOutput(
+            request.midiFile, ".mid", call.out,
+            [&](const std::string& path) { return ReplaceFileContents(path, bytes).message; });
         if (!problem.empty())
             Fail(problem);
     }

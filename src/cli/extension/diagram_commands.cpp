@@ -49,9 +49,7 @@ PositionList ArchiveEntries(const std::string& path) {
     if (!std::filesystem::is_regular_file(path))
         throw UsageError("no archive '" + path + "'");
     FinderLists lists;
-    FileResult loaded = LoadArchive(path, lists);
-    if (!loaded.ok())
-        throw std::runtime_error(Latin1ToUtf8(loaded.message));
+    ThrowIfFailed(LoadArchive(path, lists));
     return lists.List2;
 }
 

@@ -57,8 +57,7 @@ SongSheetRequest TakeRequest(std::vector<std::string>& args) {
 
 SongSheet ReadSheet(const std::string& file) {
     SongSheetRead read = ReadSongSheet(ReadCheckedFile(file, kMaxSongSheetBytes, "song sheet"));
-    if (!read.sheet)
-        throw UsageError(Latin1ToUtf8(read.error) + ": " + Quoted(file));
+    ThrowIfFailed(read.outcome, ": " + Quoted(file));
     return std::move(*read.sheet);
 }
 
@@ -96,11 +95,9 @@ int SongSheetCommand(Invocation& call) {
     for (const std::string& problem : VoicingProblems(voicings))
         std::cerr << Latin1ToUtf8(problem) << "\n";
     if (!request.chordProFile.empty()) {
-        std::string failure = ReplaceFileContents(
+        ThrowIfFailed(ReplaceFileContents(
             request.chordProFile,
-            WriteChordPro(sheet, voicings, request.shift, guitar, request.chordPro));
-        if (!failure.empty())
-            throw WorkFailure(Latin1ToUtf8(failure));
+            WriteChordPro(sheet, voicings, request.shift, guitar, request.chordPro)));
     }
     if (!request.pageFile.empty())
         WriteSongPage(request.pageFile, sheet, voicings, request.file, general.FretSpan, guitar);

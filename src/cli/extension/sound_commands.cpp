@@ -110,7 +110,7 @@ int Play(Invocation& call) {
     if (midi) {
         std::string bytes = SongMidiFile(song.text, songTempo, song.practice);
         std::string problem = WriteOutput(midiTo, ".mid", call.out, [&](const std::string& path) {
-            return ReplaceFileContents(path, bytes);
+            return ReplaceFileContents(path, bytes).message;
         });
         if (!problem.empty())
             throw WorkFailure(OneLine({problem}));

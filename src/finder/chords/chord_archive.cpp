@@ -13,28 +13,32 @@ namespace fs = std::filesystem;
 namespace velmo {
 namespace {
 
-// The lines of an archive, or nothing when it does not exist; `error` tells
-// why an existing file could not be read.
-std::optional<PositionList> ReadLines(const fs::path& path, std::string& error) {
+// The lines of an archive, or nothing when it does not exist (no error); an
+// existing file that cannot be read is a failure with its message.
+struct ArchiveLines {
+    Outcome outcome;
+    std::optional<PositionList> lines;
+};
+
+ArchiveLines ReadLines(const fs::path& path) {
     FileRead file = ReadWholeFile(path);
-    if (file.status == FileRead::Status::Missing)
-        return std::nullopt;
-    if (!file.ok()) {
-        error = CannotReadMessage(path, file.reason);
-        return PositionList{};
-    }
-    return SplitLines(file.bytes);
+    if (file.outcome.code == Outcome::Code::Missing)
+        return {};
+    if (!file.ok())
+        return {Outcome::Failure(file.outcome.code, CannotReadMessage(path, file.outcome.message)),
+                std::nullopt};
+    return {{}, SplitLines(file.bytes)};
 }
 
 // Writes the entries one a line, creating the archive folder when it is missing.
-FileResult SaveLines(const fs::path& path, const PositionList& entries) {
+Outcome SaveLines(const fs::path& path, const PositionList& entries) {
     std::string bytes;
     for (const std::string& entry : entries)
         bytes += entry + kLineEnd;
     std::error_code ignored;
     if (path.has_parent_path())
         fs::create_directories(path.parent_path(), ignored);
-    return {ReplaceFileContents(path, bytes)};
+    return ReplaceFileContents(path, bytes);
 }
 
 }  // namespace
@@ -51,26 +55,24 @@ std::string ArchiveFileName(const std::string& name) {
     return name.find('.') == std::string::npos ? name + ".ads" : name;
 }
 
-FileResult LoadArchive(const fs::path& archivePath, FinderLists& lists) {
-    std::string error;
-    std::optional<PositionList> lines = ReadLines(ResolveFileName(archivePath), error);
-    if (!error.empty())
-        return {error};
-    if (lines)
-        lists.List2.insert(lists.List2.end(), lines->begin(), lines->end());
-    lists.archiveOnDisk = lines.value_or(PositionList{});
+Outcome LoadArchive(const fs::path& archivePath, FinderLists& lists) {
+    ArchiveLines read = ReadLines(ResolveFileName(archivePath));
+    if (!read.outcome.ok())
+        return read.outcome;
+    if (read.lines)
+        lists.List2.insert(lists.List2.end(), read.lines->begin(), read.lines->end());
+    lists.archiveOnDisk = read.lines.value_or(PositionList{});
     lists.archiveShown = false;
     return {};
 }
 
-FileResult SaveArchive(const fs::path& archivePath, FinderLists& lists) {
+Outcome SaveArchive(const fs::path& archivePath, FinderLists& lists) {
     fs::path path = ResolveFileName(archivePath);
-    std::string error;
-    std::optional<PositionList> now = ReadLines(path, error);
-    if (now && error.empty() && lists.archiveOnDisk && *now != *lists.archiveOnDisk) {
+    ArchiveLines now = ReadLines(path);
+    if (now.lines && lists.archiveOnDisk && *now.lines != *lists.archiveOnDisk) {
         // What the file holds beyond what was read, counting repeats.
         std::multiset<std::string> read(lists.archiveOnDisk->begin(), lists.archiveOnDisk->end());
-        for (const std::string& line : *now) {
+        for (const std::string& line : *now.lines) {
             if (auto seen = read.find(line); seen != read.end()) {
                 read.erase(seen);
             } else if (std::find(lists.List2.begin(), lists.List2.end(), line) ==
@@ -79,27 +81,26 @@ FileResult SaveArchive(const fs::path& archivePath, FinderLists& lists) {
             }
         }
     }
-    FileResult saved = SaveLines(path, lists.List2);
+    Outcome saved = SaveLines(path, lists.List2);
     if (saved.ok())
         lists.archiveOnDisk = lists.List2;
     return saved;
 }
 
-FileResult SwitchArchive(FinderLists& lists, fs::path& archivePath, const fs::path& chosenFolder,
-                         const std::string& chosenName, bool emptyList2) {
+Outcome SwitchArchive(FinderLists& lists, fs::path& archivePath, const fs::path& chosenFolder,
+                      const std::string& chosenName, bool emptyList2) {
     fs::path path = ResolveFileName(chosenFolder / ArchiveFileName(chosenName));
-    std::string error;
-    std::optional<PositionList> lines = ReadLines(path, error);
-    if (!error.empty())
-        return {error};
+    ArchiveLines read = ReadLines(path);
+    if (!read.outcome.ok())
+        return read.outcome;
     if (emptyList2)
         lists.List2.clear();
     archivePath = path;
-    lists.archiveOnDisk = lines.value_or(PositionList{});
-    if (!lines)
+    lists.archiveOnDisk = read.lines.value_or(PositionList{});
+    if (!read.lines)
         return {};
     const std::string* lastAdded = nullptr;
-    for (const std::string& line : *lines) {
+    for (const std::string& line : *read.lines) {
         if (lastAdded && *lastAdded == line)
             continue;
         lastAdded = &line;
@@ -109,17 +110,16 @@ FileResult SwitchArchive(FinderLists& lists, fs::path& archivePath, const fs::pa
     return {};
 }
 
-FileResult SaveListAs(const FinderLists& lists, const fs::path& programPath,
-                      const std::string& chosenName, bool append) {
+Outcome SaveListAs(const FinderLists& lists, const fs::path& programPath,
+                   const std::string& chosenName, bool append) {
     fs::path path = ResolveFileName(ArchiveFolder(programPath) / ArchiveFileName(chosenName));
     PositionList entries = lists.currentList();
     if (append) {
-        std::string error;
-        std::optional<PositionList> old = ReadLines(path, error);
-        if (!error.empty())
-            return {error};
-        if (old)
-            entries.insert(entries.begin(), old->begin(), old->end());
+        ArchiveLines old = ReadLines(path);
+        if (!old.outcome.ok())
+            return old.outcome;
+        if (old.lines)
+            entries.insert(entries.begin(), old.lines->begin(), old.lines->end());
     }
     return SaveLines(path, entries);
 }

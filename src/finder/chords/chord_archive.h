@@ -8,15 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "base/outcome.h"
 #include "finder/chords/entry_list.h"
 
 namespace velmo {
-
-// A file operation's outcome: an empty message means it succeeded.
-struct FileResult {
-    std::string message;  // the text a message box shows
-    bool ok() const { return message.empty(); }
-};
 
 struct FinderLists {
     PositionList List1;         // the temporary archive, filled by the searches
@@ -45,27 +40,27 @@ std::string ArchiveFileName(const std::string& name);
 
 // Window load: every line of the archive into List2, duplicates included. A
 // missing archive leaves List2 empty and is no error.
-FileResult LoadArchive(const std::filesystem::path& archivePath, FinderLists& lists);
+Outcome LoadArchive(const std::filesystem::path& archivePath, FinderLists& lists);
 
 // Writes List2 to the archive through a temporary file that then replaces the
 // old one, so a failure leaves the old file whole. Entries another copy of
 // the program saved in the file since this one read it are first added to
 // List2, in the file's order: two holders of one archive lose no entry.
-FileResult SaveArchive(const std::filesystem::path& archivePath, FinderLists& lists);
+Outcome SaveArchive(const std::filesystem::path& archivePath, FinderLists& lists);
 
 // Loads the chosen archive after the window has saved the current one (stop
 // when that save fails) and the user has answered whether to empty List2.
 // Runs of identical lines load once. A file that does not exist yet becomes
 // the archive (the next save creates it) and List2 is emptied only when asked;
 // a file that exists but cannot be read changes nothing and is reported.
-FileResult SwitchArchive(FinderLists& lists, std::filesystem::path& archivePath,
-                         const std::filesystem::path& chosenFolder, const std::string& chosenName,
-                         bool emptyList2);
+Outcome SwitchArchive(FinderLists& lists, std::filesystem::path& archivePath,
+                      const std::filesystem::path& chosenFolder, const std::string& chosenName,
+                      bool emptyList2);
 
 // Writes the current list to the archive folder, appended to
 // the file or replacing it; through a temporary file in both cases.
-FileResult SaveListAs(const FinderLists& lists, const std::filesystem::path& programPath,
-                      const std::string& chosenName, bool append);
+Outcome SaveListAs(const FinderLists& lists, const std::filesystem::path& programPath,
+                   const std::string& chosenName, bool append);
 
 // Adds an entry to List2 unless List2 holds an entry beginning with it (letter
 // case ignored): a double click in List1.

@@ -321,7 +321,8 @@ SongSheetRead ReadSongSheet(std::string_view bytes) {
         const std::string& line = sheet.lines[i];
         if (std::any_of(line.begin(), line.end(),
                         [](char c) { return IsControlByte(static_cast<unsigned char>(c)); })) {
-            read.error = "Il file non \xE8 un testo" + LineText(int(i) + 1);
+            read.outcome = Outcome::Failure(Outcome::Code::Invalid,
+                                            "Il file non \xE8 un testo" + LineText(int(i) + 1));
             return read;
         }
     }
@@ -331,7 +332,7 @@ SongSheetRead ReadSongSheet(std::string_view bytes) {
     for (std::size_t i = 0; i < sheet.lines.size(); ++i) {
         std::string error = reader.readLine(sheet.lines[i], int(i) + 1, chordPro);
         if (!error.empty()) {
-            read.error = error;
+            read.outcome = Outcome::Failure(Outcome::Code::Invalid, error);
             return read;
         }
     }
@@ -343,23 +344,24 @@ SongSheetRead ReadSongSheet(std::string_view bytes) {
 SongSheetRead ReadSongSheetFile(const std::filesystem::path& path) {
     FileRead file = ReadWholeFile(path, kMaxSongSheetBytes);
     SongSheetRead read;
-    switch (file.status) {
-        case FileRead::Status::Read:
+    std::string reason;
+    switch (file.outcome.code) {
+        case Outcome::Code::Ok:
             read = ReadSongSheet(file.bytes);
-            if (!read.error.empty())
-                read.error += ": " + path.string();
+            if (!read.outcome.ok())
+                read.outcome.message += ": " + path.string();
             return read;
-        case FileRead::Status::Missing:
-            read.error = CannotReadMessage(path, "il file non esiste");
-            return read;
-        case FileRead::Status::TooLarge:
-            read.error = CannotReadMessage(
-                path, "pi\xF9 di " + std::to_string(kMaxSongSheetBytes) + " byte");
-            return read;
-        case FileRead::Status::Unreadable:
-            read.error = CannotReadMessage(path, file.reason);
-            return read;
+        case Outcome::Code::Missing:
+            reason = "il file non esiste";
+            break;
+        case Outcome::Code::TooLarge:
+            reason = "pi\xF9 di " + std::to_string(kMaxSongSheetBytes) + " byte";
+            break;
+        default:
+            reason = file.outcome.message;
+            break;
     }
+    read.outcome = Outcome::Failure(file.outcome.code, CannotReadMessage(path, reason));
     return read;
 }
 

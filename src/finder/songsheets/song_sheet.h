@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/outcome.h"
+
 namespace velmo {
 
 // A song sheet is a text file of a few pages; nothing larger is read.
@@ -66,7 +68,7 @@ struct SongSheet {
 
 struct SongSheetRead {
     std::optional<SongSheet> sheet;
-    std::string error;  // why the text is no song sheet, naming the line
+    Outcome outcome;  // Invalid: why the text is no song sheet, naming the line
 };
 
 // The text of a song sheet in UTF-8 (a byte that is not UTF-8 is taken as

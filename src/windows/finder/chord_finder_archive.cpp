@@ -153,8 +153,8 @@ void ChordFinderWindow::switchArchive() {
         return;
     fs::path path = chosen;
     fs::path archive = state().chordArchivePath;
-    FileResult switched = SwitchArchive(lists, archive, path.parent_path(),
-                                        path.filename().string(), empty == Answer::Yes);
+    Outcome switched = SwitchArchive(lists, archive, path.parent_path(), path.filename().string(),
+                                     empty == Answer::Yes);
     if (!switched.ok()) {
         report(switched);
         return;
@@ -194,12 +194,12 @@ bool ChordFinderWindow::saveArchive() {
         }
         return true;
     }
-    FileResult saved = SaveArchive(state().chordArchivePath, lists);
+    Outcome saved = SaveArchive(state().chordArchivePath, lists);
     report(saved);
     return saved.ok();
 }
 
-void ChordFinderWindow::report(const FileResult& result) {
+void ChordFinderWindow::report(const Outcome& result) {
     if (!result.ok())
         services().prompts.message(result.message, MessageButtons::Ok, MessageIcon::Warning);
 }

@@ -202,10 +202,10 @@ void ChordFinderWindow::BuildProgressions() {
         search.BeginProgressions();
         if (!search.BuildProgressions(form, settings, progression))
             return;
-        std::string failed =
+        Outcome saved =
             ReplaceFileContents(services().programFolder / kProgressionFile, search.fileText());
-        if (!failed.empty())
-            services().prompts.message(failed, MessageButtons::Ok, MessageIcon::Warning);
+        if (!saved.ok())
+            services().prompts.message(saved.message, MessageButtons::Ok, MessageIcon::Warning);
     });
 }
 

@@ -13,6 +13,7 @@
 #include "platform/qt_text.h"
 #include "platform/twips.h"
 #include "windows/finder/chord_finder_window.h"
+#include "windows/shared/escape_stops.h"
 
 namespace velmo {
 
@@ -70,6 +71,7 @@ void ChordFinderWindow::runSearch(const std::function<void(ChordSearch&, int)>& 
     setWindowTitle(BusyCaption->text());
     mainWindow().showSearchBusy(true);
     int firstKey = mainWindow().selectedKey();
+    EscapeStops escape(this, [this] { StopSearch(); });
     FinderRun run(services().clock, stopRequested_, [this](double f) { showProgress(f); });
     // Chord positions above a capo are searched on the neck it leaves.
     Instrument neck = NeckAboveCapo(state().instrument, capoFret());
@@ -107,6 +109,7 @@ void ChordFinderWindow::runWork(const std::function<void(RunControl&)>& work) {
     Command2->show();
     Command1->setEnabled(false);
     mainWindow().showSearchBusy(true);
+    EscapeStops escape(this, [this] { StopSearch(); });
     FinderRun run(services().clock, stopRequested_, [this](double f) { showProgress(f); });
     work(run);
     Command2->hide();

@@ -18,6 +18,7 @@
 #include "platform/qt_text.h"
 #include "platform/twips.h"
 #include "windows/finder/chord_finder_window.h"
+#include "windows/shared/escape_stops.h"
 
 namespace velmo {
 
@@ -153,7 +154,7 @@ void ChordFinderWindow::OpenMus() {
 void ChordFinderWindow::openSongFile(const std::string& file) {
     FileRead read = ReadWholeFile(file);
     if (!read.ok()) {
-        services().prompts.message(CannotReadMessage(file, read.reason));
+        services().prompts.message(CannotReadMessage(file, read.outcome.message));
         return;
     }
     LoadedSongFile loaded = LoadSongFile(read.bytes);
@@ -215,6 +216,7 @@ void ChordFinderWindow::runMapping(bool best) {
         Command3->resize(TwipsToPixels(int(kProgressBarTwips * fraction)), Command3->height());
     });
     mapping_ = true;
+    EscapeStops escape(this, [this] { StopSearch(); });
     std::optional<Way> way =
         best ? MapMelodyBest(input, *this, run).way : MapMelody(input, *this, run).firstWrittenWay;
     mapping_ = false;
@@ -344,9 +346,9 @@ void ChordFinderWindow::ExportMidi() {
     if (file.empty())
         return;
     std::string bytes = SongMidiFile(state().song.text, midiOutput().songTempo, practice);
-    std::string problem = ReplaceFileContents(file, bytes);
-    if (!problem.empty())
-        services().prompts.message(problem);
+    Outcome saved = ReplaceFileContents(file, bytes);
+    if (!saved.ok())
+        services().prompts.message(saved.message);
 }
 
 }  // namespace velmo

@@ -146,7 +146,7 @@ bool ChordFinderWindow::load() {
     }
     state().practice = ReadPracticeSettings(services().settings);
     melody.CapoFret = ReadCapoSetting(services().settings);
-    FileResult loaded = LoadArchive(state().chordArchivePath, lists);
+    Outcome loaded = LoadArchive(state().chordArchivePath, lists);
     archiveUnread_ = !loaded.ok();
     report(loaded);
     refreshLists();

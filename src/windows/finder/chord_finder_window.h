@@ -281,7 +281,7 @@ private:
     void switchArchive();
     void saveListAs();
     bool saveArchive();
-    void report(const FileResult& result);
+    void report(const Outcome& result);
     void drawSelected(QListWidget* list);
     void playSelected(bool copy);
 

@@ -78,7 +78,7 @@ bool SongSheetWindow::load() {
 void SongSheetWindow::openSong(const std::string& path) {
     SongSheetRead read = ReadSongSheetFile(path);
     if (!read.sheet) {
-        services().prompts.message(read.error);
+        services().prompts.message(read.outcome.message);
         return;
     }
     path_ = path;
@@ -227,10 +227,10 @@ void SongSheetWindow::SalvaChordPro() {
         {FileDialogMode::Save, "Salva la canzone", "*.cho", "", proposedName(".cho")});
     if (path.empty())
         return;
-    std::string failure =
+    Outcome saved =
         ReplaceFileContents(path, WriteChordPro(sheet_, voicings_, {}, state().instrument));
-    if (!failure.empty())
-        services().prompts.message(failure);
+    if (!saved.ok())
+        services().prompts.message(saved.message);
 }
 
 }  // namespace velmo

@@ -15,6 +15,7 @@
 #include "base/text.h"
 #include "platform/qt_text.h"
 #include "platform/twips.h"
+#include "windows/shared/escape_stops.h"
 
 namespace velmo {
 
@@ -145,6 +146,7 @@ PageLayout DiagramWindow::drawOn(DrawingTarget& target, int page, double width, 
     if (!finder || !state().drawAll)
         return {};
     DiagramSource source = finder->diagramSource();
+    EscapeStops escape(this, [this] { StopDrawing = true; });
     BudgetedRun run(services().clock, StopDrawing);
     return DrawDiagramPage(
         source.entries, page, source.settings, state().instrument, width, height, target.metrics(),

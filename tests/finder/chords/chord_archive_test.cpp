@@ -81,7 +81,7 @@ TEST(ChordArchive, FilesThatCannotBeReadOrWrittenAreReported) {
     fs::create_directories(folder / "taken.ads");
     FinderLists lists;
     lists.List2 = {kC};
-    FileResult written = SaveArchive(folder / "taken.ads", lists);
+    Outcome written = SaveArchive(folder / "taken.ads", lists);
     EXPECT_FALSE(written.ok());
     EXPECT_NE(written.message.find("taken.ads"), std::string::npos);
     EXPECT_FALSE(fs::exists(folder / "taken.ads.tmp~"));
@@ -89,7 +89,7 @@ TEST(ChordArchive, FilesThatCannotBeReadOrWrittenAreReported) {
     EXPECT_EQ(lists.List2, PositionList{kC});
 
     fs::path archive = folder / "Accordi.ads";
-    FileResult switched = SwitchArchive(lists, archive, folder.path(), "taken", true);
+    Outcome switched = SwitchArchive(lists, archive, folder.path(), "taken", true);
     EXPECT_FALSE(switched.ok());
     EXPECT_EQ(lists.List2, PositionList{kC}) << "nothing emptied for a file that failed";
     EXPECT_EQ(archive, folder / "Accordi.ads");

@@ -16,7 +16,7 @@ std::vector<std::string> Symbols(const SongSheet& sheet) {
 
 SongSheet Read(std::string_view text) {
     SongSheetRead read = ReadSongSheet(text);
-    EXPECT_EQ(read.error, "");
+    EXPECT_EQ(read.outcome.message, "");
     return read.sheet.value_or(SongSheet{});
 }
 
@@ -124,7 +124,7 @@ TEST(SongSheet, BadInputNamesTheLine) {
     for (const Case& c : cases) {
         SongSheetRead read = ReadSongSheet(c.text);
         EXPECT_FALSE(read.sheet) << c.text;
-        EXPECT_EQ(read.error, c.error) << c.text;
+        EXPECT_EQ(read.outcome.message, c.error) << c.text;
     }
 }
 
@@ -132,13 +132,15 @@ TEST(SongSheet, FilesAreReadWithinTheirLimit) {
     testing::TempFolder folder;
     testing::WriteBytes(folder / "song.cho", "\xEF\xBB\xBF{t: Tune}\r\n[Am]la\r\n");
     SongSheetRead read = ReadSongSheetFile(folder / "song.cho");
-    ASSERT_TRUE(read.sheet) << read.error;
+    ASSERT_TRUE(read.sheet) << read.outcome.message;
     EXPECT_EQ(read.sheet->title, "Tune");
     EXPECT_EQ(read.sheet->lines, (std::vector<std::string>{"{t: Tune}", "[Am]la"}));
 
     testing::WriteBytes(folder / "huge.cho", std::string(kMaxSongSheetBytes + 1, 'a'));
-    EXPECT_NE(ReadSongSheetFile(folder / "huge.cho").error.find("1048576"), std::string::npos);
-    EXPECT_NE(ReadSongSheetFile(folder / "none.cho").error.find("none.cho"), std::string::npos);
+    EXPECT_NE(ReadSongSheetFile(folder / "huge.cho").outcome.message.find("1048576"),
+              std::string::npos);
+    EXPECT_NE(ReadSongSheetFile(folder / "none.cho").outcome.message.find("none.cho"),
+              std::string::npos);
 }
 
 }  // namespace

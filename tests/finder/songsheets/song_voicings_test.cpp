@@ -13,7 +13,7 @@ namespace {
 
 SongSheet Sheet(std::string_view text) {
     SongSheetRead read = ReadSongSheet(text);
-    EXPECT_EQ(read.error, "");
+    EXPECT_EQ(read.outcome.message, "");
     return read.sheet.value_or(SongSheet{});
 }
 

@@ -177,6 +177,32 @@ TEST_F(DiagramWindowTest, APageOfDiagramsPagesAndZoom) {
     EXPECT_EQ(prompts.asked().back().title, "Definisci");
 }
 
+// A page lets events run while it draws its diagrams one by one: Esc then
+// ends the drawing, and the diagrams already drawn stay on the page.
+TEST_F(DiagramWindowTest, EscEndsAPageBeingDrawnKeepingWhatIsDrawn) {
+    searchCMajorSeventh();
+    drawDiagrams({}, [&](DiagramWindow& window) {
+        int wholePage = Pixels(window.Picture1->image(), true);
+        clock.tickOnEveryReading(1);
+        std::int64_t due = clock.nowMs() + 20, answered = -1;
+        bool busy = false;
+        clock.callAfter(20, [&] {
+            answered = clock.nowMs();
+            busy = !window.menu("file")->isEnabled();
+            QTest::keyClick(window.Picture1, Qt::Key_Escape);
+        });
+        window.item("ProssimaPagina")->trigger();
+        clock.tickOnEveryReading(0);
+        ASSERT_GE(answered, due) << "no event ran while the page was drawn";
+        EXPECT_LT(answered - due, 150);
+        EXPECT_TRUE(busy);
+        EXPECT_TRUE(window.menu("file")->isEnabled());
+        int drawn = Pixels(window.Picture1->image(), true);
+        EXPECT_GT(drawn, 0) << "the diagrams drawn before Esc";
+        EXPECT_LT(drawn, wholePage) << "the page was not finished";
+    });
+}
+
 TEST_F(DiagramWindowTest, CopySaveAndPrint) {
     searchCMajorSeventh();
     drawDiagrams({}, [&](DiagramWindow& window) {
