@@ -214,7 +214,8 @@ TEST_F(StaffChordTest, TheRightButtonGivesANoteItsAccidental) {
     EXPECT_EQ(f->Picture1->picture().notes[2].glyphs.front().glyph, StaffGlyph::Sharp);
     f->element("Alterazioni", 0)->trigger();  // the same note, "bb"
     EXPECT_EQ(listed(f)[2], "1F ");
-    f->element("Alterazioni", 2)->trigger();  // natural
+    EXPECT_EQ(f->element("Alterazioni", 2)->text(), "bequadro") << "not a blank line";
+    f->element("Alterazioni", 2)->trigger();
     EXPECT_EQ(listed(f)[2], "1G ");
     QTest::mousePress(f->Label1[4], Qt::RightButton);  // B
     f->menu("file")->hide();
