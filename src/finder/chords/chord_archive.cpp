@@ -59,13 +59,13 @@ Outcome LoadArchive(const fs::path& archivePath, FinderLists& lists) {
     if (!read.outcome.ok())
         return read.outcome;
     if (read.lines)
-        lists.List2.insert(lists.List2.end(), read.lines->begin(), read.lines->end());
+        lists.archive.insert(lists.archive.end(), read.lines->begin(), read.lines->end());
     lists.archiveShown = false;
     return {};
 }
 
 Outcome SaveArchive(const fs::path& archivePath, const FinderLists& lists) {
-    return SaveLines(ResolveFileName(archivePath), lists.List2);
+    return SaveLines(ResolveFileName(archivePath), lists.archive);
 }
 
 Outcome SwitchArchive(FinderLists& lists, fs::path& archivePath, const fs::path& chosenFolder,
@@ -75,7 +75,7 @@ Outcome SwitchArchive(FinderLists& lists, fs::path& archivePath, const fs::path&
     if (!read.outcome.ok())
         return read.outcome;
     if (emptyList2)
-        lists.List2.clear();
+        lists.archive.clear();
     archivePath = path;
     if (!read.lines)
         return {};
@@ -84,7 +84,7 @@ Outcome SwitchArchive(FinderLists& lists, fs::path& archivePath, const fs::path&
         if (lastAdded && *lastAdded == line)
             continue;
         lastAdded = &line;
-        lists.List2.push_back(line);
+        lists.archive.push_back(line);
     }
     lists.archiveShown = true;
     return {};
@@ -105,8 +105,8 @@ Outcome SaveListAs(const FinderLists& lists, const fs::path& programPath,
 }
 
 void CopyToArchive(FinderLists& lists, const std::string& entry) {
-    if (!HoldsEntryStartingWith(lists.List2, entry))
-        lists.List2.push_back(entry);
+    if (!HoldsEntryStartingWith(lists.archive, entry))
+        lists.archive.push_back(entry);
 }
 
 void CopySelectedToArchive(FinderLists& lists, const std::vector<int>& selected) {
@@ -122,9 +122,9 @@ void CopySelectedToArchive(FinderLists& lists, const std::vector<int>& selected)
 }
 
 bool EditArchiveEntry(FinderLists& lists, int index, const std::string& answer) {
-    if (answer.empty() || index < 0 || index >= int(lists.List2.size()))
+    if (answer.empty() || index < 0 || index >= int(lists.archive.size()))
         return false;
-    lists.List2[index] = answer;
+    lists.archive[index] = answer;
     return true;
 }
 
