@@ -96,6 +96,13 @@ private:
 
 }  // namespace
 
+std::string ActiveLanguageName(SettingsFile& file) {
+    long number = NumericValue(file.read("Active Language", "Language"));
+    if (number < 1 || number > 3)
+        return {};
+    return file.read("Languages", std::to_string(number));
+}
+
 TranslationResult TranslateControls(SettingsFile& file, const std::string& section,
                                     const std::vector<ControlText>& controls) {
     SettingsFile::Batch batch(file);

@@ -27,6 +27,10 @@ struct TranslationResult {
 // Highest control index searched for a moved control, and carried over by a rebuild.
 inline constexpr int kMaxTranslatedControl = 200;
 
+// The name of the active interface language ([Languages] of the number in
+// [Active Language]); empty when none is active.
+std::string ActiveLanguageName(SettingsFile& file);
+
 TranslationResult TranslateControls(SettingsFile& file, const std::string& section,
                                     const std::vector<ControlText>& controls);
 

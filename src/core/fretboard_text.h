@@ -17,8 +17,12 @@ inline constexpr std::string_view kFretboardHeader = "   |0123456789|123456789|1
 // step is not added), every character a step (a blank is a step of 0).
 ObjectNotes FretboardNotes(std::string_view formula, int tonic);
 
-// The header and one row per string, highest string first, each line ending CR LF.
-std::string FretboardText(const ObjectNotes& object, const Instrument& instrument);
+// The header and one row per string, highest string first, each line ending
+// CR LF. A left-handed neck is the same text mirrored: fret 22 at the left,
+// the nut and each string's name at the right (the names still read left to
+// right, and a two-character position keeps its digits' order).
+std::string FretboardText(const ObjectNotes& object, const Instrument& instrument,
+                          bool leftHanded = false);
 
 // "Intavolatura di " + the tonality cell + " " + the object's name.
 std::string FretboardTitle(int tonic, std::string_view name);

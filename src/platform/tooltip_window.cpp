@@ -65,13 +65,23 @@ bool TooltipWindow::tick() {
         raise();
     }
     ++counter_;
-    if (pointer_() != anchor_) {
+    if (pointer_() != anchor_ || controlLeft()) {
         counter_ = 0;
         toolText_->clear();
         hide();
         return false;
     }
     return true;
+}
+
+bool TooltipWindow::controlLeft() const {
+    if (!control_)
+        return true;
+    auto* widget = qobject_cast<QWidget*>(control_.data());
+    if (!widget)
+        return false;
+    QWidget* modal = QApplication::activeModalWidget();
+    return !widget->isVisible() || (modal && modal != widget->window());
 }
 
 TooltipService::TooltipService() : pointer_([] { return QCursor::pos(); }) {}
@@ -93,7 +103,12 @@ void TooltipService::ShowTooltip(QObject* control) {
         if (active)
             active->activateWindow();  // loading must not take the focus
     }
+    window_->setControl(control);
     window_->setText(ToQt(WrapTooltip(text)));
+}
+
+void TooltipService::remove() {
+    delete window_.data();
 }
 
 void TooltipService::tick() {
@@ -111,7 +126,12 @@ void TooltipService::attach(QWidget* control) {
 }
 
 bool TooltipService::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove) {
+    QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::KeyPress || type == QEvent::Hide) {
+        remove();
+        return false;
+    }
+    if (type == QEvent::MouseMove) {
         QObject* control = watched;
         // A list's viewport stands for the list itself.
         if (auto* area = qobject_cast<QAbstractScrollArea*>(watched->parent());

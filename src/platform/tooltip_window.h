@@ -1,6 +1,8 @@
 // The system's own tooltip: a small borderless window with one label, shown
 // just above the pointer once it has rested over a control for about 1.4
-// seconds, and removed at the first tick after the pointer moves.
+// seconds, and removed at the first tick after the pointer moves, or once its
+// control is pressed, hidden or gone, or another window is modal (a dialog
+// the control opened must not stand under a tooltip of the window behind).
 #pragma once
 
 #include <QLabel>
@@ -14,17 +16,22 @@ namespace velmo {
 class TooltipWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TooltipWindow(QPoint anchor, std::function<QPoint()> pointer, int screenWidth);
+    TooltipWindow(QPoint anchor, std::function<QPoint()> pointer, int screenWidth);
 
     void setText(const QString& text);
+    // The control whose text is shown.
+    void setControl(QObject* control) { control_ = control; }
     QLabel* toolText() const { return toolText_; }
     QTimer* timer() const { return timer1_; }
     // One tick of Timer1; returns false when the window must be unloaded.
     bool tick();
 
 private:
+    bool controlLeft() const;
+
     QLabel* toolText_;
     QTimer* timer1_;
+    QPointer<QObject> control_;
     QPoint anchor_;
     std::function<QPoint()> pointer_;
     int screenWidth_;
@@ -49,6 +56,8 @@ public:
     TooltipWindow* window() const { return window_; }
     // One timer tick, as Timer1 runs it.
     void tick();
+    // Removes the tooltip at once.
+    void remove();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

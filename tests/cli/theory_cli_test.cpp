@@ -39,6 +39,12 @@ TEST(TheoryCli, NotesAndFretboard) {
               "2E |3----1---2--3----1---2-\n"
               "2C |-2--3----1---2--3----1-\n"
               "2G |--1---2--3----1---2--3-\n");
+    EXPECT_EQ(RunCli("fretboard A 043 --tuning '2G 2C 2E 2A' --left-handed").out,
+              "21|987654321|9876543210|   \n"
+              "---3--2---1----3--2---1|2A \n"
+              "-2---1----3--2---1----3|2E \n"
+              "-1----3--2---1----3--2-|2C \n"
+              "-3--2---1----3--2---1--|2G \n");
 }
 
 TEST(TheoryCli, ListsTheDeliveredCatalogue) {

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "core/catalogue.h"
+#include "core/catalogue_names.h"
 #include "core/mode_name.h"
 #include "core/notes.h"
 #include "core/tuning.h"
@@ -62,6 +64,34 @@ TEST(DeliveredCatalogue, TuningEntriesHoldValidGroups) {
         Instrument instrument;
         EXPECT_TRUE(ApplyTuningText(instrument, TuningTextOfEntry(entry))) << entry;
         EXPECT_EQ(TuningText(instrument), text) << entry;
+    }
+}
+
+// Each English name stands for a name the catalogue holds, and fits the
+// list's name column.
+TEST(DeliveredCatalogue, EnglishNamesBelongToStoredEntries) {
+    SettingsFile settings(std::filesystem::path(VELMO_SOURCE_DIR) / "data" / "VelmoGtr.INI");
+    Catalogue catalogue = LoadCatalogue(settings);
+    auto stored = [](const std::vector<std::string>& entries, bool tunings) {
+        std::vector<std::string> names;
+        for (const std::string& entry : entries)
+            names.push_back(tunings ? entry.substr(0, entry.find('\t'))
+                                    : TrimRight(EntryName(entry)));
+        return names;
+    };
+    for (auto [section, names] : {std::pair{kScalesSection, stored(catalogue.scales, false)},
+                                  std::pair{kChordsSection, stored(catalogue.chords, false)},
+                                  std::pair{kTuningsSection, stored(catalogue.tunings, true)}}) {
+        std::string english = ShownNamesSection(section, "English");
+        std::vector<std::string> keys = settings.document().keys(english);
+        EXPECT_FALSE(keys.empty()) << english;
+        for (const std::string& key : keys) {
+            EXPECT_NE(std::find(names.begin(), names.end(), key), names.end())
+                << english << " " << key;
+            if (section != std::string(kTuningsSection)) {
+                EXPECT_LE(settings.read(english, key).size(), kEntryNameWidth) << key;
+            }
+        }
     }
 }
 

@@ -40,6 +40,24 @@ TEST(FretboardText, PositionsAboveNineTakeTwoCharacters) {
     EXPECT_EQ(row.substr(0, 12), "2E |56789101");
 }
 
+// A left-handed neck: fret 22 at the left, the nut and the string's name at
+// the right; the rows keep their order and a position of two digits its digits'.
+TEST(FretboardText, LeftHandedIsTheNeckMirrored) {
+    std::vector<std::string> major =
+        Lines(FretboardText(FretboardNotes("0221222", 0), Instrument{}, true));
+    ASSERT_EQ(major.size(), 7u);
+    EXPECT_EQ(major[0], "21|987654321|9876543210|   ");
+    EXPECT_EQ(major[1], "2-17-6-5-43-2-17-6-5-43|2E ");
+    EXPECT_EQ(major[2], "6-5-43-2-17-6-5-43-2-17|1B ");
+    // Rows of two-digit positions reach further left: the nut stays in one column.
+    std::vector<std::string> chromatic =
+        Lines(FretboardText(FretboardNotes("011111111111", 0), Instrument{}, true));
+    EXPECT_TRUE(chromatic[1].ends_with("12111098765|2E ")) << chromatic[1];
+    for (const std::string& line : chromatic)
+        EXPECT_EQ(line.size(), chromatic[1].size()) << line;
+    EXPECT_TRUE(chromatic[0].starts_with(" ")) << chromatic[0];
+}
+
 TEST(FretboardNotes, UsesTheTonicAndReadsBlanksAsSteps) {
     ObjectNotes object = FretboardNotes("2 43", 5);
     EXPECT_EQ(object.notes, (std::vector<int>{5, 5, 9, 0}));  // the first step is not added

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "platform/bevel.h"
@@ -61,6 +62,7 @@ TEST_F(PlatformTest, TooltipShowsAfterTheSixthTickAndGoesWhenThePointerMoves) {
     tooltips.setPointerSource([&] { return pointer; });
     tooltips.setScreenWidth(1000);
     QPushButton button;
+    button.show();
     tooltips.ShowTooltip(&button);
     EXPECT_EQ(tooltips.window(), nullptr);  // no tag: no tooltip window
     SetTag(&button, "Apre un file   ");
@@ -77,6 +79,42 @@ TEST_F(PlatformTest, TooltipShowsAfterTheSixthTickAndGoesWhenThePointerMoves) {
     pointer += QPoint(1, 0);
     tooltips.tick();
     EXPECT_EQ(tooltips.window(), nullptr);
+}
+
+// The pointer rests, yet the tooltip of the control must not stay over what
+// the control did: a press on it, the control hidden, a dialog it opened.
+TEST_F(PlatformTest, TooltipGoesWhenItsControlIsPressedHiddenOrADialogIsModal) {
+    using Leave = std::function<void(QPushButton & button, QWidget & dialog)>;
+    const std::vector<std::pair<const char*, Leave>> cases = {
+        {"pressed",
+         [](QPushButton& button, QWidget&) {
+             QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2),
+                               Qt::LeftButton, Qt::LeftButton, {});
+             QCoreApplication::sendEvent(&button, &press);
+         }},
+        {"hidden", [](QPushButton& button, QWidget&) { button.window()->hide(); }},
+        {"dialog shown",
+         [](QPushButton&, QWidget& dialog) {
+             dialog.setWindowModality(Qt::ApplicationModal);
+             dialog.show();
+         }},
+    };
+    for (const auto& [name, leave] : cases) {
+        TooltipService tooltips;
+        tooltips.setPointerSource([] { return QPoint(100, 100); });
+        QWidget toolbar, dialog;
+        QPushButton button(&toolbar);
+        SetTag(&button, "Mostra la finestra");
+        tooltips.attach(&button);
+        toolbar.show();
+        tooltips.ShowTooltip(&button);
+        for (int tick = 0; tick < 7; ++tick)
+            tooltips.tick();
+        ASSERT_TRUE(tooltips.window() && tooltips.window()->isVisible()) << name;
+        leave(button, dialog);
+        tooltips.tick();
+        EXPECT_EQ(tooltips.window(), nullptr) << name;
+    }
 }
 
 TEST(Bevel, WindowFrameGeometry) {

@@ -65,14 +65,17 @@ VELMO_CLI_COMMAND({"notes", "notes ROOT FORMULA", "the note names and the melody
                        return 0;
                    }});
 
-VELMO_CLI_COMMAND({"fretboard", "fretboard ROOT FORMULA [--tuning TEXT]",
-                   "the notes of an object on every string and fret", [](Invocation& call) {
+VELMO_CLI_COMMAND({"fretboard", "fretboard ROOT FORMULA [--tuning TEXT] [--left-handed]",
+                   "the notes of an object on every string and fret; --left-handed mirrors "
+                   "the neck (the nut on the right)",
+                   [](Invocation& call) {
                        std::string tuning(kStandardTuningText);
                        TakeOption(call.args, "--tuning", tuning);
+                       bool leftHanded = TakeFlag(call.args, "--left-handed");
                        auto [root, formula] = RootAndFormula(call);
                        Instrument instrument = ParseTuning(tuning);
-                       PrintLines(call.out,
-                                  FretboardText(FretboardNotes(formula, root), instrument));
+                       PrintLines(call.out, FretboardText(FretboardNotes(formula, root), instrument,
+                                                          leftHanded));
                        return 0;
                    }});
 

@@ -19,9 +19,10 @@ struct FretboardMap {
 
 // The map of the object `formula` (the main window's formula) on `root`; its
 // caption names the finder's formula text. Printed to the analysis log too.
-// Nothing happens for an empty formula.
+// Nothing happens for an empty formula. A left-handed map is mirrored.
 std::optional<FretboardMap> ShowFretboardMap(int root, std::string_view formula,
                                              std::string_view finderFormula,
-                                             const Instrument& instrument, LogSink& analysisLog);
+                                             const Instrument& instrument, LogSink& analysisLog,
+                                             bool leftHanded = false);
 
 }  // namespace velmo

@@ -12,9 +12,35 @@ namespace {
 constexpr int kFingers = 4;
 constexpr int kCandidatesPerPoll = 64;
 constexpr int kFullerSlack = 0;
+constexpr int kOpenPosition = 2;  // the frets where open chords are held
 
 constexpr int Bit(int semitone) {
     return 1 << semitone;
+}
+
+bool IsFretted(int fret) {
+    return fret > 0 && !IsMuted(fret);
+}
+
+// Whether any of the strings (bit s for string s) is open in the position.
+bool SoundsOpen(const Fingering& position, int strings) {
+    for (; strings; strings &= strings - 1) {
+        if (position[std::countr_zero(unsigned(strings))] == 0)
+            return true;
+    }
+    return false;
+}
+
+// Whether each of the strings lies next to a string the position frets.
+bool BesideFretted(const Fingering& position, int strings) {
+    for (; strings; strings &= strings - 1) {
+        int s = std::countr_zero(unsigned(strings));
+        bool below = s > 0 && IsFretted(position[s - 1]);
+        bool above = s + 1 < kMaxStrings && IsFretted(position[s + 1]);
+        if (!below && !above)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -140,8 +166,9 @@ void HandPositionSearch::judge(const Placed& placed) {
     if (o.ControllaDita && playability.hand.fingersUsed > o.MaxFingers)
         return;
     found_->push_back({position_, position_, minFret, 0, false});
-    judged_.push_back(
-        {placed.strings, BassOf(placed.strings), playability.score, playability.hand.fingersUsed});
+    const HandFingering& hand = playability.hand;
+    judged_.push_back({placed.strings, BassOf(placed.strings), playability.score, hand.fingersUsed,
+                       (hand.indexBarreStrings > 0 ? 1 : 0) + hand.otherBarres, placed.low});
 }
 
 int HandPositionSearch::BassOf(int strings) const {
@@ -151,7 +178,10 @@ int HandPositionSearch::BassOf(int strings) const {
 
 // A position is left out when another sounds all its strings as it does,
 // and more, with the same bass, no more fingers and no harder: a chord book
-// prints the fuller shape.
+// prints the fuller shape. Not when the fuller one adds an open string while
+// the hand is up the neck (the closed shape is the one that moves), nor when
+// it needs a barre more and each string it adds is muted here by the finger
+// fretting beside it (the shell a guitarist plays to spare the barre).
 void HandPositionSearch::dropPartialShapes(std::vector<FoundPosition>& found) {
     std::vector<bool> partial(found.size(), false);
     for (std::size_t p = 0; p < found.size(); ++p) {
@@ -160,6 +190,10 @@ void HandPositionSearch::dropPartialShapes(std::vector<FoundPosition>& found) {
             const Judged& b = judged_[q];
             if (q == p || a.bass != b.bass || (a.strings & ~b.strings) != 0 ||
                 a.strings == b.strings || b.score > a.score + kFullerSlack || b.fingers > a.fingers)
+                continue;
+            int added = b.strings & ~a.strings;
+            if ((b.low > kOpenPosition && SoundsOpen(found[q].working, added)) ||
+                (b.barres > a.barres && BesideFretted(found[p].working, added)))
                 continue;
             bool same = true;
             for (int strings = a.strings; strings && same; strings &= strings - 1) {

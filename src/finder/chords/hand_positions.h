@@ -57,6 +57,8 @@ private:
         int bass;
         int score;
         int fingers;
+        int barres;
+        int low;  // the lowest fretted fret, 0 for none
     };
     std::vector<Judged> judged_;
 

@@ -29,8 +29,13 @@ constexpr double kBassMuted = 1.5;
 constexpr double kThinPerString = 4.0;
 constexpr int kFullStrings = 4;
 constexpr double kWrongBass = 6.0;
-constexpr double kOpenPerFretAway = 0.8;  // an open string ringing below a hand up the neck
-constexpr int kOpenPosition = 2;          // the frets where open chords are held
+// Open strings while the hand is up the neck: each one, and more the further
+// the hand is away, but together no more than kMostForOpen, for they need no
+// finger (the high shapes chord books print ring three or four of them).
+constexpr double kOpenUpTheNeck = 1.5;
+constexpr double kOpenPerFretAway = 0.8;
+constexpr double kMostForOpen = 7.0;
+constexpr int kOpenPosition = 2;  // the frets where open chords are held
 
 // Where fret n lies from the nut, in scale lengths: each fret is narrower
 // than the one before by the twelfth root of two.
@@ -84,11 +89,12 @@ Playability MeasurePlayability(const std::vector<int>& frets, const Instrument& 
     }
     for (int s = 0; s < strings; ++s) {
         if (frets[s] == 0 && lo > kOpenPosition)
-            parts.open += kOpenPerFretAway * (lo - kOpenPosition);
+            parts.open += kOpenUpTheNeck + kOpenPerFretAway * (lo - kOpenPosition);
         if (frets[s] >= 0)
             continue;
         parts.muted += s > bass ? kBassMuted : s < treble ? kTrebleMuted : kInnerMuted;
     }
+    parts.open = std::min(parts.open, kMostForOpen);
     parts.thin = kThinPerString * std::max(0, kFullStrings - sounding);
     int lowest = (instrument.openStringPitch[bass] + frets[bass]) % 12;
     if (wantedBass >= 0 && lowest != wantedBass)

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "core/catalogue.h"
+#include "core/catalogue_names.h"
 #include "core/notes.h"
 
 namespace velmo {
@@ -67,8 +68,8 @@ void SetProgressionChordText(ProgressionForm& form, const std::string& text) {
 ProgressionForm LoadProgressionForm(SettingsFile& settings,
                                     const std::vector<std::string>& tonalities) {
     ProgressionForm form;
-    form.Combo1 = ReadCatalogueSection(settings, kScalesSection);
-    form.Combo4 = ReadCatalogueSection(settings, kChordsSection);
+    form.Combo1 = ShownCatalogueSection(settings, kScalesSection);
+    form.Combo4 = ShownCatalogueSection(settings, kChordsSection);
     if (!form.Combo4.empty())
         SelectProgressionChord(form, 0);
     form.Combo2 = tonalities;

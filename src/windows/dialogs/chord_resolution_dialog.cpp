@@ -11,7 +11,7 @@ namespace velmo {
 ChordResolutionDialog::ChordResolutionDialog(PlatformServices& services, SharedState& state,
                                              QWidget* frame)
     : ModalDialog(kFormName, services, state, frame) {
-    setWindowTitle("Select");
+    setWindowTitle("Risoluzione accordo");
     setFixedSize(516, 104);
     Combo1 = NewCombo("Combo1", {16, 16, 330, 26}, this);
     Combo2 = NewCombo("Combo2", {358, 16, 60, 26}, this);

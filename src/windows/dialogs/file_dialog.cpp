@@ -71,7 +71,7 @@ QString Indent(int level) {
 
 FileDialog::FileDialog(PlatformServices& services, SharedState& state, QWidget* frame)
     : ModalDialog(kFormName, services, state, frame), shared_(state), variables_(state.fileDialog) {
-    setWindowTitle("FileDialog");
+    setWindowTitle("Scelta del file");
     setFixedSize(562, 296);
     Text2 = NewText("Text2", "", {16, 16, 250, 24}, this);
     File1 = NewList("File1", "", {16, 48, 250, 200}, this);

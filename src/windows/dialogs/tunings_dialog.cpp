@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QMouseEvent>
 
+#include "core/catalogue_names.h"
 #include "core/tuning_list.h"
 #include "midi/playback.h"
 #include "platform/list_entries.h"
@@ -21,9 +22,8 @@ TuningsDialog::TuningsDialog(PlatformServices& services, SharedState& state, QWi
     menuBar->setGeometry(0, 0, 460, 24);
     List2 =
         NewList("List2", "Lista delle accordature attualmente definite.", {8, 32, 316, 258}, this);
-    QFont courier("Courier New");
-    courier.setStyleHint(QFont::Monospace);
-    List2->setFont(courier);
+    // Names and tunings stand in two columns, which needs equal widths.
+    List2->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     Frame1 = NewFrame("Frame1", "Modifiche", {332, 28, 120, 262}, this);
     Command1 = NewButton("Command1", "Suona", "Accordatore.", {10, 22, 100, 26}, Frame1);
     Text1 = NewText("Text1", "Numero di corde che definiscono l'accordatura.", {10, 54, 100, 22},
@@ -72,7 +72,7 @@ bool TuningsDialog::load() {
 // it chooses nothing again.
 void TuningsDialog::showTunings() {
     QSignalBlocker quiet(List2);
-    SetListEntries(List2, shared_.tunings.entries, shared_.tunings.selected);
+    SetListEntries(List2, TuningColumns(shared_.tunings.entries), shared_.tunings.selected);
     showStrings();
 }
 

@@ -130,9 +130,9 @@ void ChordFinderWindow::OpenChordProSong() {
 }
 
 void ChordFinderWindow::ShowFretboardMap() {
-    std::optional<FretboardMap> map =
-        velmo::ShowFretboardMap(mainWindow().selectedKey(), mainWindow().objectFormula(),
-                                FromQt(Text2->text()), state().instrument, state().logs.analysis);
+    std::optional<FretboardMap> map = velmo::ShowFretboardMap(
+        mainWindow().selectedKey(), mainWindow().objectFormula(), FromQt(Text2->text()),
+        state().instrument, state().logs.analysis, state().leftHanded);
     if (!map)
         return;
     mainWindow().showComposition(map->noteNames);

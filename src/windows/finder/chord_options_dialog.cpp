@@ -68,7 +68,7 @@ QRect Row(int x, int row, int width) {
 ChordOptionsDialog::ChordOptionsDialog(PlatformServices& services, SharedState& state,
                                        QWidget* frame)
     : ModalDialog(kFormName, services, state, frame) {
-    setWindowTitle("Chord Options");
+    setWindowTitle("Opzioni accordi");
     setFixedSize(640, 380);
     Frame1 = NewFrame("Frame1", "Accordi", {8, 8, 470, 320}, this);
     Frame2 = NewFrame("Frame2", "Maschere", {486, 8, 146, 320}, this);

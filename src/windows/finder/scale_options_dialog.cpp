@@ -60,7 +60,7 @@ QRect Row(int x, int row, int width) {
 ScaleOptionsDialog::ScaleOptionsDialog(PlatformServices& services, SharedState& state,
                                        QWidget* frame)
     : ModalDialog(kFormName, services, state, frame), instrument_(state.instrument) {
-    setWindowTitle("Scale Options");
+    setWindowTitle("Opzioni scale");
     setFixedSize(524, 340);
     Frame1 = NewFrame("Frame1", "Scale", {8, 8, 508, 284}, this);
     buildFields();

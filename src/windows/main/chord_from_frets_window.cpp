@@ -56,10 +56,8 @@ std::vector<QObject*> ChordFromFretsWindow::controls() const {
 void ChordFromFretsWindow::addRow() {
     int s = int(HScroll1.size());
     QWidget* rows = Rows->widget();
-    int top = s * kRowHeight;
     QLabel* name = new QLabel(rows);
     name->setObjectName("Label4");
-    name->setGeometry(kLeft, top, kNameWidth, 24);
     auto* slider = new QScrollBar(Qt::Horizontal, rows);
     slider->setObjectName("HScroll1");
     slider->setRange(0, kFretSliderMaximum);
@@ -68,11 +66,8 @@ void ChordFromFretsWindow::addRow() {
     // The arrow keys move the slider that has the focus by one fret.
     slider->setFocusPolicy(Qt::StrongFocus);
     slider->installEventFilter(this);
-    slider->setGeometry(kLeft + kNameWidth, top + 3, TwipsToPixels(kSliderWidthTwips) - kNameWidth,
-                        18);
-    QLabel* fret = NewLabel("Label1", "", "", {slider->geometry().right() + 6, top, 24, 24}, rows);
-    fret->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QLabel* note = NewLabel("Label3", "", "", {fret->geometry().right() + 12, top, 40, 24}, rows);
+    QLabel* fret = NewLabel("Label1", "", "", {}, rows);
+    QLabel* note = NewLabel("Label3", "", "", {}, rows);
     for (QObject* control : std::initializer_list<QObject*>{slider, fret, note, name})
         SetControlIndex(control, s);
     if (s == 0) {
@@ -94,7 +89,33 @@ void ChordFromFretsWindow::addRow() {
     HScroll1.push_back(slider);
     Label1.push_back(fret);
     Label3.push_back(note);
+    placeRow(s);
     rows->resize(width(), int(HScroll1.size()) * kRowHeight);
+}
+
+// A row reads as the neck does: the string's name at the nut, the slider's
+// frets rising away from it, then the fret and the note. A left-handed neck
+// has the nut on the right, so its row is the mirror image.
+void ChordFromFretsWindow::placeRow(int s) {
+    bool mirrored = state().leftHanded;
+    int rowWidth = TwipsToPixels(kWidthTwips);
+    int top = s * kRowHeight;
+    auto place = [&](QWidget* control, QRect rect) {
+        if (mirrored)
+            rect.moveLeft(rowWidth - rect.x() - rect.width());
+        control->setGeometry(rect);
+    };
+    QRect slider(kLeft + kNameWidth, top + 3, TwipsToPixels(kSliderWidthTwips) - kNameWidth, 18);
+    QRect fret(slider.right() + 6, top, 24, 24);
+    place(Label4[std::size_t(s)], {kLeft, top, kNameWidth, 24});
+    place(HScroll1[std::size_t(s)], slider);
+    place(Label1[std::size_t(s)], fret);
+    place(Label3[std::size_t(s)], {fret.right() + 12, top, 40, 24});
+    HScroll1[std::size_t(s)]->setInvertedAppearance(mirrored);
+    Label1[std::size_t(s)]->setAlignment((mirrored ? Qt::AlignLeft : Qt::AlignRight) |
+                                         Qt::AlignVCenter);
+    Label3[std::size_t(s)]->setAlignment((mirrored ? Qt::AlignRight : Qt::AlignLeft) |
+                                         Qt::AlignVCenter);
 }
 
 bool ChordFromFretsWindow::load() {
@@ -103,6 +124,14 @@ bool ChordFromFretsWindow::load() {
     addWindowBevel();
     addSunkenBevel(Text1);
     addSunkenBevel(Label2);
+    // The rows follow the instrument and the hand each time the window comes to the front.
+    if (auto* child = qobject_cast<QMdiSubWindow*>(parentWidget()); child && child->mdiArea()) {
+        connect(child->mdiArea(), &QMdiArea::subWindowActivated, this,
+                [this, child](QMdiSubWindow* active) {
+                    if (active == child)
+                        matchRowsToStrings();
+                });
+    }
     return rebuilt;
 }
 
@@ -120,8 +149,10 @@ void ChordFromFretsWindow::matchRowsToStrings() {
         Label1.pop_back();
         Label3.pop_back();
     }
-    for (int s = 0; s < strings; ++s)
+    for (int s = 0; s < strings; ++s) {
         Label4[std::size_t(s)]->setText(ToQt(StringLabel(state().instrument, s)));
+        placeRow(s);
+    }
     Rows->widget()->resize(TwipsToPixels(kWidthTwips), strings * kRowHeight);
     fitHeight();
     describe();
@@ -182,9 +213,12 @@ bool ChordFromFretsWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* slider = qobject_cast<QScrollBar*>(watched);
     if (slider && event->type() == QEvent::KeyPress) {
         int key = static_cast<QKeyEvent*>(event)->key();
-        int step = key == Qt::Key_Right || key == Qt::Key_Up    ? 1
-                   : key == Qt::Key_Left || key == Qt::Key_Down ? -1
-                                                                : 0;
+        // Towards the body is higher: to the left on a left-handed neck.
+        int higher = state().leftHanded ? Qt::Key_Left : Qt::Key_Right;
+        int lower = state().leftHanded ? Qt::Key_Right : Qt::Key_Left;
+        int step = key == higher || key == Qt::Key_Up    ? 1
+                   : key == lower || key == Qt::Key_Down ? -1
+                                                         : 0;
         if (step != 0) {
             slider->setValue(slider->value() + step);
             return true;

@@ -46,12 +46,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // The arrow keys (right and up higher) and the mouse wheel move a
-    // slider one fret a press or a notch.
+    // The arrow keys (up, and right or on a left-handed neck left, higher)
+    // and the mouse wheel move a slider one fret a press or a notch.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void addRow();
+    void placeRow(int s);
     // As many rows as the instrument has strings.
     void matchRowsToStrings();
     void fitHeight();

@@ -16,7 +16,7 @@ namespace velmo {
 namespace {
 
 constexpr const char* kNotesTag = "Note che compongono l'accordo.";
-constexpr const char* kAccidentalCaptions[] = {"bb", "b", "", "#", "##"};
+constexpr const char* kAccidentalCaptions[] = {"bb", "b", "bequadro", "#", "##"};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // the notes derived from it.
 #include "base/file_io.h"
 #include "core/catalogue.h"
+#include "core/catalogue_names.h"
 #include "core/scale_analysis.h"
 #include "core/tuning_list.h"
 #include "platform/list_entries.h"
@@ -11,7 +12,8 @@
 namespace velmo {
 
 void MainWindow::loadCatalogue() {
-    Catalogue catalogue = LoadCatalogue(services().settings);
+    // The names of the interface's language; the settings file keeps its own.
+    Catalogue catalogue = LoadShownCatalogue(services().settings);
     SetListEntries(List4[1], catalogue.chords, -1);
     SetListEntries(List4[0], catalogue.scales, -1);
     // The tunings go to the tunings window's list; its first entry is the

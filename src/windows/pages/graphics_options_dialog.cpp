@@ -27,7 +27,7 @@ constexpr int kRow = 26;
 GraphicsOptionsDialog::GraphicsOptionsDialog(PlatformServices& services, SharedState& state,
                                              QWidget* frame)
     : ModalDialog(kFormName, services, state, frame) {
-    setWindowTitle("Graph Options");
+    setWindowTitle("Opzioni grafici");
     setFixedSize(300, 304);
     Check1 =
         NewCheck("Check1", "TuttoSchermo", "Disegna a pieno schermo.", {12, 10, 276, 22}, this);

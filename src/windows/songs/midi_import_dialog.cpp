@@ -10,7 +10,7 @@ namespace velmo {
 
 MidiImportDialog::MidiImportDialog(PlatformServices& services, SharedState& state, QWidget* frame)
     : ModalDialog(kFormName, services, state, frame), shared_(state) {
-    setWindowTitle("ImportMidi");
+    setWindowTitle("Importa MIDI");
     setFixedSize(316, 262);
     List1 = NewList("List1", "", {16, 16, 284, 166}, this);
     List1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -74,7 +74,7 @@ SongOptionsDialog::SongOptionsDialog(const WindowContext& context, QWidget* fram
       shared_(context.state),
       midiOutput_(context.midiOutput),
       windows_(context.windows) {
-    setWindowTitle("OptionsMus");
+    setWindowTitle("Opzioni canzone");
     setFixedSize(660, 446);
     Frame1 = NewFrame("Frame1", "Carica Mus", {8, 8, 196, 134}, this);
     Frame2 = NewFrame("Frame2", "GestioneMus", {8, 148, 196, 150}, this);

@@ -93,6 +93,10 @@ TEST(FingerNumbers, ShapesChordBooksPrint) {
         {"X X 3 2 4 3", "0 0 2 1 4 3"},     // F 9 on four strings
         {"8 10 8 7 8 10", "2 3 2 1 2 4"},   // the middle finger arches over the index
         {"11 10 X 12 10 11", "2 1 0 4 1 3"}, {"X X 1 2 X 2", "0 0 1 2 0 3"},  // D# dim
+        {"7 X 9 8 9 X", "1 0 3 2 4 0"},  // B 6: no barre, the index damps the A string
+        {"X 7 6 7 5 X", "0 3 2 4 1 0"},  // E 7 on four strings
+        {"8 7 0 0 8 0", "2 1 0 0 3 0"},  // C add9 high, open strings between
+        {"X 0 4 5 0 0", "0 0 1 2 0 0"},  // A m6/9
     };
     for (const Case& c : cases)
         EXPECT_EQ(Fingers(c.frets), c.fingers) << c.frets;

@@ -344,7 +344,7 @@ TEST_F(HarmonyWindowsTest, ResolvingASeventhOnGInCMovesItToTheTonic) {
     mainWindow->List5->addItem("earlier result");
     modal.then([&](QWidget& window) {
         auto& dialog = dynamic_cast<ChordResolutionDialog&>(window);
-        EXPECT_EQ(dialog.windowTitle(), "Select");
+        EXPECT_EQ(dialog.windowTitle(), "Risoluzione accordo");
         EXPECT_EQ(dialog.Combo1->count(), 4);
         EXPECT_EQ(dialog.Combo1->currentText().left(8), "Maggiore");
         EXPECT_EQ(dialog.Combo3->count(), mainWindow->List4[1]->count());

@@ -27,6 +27,7 @@ protected:
         QTest::mouseClick(window.List1->viewport(), button, {}, place.center());
     }
     Instrument& instrument() { return workbench->state().instrument; }
+    TuningList& tunings() { return workbench->state().tunings; }
 };
 
 TEST_F(TuningsWindowTest, ListsTheCatalogueAndChoosingAnEntryRetunesTheProgram) {
@@ -37,6 +38,9 @@ TEST_F(TuningsWindowTest, ListsTheCatalogueAndChoosingAnEntryRetunesTheProgram) 
         EXPECT_EQ(shown(window.List1),
                   (std::vector<std::string>{"2E ", "1B ", "1G ", "1D ", "0A ", "0E "}));
         EXPECT_EQ(window.Text1->text(), "6");
+        // Names of every length, and the tunings in one column after them.
+        EXPECT_EQ(FromQt(window.List2->item(0)->text()), "Standard          0E 0A 1D 1G 1B 2E");
+        EXPECT_EQ(FromQt(window.List2->item(9)->text()), "Mezzo tono sotto  0D#0G#1C#1F#1A#2D#");
         window.List2->setCurrentRow(14);  // "Basso 4 corde"
         EXPECT_EQ(instrument().stringCount(), 4);
         EXPECT_EQ(window.Text1->text(), "4");
@@ -71,14 +75,14 @@ TEST_F(TuningsWindowTest, StoringOverwritingRemovingAndTheNumberOfStrings) {
         prompts.type("Mia");
         window.item("Aggiungi")->trigger();
         EXPECT_EQ(prompts.asked().back().text, "Qual \xE8 il nome della nuova accordatura?");
-        EXPECT_EQ(FromQt(window.List2->item(0)->text()), "Mia\t0E 0A 1D 1G 1B 2D#");
+        EXPECT_EQ(tunings().entries[0], "Mia\t0E 0A 1D 1G 1B 2D#");
         EXPECT_EQ(window.List2->currentRow(), 0);
         EXPECT_EQ(shown(window.List2).size(), 18u);
 
         window.List2->setCurrentRow(2);  // "Drop D"
         releaseOn(window, 5, Qt::LeftButton);
         window.item("Modifica")->trigger();
-        EXPECT_EQ(FromQt(window.List2->item(2)->text()), "Drop D\t0C#0A 1D 1G 1B 2E ");
+        EXPECT_EQ(tunings().entries[2], "Drop D\t0C#0A 1D 1G 1B 2E ");
 
         window.item("Elimina")->trigger();
         EXPECT_EQ(FromQt(window.List2->item(2)->text()).substr(0, 6), "DADGAD");

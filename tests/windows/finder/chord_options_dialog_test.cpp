@@ -31,7 +31,7 @@ TEST_F(ChordOptionsTest, TheFreshDialogProposesTheFormulasToneCount) {
     };
     for (Case c : {Case{"043", "3"}, Case{"0434", "4"}, Case{"04343", "5"}}) {
         openFor(c.formula, [&](ChordOptionsDialog& dialog) {
-            EXPECT_EQ(dialog.windowTitle(), "Chord Options");
+            EXPECT_EQ(dialog.windowTitle(), "Opzioni accordi");
             EXPECT_EQ(dialog.Text3->text(), c.minimum) << c.formula;
             EXPECT_EQ(dialog.Text8->text(), "6");
             EXPECT_EQ(tonesOn(dialog), int(std::strlen(c.formula)));

@@ -41,7 +41,7 @@ TEST_F(ScaleWindowsTest, TheDialogOpensOnTheSettingsAndItsPresetsFillFields) {
     analyse("Ionico", "0221222");
     calcolaScale(
         [](ScaleOptionsDialog& dialog) {
-            EXPECT_EQ(dialog.windowTitle(), "Scale Options");
+            EXPECT_EQ(dialog.windowTitle(), "Opzioni scale");
             EXPECT_EQ(dialog.Text1->text(), "3");
             EXPECT_EQ(dialog.Text2->text(), "5");
             EXPECT_EQ(dialog.Text3->text(), "8");

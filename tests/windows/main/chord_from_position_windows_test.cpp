@@ -94,6 +94,32 @@ TEST_F(FretboardChordTest, AsAGuitaristUsesIt) {
     EXPECT_EQ(FromQt(f->Label1[5]->text()), "X");
 }
 
+TEST_F(FretboardChordTest, ALeftHandedNeckMirrorsTheRows) {
+    ChordFromFretsWindow* right = open();
+    QRect name = right->Label4[0]->geometry(), slider = right->HScroll1[0]->geometry(),
+          note = right->Label3[0]->geometry();
+    EXPECT_LT(name.right(), slider.left());
+    mainWindow->item("Mancino")->trigger();
+    ChordFromFretsWindow* f = open();
+    int width = f->Rows->widget()->width();
+    for (std::size_t s : {0u, 5u}) {
+        EXPECT_EQ(f->Label4[s]->x(), width - name.right() - 1) << "the name at the nut, right";
+        EXPECT_EQ(f->HScroll1[s]->x(), width - slider.right() - 1);
+        EXPECT_EQ(f->Label3[s]->x(), width - note.right() - 1);
+        EXPECT_TRUE(f->HScroll1[s]->invertedAppearance()) << "the frets rise to the left";
+    }
+    EXPECT_EQ(texts(f->Label4)[5], "0E ") << "the strings keep their order and names";
+    QScrollBar* low = f->HScroll1[5];
+    low->setValue(1);
+    QTest::keyClick(low, Qt::Key_Left);
+    EXPECT_EQ(FromQt(f->Label1[5]->text()), "1") << "left is towards the body";
+    mainWindow->item("Mancino")->trigger();
+    f->parentWidget()->hide();
+    open();
+    EXPECT_EQ(f->Label4[0]->geometry(), name) << "right-handed again at the next showing";
+    EXPECT_FALSE(f->HScroll1[0]->invertedAppearance());
+}
+
 TEST_F(FretboardChordTest, RowsFollowTheStringsOfTheInstrument) {
     ChordFromFretsWindow* f = open();
     f->Command1->click();  // Exit hides it
@@ -188,7 +214,8 @@ TEST_F(StaffChordTest, TheRightButtonGivesANoteItsAccidental) {
     EXPECT_EQ(f->Picture1->picture().notes[2].glyphs.front().glyph, StaffGlyph::Sharp);
     f->element("Alterazioni", 0)->trigger();  // the same note, "bb"
     EXPECT_EQ(listed(f)[2], "1F ");
-    f->element("Alterazioni", 2)->trigger();  // natural
+    EXPECT_EQ(f->element("Alterazioni", 2)->text(), "bequadro") << "not a blank line";
+    f->element("Alterazioni", 2)->trigger();
     EXPECT_EQ(listed(f)[2], "1G ");
     QTest::mousePress(f->Label1[4], Qt::RightButton);  // B
     f->menu("file")->hide();

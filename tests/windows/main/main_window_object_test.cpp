@@ -141,5 +141,21 @@ TEST_F(CurrentObjectTest, FretboardCommandShowsTheTablatureWindowAndLogsIt) {
               std::string::npos);
 }
 
+TEST_F(CurrentObjectTest, ALeftHandedNeckMirrorsTheFretboardText) {
+    mainWindow->Text2->setText("Maggiore");
+    mainWindow->Text4->setText("0221222");
+    mainWindow->item("Mancino")->trigger();
+    EXPECT_EQ(settings->read("Settings", "LeftHanded"), "1") << "remembered";
+    mainWindow->item("dis")->trigger();
+    workbench->loadTablature();
+    QString text = workbench->fretboardTextWindow()->Label1->text();
+    EXPECT_TRUE(text.startsWith("21|987654321|9876543210|   \n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\n2-17-6-5-43-2-17-6-5-43|2E \n")) << text.toStdString();
+    mainWindow->item("Mancino")->trigger();
+    mainWindow->item("dis")->trigger();
+    EXPECT_TRUE(workbench->fretboardTextWindow()->Label1->text().contains("\n2E |34-5-6-71-2-3"));
+    EXPECT_EQ(settings->read("Settings", "LeftHanded"), "0");
+}
+
 }  // namespace
 }  // namespace velmo::testing

@@ -7,7 +7,10 @@
 #include <QTest>
 #include <fstream>
 
+#include "core/catalogue.h"
 #include "platform/control_properties.h"
+#include "platform/qt_text.h"
+#include "windows/main/chord_from_staff_window.h"
 #include "workbench_fixture.h"
 
 namespace velmo::testing {
@@ -189,6 +192,22 @@ TEST_F(EnglishMainWindowTest, ShowsEnglishCaptionsAndTooltips) {
     EXPECT_EQ(mainWindow->menu("varie")->title(), "&Miscellaneous");
     EXPECT_EQ(Tag(mainWindow->List3), "List of keys.");
     EXPECT_EQ(mainWindow->item("NumeroNote")->text(), "NoteCount\t5");
+    workbench->loadStaffChord();
+    EXPECT_EQ(workbench->chordFromStaffWindow()->element("Alterazioni", 2)->text(), "natural");
+}
+
+TEST_F(EnglishMainWindowTest, ShowsTheCatalogueInEnglishAndKeepsTheStoredNames) {
+    QListWidget* chords = mainWindow->List4[1];
+    EXPECT_EQ(FromQt(mainWindow->List4[0]->item(0)->text()), CatalogueEntry("Ionian", "0221222"));
+    EXPECT_EQ(FromQt(chords->item(0)->text()), CatalogueEntry("Major", "043"));
+    EXPECT_EQ(FromQt(chords->item(4)->text()), CatalogueEntry("sus4", "052"))
+        << "a name the English catalogue lacks stays";
+    EXPECT_EQ(workbench->state().tunings.entries[9], "Half step down\t0D#0G#1C#1F#1A#2D#");
+    emit chords->itemDoubleClicked(chords->item(0));
+    EXPECT_EQ(mainWindow->Text2->text().trimmed(), "Major");
+    EXPECT_EQ(mainWindow->Text3->text().simplified(), "C E G");
+    EXPECT_EQ(ReadCatalogueSection(*settings, kChordsSection)[0],
+              CatalogueEntry("Maggiore", "043"));
 }
 
 class MissingSettingsTest : public WorkbenchTest {

@@ -87,6 +87,52 @@ TEST_F(WindowLayerTest, QtsOwnTextsAreItalianInTheItalianInterface) {
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Sì");
 }
 
+// Every dialog as the user opens it, and its title in each interface.
+struct DialogTitle {
+    std::function<void(Workbench&)> open;
+    const char* italian;
+    const char* english;
+};
+
+std::vector<DialogTitle> DialogTitles() {
+    return {
+        {[](Workbench& w) { w.runHarmonizationDialog({}); }, "Armonizzazione", "Harmonization"},
+        {[](Workbench& w) { w.runSubscaleDialog({}); }, "Sottoscale", "Subscales"},
+        {[](Workbench& w) { w.runChordOptionsDialog({}, "043", 5); }, "Opzioni accordi",
+         "Chord Options"},
+        {[](Workbench& w) { w.runScaleOptionsDialog({}); }, "Opzioni scale", "Scale Options"},
+        {[](Workbench& w) { w.runResolutionDialog({}, 0, 0, 0); }, "Risoluzione accordo",
+         "Chord resolution"},
+        {[](Workbench& w) { w.runTuningsDialog(); }, "Accordature", "Tunings"},
+        {[](Workbench& w) { w.runConnectionDialog({}); }, "Collega Accordi", "Connect Chords"},
+        {[](Workbench& w) { w.runProgressionDialog(0, kAllStringsSound, 5); }, "Progressioni",
+         "Progressions"},
+        {[](Workbench& w) { w.runSongOptionsDialog({}, {}); }, "Opzioni canzone", "Song Options"},
+        {[](Workbench& w) { w.runImportMidi(); }, "Importa MIDI", "Import MIDI"},
+        {[](Workbench& w) { w.chooseFile({}); }, "Scelta del file", "Files"},
+        {[](Workbench& w) { w.runGraphicsOptionsDialog({}); }, "Opzioni grafici", "Graph Options"},
+        {[](Workbench& w) { w.runDiagramWindow(); }, "Grafici e intavolature",
+         "Diagrams and tablatures"},
+    };
+}
+
+// The titles the dialogs show, each opened in turn.
+std::vector<QString> OpenedTitles(Workbench& workbench, ScriptedModalRunner& modal) {
+    std::vector<QString> titles;
+    for (const DialogTitle& dialog : DialogTitles()) {
+        modal.then([&](QWidget& shown) { titles.push_back(shown.windowTitle()); });
+        dialog.open(workbench);
+    }
+    return titles;
+}
+
+TEST_F(WindowLayerTest, DialogTitlesAreItalianInTheItalianInterface) {
+    std::vector<QString> expected;
+    for (const DialogTitle& dialog : DialogTitles())
+        expected.push_back(dialog.italian);
+    EXPECT_EQ(OpenedTitles(*workbench, modal), expected);
+}
+
 class EnglishWindowsTest : public FinderTest {
     void prepareFolder() override {
         FinderTest::prepareFolder();
@@ -102,17 +148,10 @@ TEST_F(EnglishWindowsTest, TitlesButtonsAndTheSynthesizerAreEnglish) {
     SoundSettingsWindow* sound = workbench->soundSettingsWindow();
     EXPECT_EQ(sound->windowTitle(), "Sound settings");
     EXPECT_EQ(sound->MidiOutput->itemText(0), "Built-in synthesizer");
-    std::vector<QString> dialogTitles;
-    for (int i = 0; i < 6; ++i)
-        modal.then([&](QWidget& dialog) { dialogTitles.push_back(dialog.windowTitle()); });
-    workbench->runHarmonizationDialog({});
-    workbench->runSubscaleDialog({});
-    workbench->runChordOptionsDialog({}, "043", 5);
-    workbench->runResolutionDialog({}, 0, 0, 0);
-    workbench->runImportMidi();
-    workbench->chooseFile({});
-    EXPECT_EQ(dialogTitles, (std::vector<QString>{"Harmonization", "Subscales", "Chord options",
-                                                  "Chord resolution", "Import MIDI", "Files"}));
+    std::vector<QString> expected;
+    for (const DialogTitle& dialog : DialogTitles())
+        expected.push_back(dialog.english);
+    EXPECT_EQ(OpenedTitles(*workbench, modal), expected);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
 }
 

@@ -1,10 +1,14 @@
-// A left-handed neck: the diagram pages mirrored against the right-handed ones.
+// A left-handed neck: the finder's pictures and the diagram pages mirrored
+// against the right-handed ones.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "base/run_control.h"
+#include "core/picture_mirror.h"
+#include "finder/chords/chord_picture.h"
 #include "finder/pages/diagram_page.h"
+#include "finder/scales/scale_picture.h"
 
 namespace velmo::testing {
 namespace {
@@ -33,7 +37,7 @@ double CentreOf(const std::vector<PictureShape>& shapes, const std::string& text
     return found == shapes.end() ? 0 : found->x1;
 }
 
-// Every line of the left-handed page is a line of the right-handed one
+// Every line of the left-handed drawing is a line of the right-handed one
 // mirrored, and the texts are the same texts.
 void ExpectMirrored(const std::vector<PictureShape>& right, const std::vector<PictureShape>& left,
                     double axis) {
@@ -45,6 +49,47 @@ void ExpectMirrored(const std::vector<PictureShape>& right, const std::vector<Pi
             EXPECT_NEAR(left[i].x2, 2 * axis - right[i].x2, 1e-6);
             EXPECT_EQ(left[i].y1, right[i].y1);
         }
+    }
+}
+
+// The finder's pictures of a chord and of a scale position, as its picture
+// box shows them for a left-handed player: the neck mirrored, so the nut is
+// on the right and a lower fret right of a higher one; markers stay centred
+// on their notes, and a text that starts at its anchor (the title) still
+// reads left to right over the mirrored place.
+TEST(LeftHandedPictures, TheFinderChordAndScalePicturesAreMirrored) {
+    constexpr double kWidth = 3000, kHeight = 2500, kAxis = kWidth / 2;
+    Instrument guitar;
+    ChordNamer namer = [](std::string_view) { return std::string("C"); };
+    struct Case {
+        std::vector<PictureShape> right;
+        std::string lower, higher;  // the markers of a lower and a higher fret
+    };
+    const Case cases[] = {
+        {DrawEntry("C              [X 3 2 0 1 0]", kWidth, kHeight, 3, guitar,
+                   MarkerStyle::DisegnaNumeroTasti, namer, {})
+             .shapes,
+         "1", "3"},
+        {DrawScaleEntry("C              081012:081012:091012:091012:101213:101213:", kWidth,
+                        kHeight, guitar, {MarkerStyle::DisegnaNumeroTasti}, {})
+             .shapes,
+         "8", "13"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.right.empty());
+        std::vector<PictureShape> left = c.right;
+        MirrorShapes(left, kAxis, EstimatedTextWidth);
+        ExpectMirrored(c.right, left, kAxis);
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            const PictureShape &r = c.right[i], &l = left[i];
+            if (r.kind != PictureShape::Kind::Text)
+                continue;
+            double width = r.centred ? 0 : EstimatedTextWidth(r.text, r.fontSize, r.bold);
+            EXPECT_NEAR(l.x1 + width, 2 * kAxis - r.x1, 1e-6) << r.text;
+            EXPECT_EQ(l.y1, r.y1) << r.text;
+        }
+        EXPECT_LT(CentreOf(c.right, c.lower), CentreOf(c.right, c.higher)) << "right-handed";
+        EXPECT_GT(CentreOf(left, c.lower), CentreOf(left, c.higher)) << "left-handed";
     }
 }
 

@@ -1,0 +1,69 @@
+#include "core/catalogue_names.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "base/translation.h"
+#include "core/tuning.h"
+
+namespace velmo {
+
+namespace {
+
+std::string TuningName(std::string_view entry) {
+    return std::string(entry.substr(0, std::min(entry.find(kTab), entry.size())));
+}
+
+std::string WithShownName(std::string_view catalogueSection, const std::string& entry,
+                          const std::string& shown) {
+    if (catalogueSection == kTuningsSection)
+        return TuningEntry(shown, TuningTextOfEntry(entry));
+    return CatalogueEntry(Mid(shown, 1, kEntryNameWidth), EntryFormula(entry));
+}
+
+}  // namespace
+
+std::string ShownNamesSection(std::string_view catalogueSection, std::string_view language) {
+    return std::string(catalogueSection) + "." + std::string(language);
+}
+
+std::vector<std::string> ShownCatalogueSection(SettingsFile& settings,
+                                               std::string_view catalogueSection) {
+    std::vector<std::string> entries = ReadCatalogueSection(settings, catalogueSection);
+    std::string language = ActiveLanguageName(settings);
+    if (language.empty())
+        return entries;
+    std::string names = ShownNamesSection(catalogueSection, language);
+    for (std::string& entry : entries) {
+        std::string stored =
+            catalogueSection == kTuningsSection ? TuningName(entry) : TrimRight(EntryName(entry));
+        std::string shown = stored.empty() ? std::string() : settings.read(names, stored);
+        if (!shown.empty())
+            entry = WithShownName(catalogueSection, entry, shown);
+    }
+    return entries;
+}
+
+Catalogue LoadShownCatalogue(SettingsFile& settings) {
+    Catalogue catalogue;
+    catalogue.chords = ShownCatalogueSection(settings, kChordsSection);
+    catalogue.scales = ShownCatalogueSection(settings, kScalesSection);
+    catalogue.tunings = ShownCatalogueSection(settings, kTuningsSection);
+    return catalogue;
+}
+
+std::vector<std::string> TuningColumns(const std::vector<std::string>& entries) {
+    std::size_t widest = 0;
+    for (const std::string& entry : entries)
+        widest = std::max(widest, TuningName(entry).size());
+    std::vector<std::string> lines;
+    lines.reserve(entries.size());
+    for (const std::string& entry : entries) {
+        bool hasText = entry.find(kTab) != std::string::npos;
+        lines.push_back(PadRight(TuningName(entry), widest + 2) +
+                        (hasText ? TuningTextOfEntry(entry) : std::string()));
+    }
+    return lines;
+}
+
+}  // namespace velmo
