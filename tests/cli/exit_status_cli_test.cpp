@@ -330,10 +330,11 @@ TEST(ExitStatus, AnUnusableSettingsFileFailsTheCatalogueCommands) {
     };
     for (const Setting& setting : settings) {
         TempFolder folder;
-        // The program reads the settings file beside itself.
+        // The program reads the settings file beside itself, else the one of
+        // the user's data folder: an empty one of its own here, whatever the
+        // machine's user keeps.
         fs::copy_file(VELMO_CLI, folder / "velmo-cli");
         setting.make(folder / "VelmoGtr.INI");
-        // A data folder of its own: the user's, where a run filled one, would answer.
         std::string program = "env XDG_DATA_HOME=" + (folder / "data").string() + " " +
                               (folder / "velmo-cli").string();
         for (const char* arguments : {"catalogue scales", "associated-scales C 043"}) {
@@ -343,7 +344,7 @@ TEST(ExitStatus, AnUnusableSettingsFileFailsTheCatalogueCommands) {
             EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
             EXPECT_NE(result.err.find("VelmoGtr.INI"), std::string::npos) << result.err;
         }
-        EXPECT_EQ(RunProgram((folder / "velmo-cli").string(), "mask 043").status, 0);
+        EXPECT_EQ(RunProgram(program, "mask 043").status, 0);
     }
 }
 

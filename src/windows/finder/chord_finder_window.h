@@ -119,6 +119,8 @@ public:
     bool searching() const override;
     void sendCommand(int code) override;
     DiagramSource diagramSource() const override;
+    SearchSettings searchSettings() const override { return settings; }
+    PathSettings pathSettings() const override { return path; }
     void openSongFile(const std::string& path) override;
     // Places the window at `topLeft` of the frame's area for good: beside the
     // main window it never needs to move out of its way.

@@ -56,8 +56,16 @@ SongSheetWindow::SongSheetWindow(const WindowContext& context) : ProgramWindow(k
     Command3 = NewButton("Command3", "SalvaChordPro...",
                          "Salva la canzone in ChordPro con le definizioni degli accordi.",
                          {284, 464, 160, 28}, this);
+    Check1 = NewCheck("Check1", "ImpostazioniDelFinder",
+                      "Cerca le posizioni con le impostazioni del finder invece del preset del "
+                      "chitarrista.",
+                      {452, 464, 352, 28}, this);
     setFixedSize(812, 500);
-    controls_ = {Label1, List1, List2, Command1, Command2, Command3};
+    controls_ = {Label1, List1, List2, Command1, Command2, Command3, Check1};
+    connect(Check1, &QCheckBox::toggled, this, [this] {
+        if (!path_.empty())
+            chooseAll();
+    });
     connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!filling_)
             showPositions(row);
@@ -83,21 +91,7 @@ void SongSheetWindow::openSong(const std::string& path) {
     }
     path_ = path;
     sheet_ = std::move(*read.sheet);
-    held_.clear();
-    const Instrument& instrument = state().instrument;
-    voicings_ = ListSongChords(sheet_, {}, instrument);
-    stop_ = false;
-    BudgetedRun run(services().clock, stop_);
-    FindSongPositions(
-        voicings_, instrument,
-        [](std::string_view) {
-            SearchSettings guitarist;
-            ApplyGuitaristPreset(guitarist);
-            return guitarist;
-        },
-        run);
-    ChooseVoicings(voicings_, instrument, GuitaristPath());
-    showSong();
+    chooseAll();
     std::vector<std::string> problems = VoicingProblems(voicings_);
     problems.insert(problems.end(), sheet_.notes.begin(), sheet_.notes.end());
     if (!problems.empty()) {
@@ -110,6 +104,27 @@ void SongSheetWindow::openSong(const std::string& path) {
         child->show();
     show();
     raise();
+}
+
+PathSettings SongSheetWindow::pathSettings() const {
+    FinderLink* finder = windows().finder();
+    return Check1->isChecked() && finder ? finder->pathSettings() : GuitaristPath();
+}
+
+void SongSheetWindow::chooseAll() {
+    held_.clear();
+    const Instrument& instrument = state().instrument;
+    voicings_ = ListSongChords(sheet_, {}, instrument);
+    SearchSettings search;
+    ApplyGuitaristPreset(search);
+    if (FinderLink* finder = windows().finder(); finder && Check1->isChecked())
+        search = finder->searchSettings();
+    stop_ = false;
+    BudgetedRun run(services().clock, stop_);
+    FindSongPositions(
+        voicings_, instrument, [&](std::string_view) { return search; }, run);
+    ChooseVoicings(voicings_, instrument, pathSettings());
+    showSong();
 }
 
 void SongSheetWindow::showSong() {
@@ -147,7 +162,7 @@ void SongSheetWindow::takePosition(int chord, int position) {
         voicings_.chords[std::size_t(chord)].status == VoicingStatus::Defined)
         return;
     held_[chord] = position;
-    ChooseVoicings(voicings_, state().instrument, GuitaristPath(), held_);
+    ChooseVoicings(voicings_, state().instrument, pathSettings(), held_);
     showSong();
 }
 

@@ -6,6 +6,7 @@
 // and the song as ChordPro with the voicings' definitions.
 #pragma once
 
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -37,6 +38,7 @@ public:
     QListWidget* List2;                           // the positions of the chord selected
     QLabel* Picture1;                             // the page
     QPushButton *Command1, *Command2, *Command3;  // print, save the page, save the song
+    QCheckBox* Check1;  // the finder's settings instead of the guitarist preset
 
     const SongVoicings& voicings() const { return voicings_; }
     const QImage& page() const { return page_; }
@@ -46,11 +48,14 @@ public:
     void SalvaChordPro();
 
 private:
+    // The chords' positions searched and chosen again.
+    void chooseAll();
     void showSong();
     void showPositions(int chord);
     void takePosition(int chord, int position);
     void drawPage();
     PageDrawing pageDrawing() const;
+    PathSettings pathSettings() const;
     int pageCount() const;
     std::string proposedName(const char* extension) const;
 

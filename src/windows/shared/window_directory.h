@@ -13,6 +13,7 @@
 #include "finder/chords/chord_options.h"
 #include "finder/connection/connection_dialog.h"
 #include "finder/connection/progression_dialog.h"
+#include "finder/connection/smoothest_path.h"
 #include "finder/pages/diagram_page.h"
 #include "finder/pages/graphics_options.h"
 #include "finder/scales/scale_options.h"
@@ -118,6 +119,9 @@ public:
     virtual void sendCommand(int code) = 0;
     // The positions the diagram window draws.
     virtual DiagramSource diagramSource() const = 0;
+    // The search settings of its menus and the smoothest path's.
+    virtual SearchSettings searchSettings() const = 0;
+    virtual PathSettings pathSettings() const = 0;
     // Loads a song file (as OpenMus does with the file chosen).
     virtual void openSongFile(const std::string& path) = 0;
 };

@@ -62,6 +62,18 @@ TEST_F(SongSheetWindowTest, APositionTakenIsHeldAndTheOthersChosenAroundIt) {
               VoicingLine(window->voicings().chords[0], Instrument{}));
 }
 
+TEST_F(SongSheetWindowTest, TheFindersSettingsInPlaceOfTheGuitaristPreset) {
+    SongSheetWindow* window = open();
+    EXPECT_FALSE(window->Check1->isChecked());
+    // The finder's settings at load ask for four tones: the triads have no position.
+    finder()->settings.MinVoicingTones = 4;
+    window->Check1->setChecked(true);
+    EXPECT_EQ(shown(window->List1).at(0), "C -");
+    EXPECT_EQ(window->voicings().chords[3].status, VoicingStatus::Chosen) << "G7 has four tones";
+    window->Check1->setChecked(false);
+    EXPECT_EQ(shown(window->List1).at(0).substr(0, 3), "C [");
+}
+
 TEST_F(SongSheetWindowTest, SavesThePageAndTheSongAndPrints) {
     SongSheetWindow* window = open();
     prompts.pickFile((folder / "page.pdf").string());
