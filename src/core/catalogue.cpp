@@ -26,11 +26,11 @@ std::vector<std::string> ReadCatalogueSection(SettingsFile& settings, std::strin
     }
 }
 
-Catalogue LoadCatalogue(SettingsFile& settings) {
+Catalogue LoadCatalogue(SettingsFile& settings, CatalogueSectionReader read) {
     Catalogue catalogue;
-    catalogue.chords = ReadCatalogueSection(settings, kChordsSection);
-    catalogue.scales = ReadCatalogueSection(settings, kScalesSection);
-    catalogue.tunings = ReadCatalogueSection(settings, kTuningsSection);
+    catalogue.chords = read(settings, kChordsSection);
+    catalogue.scales = read(settings, kScalesSection);
+    catalogue.tunings = read(settings, kTuningsSection);
     return catalogue;
 }
 

@@ -31,7 +31,9 @@ struct Catalogue {
 // The entries under the keys "0", "1", ... of a section, up to the first key
 // that is missing or empty.
 std::vector<std::string> ReadCatalogueSection(SettingsFile& settings, std::string_view section);
-Catalogue LoadCatalogue(SettingsFile& settings);
+// The three sections, each read by `read`.
+using CatalogueSectionReader = std::vector<std::string> (*)(SettingsFile&, std::string_view);
+Catalogue LoadCatalogue(SettingsFile& settings, CatalogueSectionReader read = ReadCatalogueSection);
 
 // A catalogue list as a window shows it: its entries and the selected index
 // (-1 when nothing is selected).

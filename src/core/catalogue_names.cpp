@@ -45,11 +45,7 @@ std::vector<std::string> ShownCatalogueSection(SettingsFile& settings,
 }
 
 Catalogue LoadShownCatalogue(SettingsFile& settings) {
-    Catalogue catalogue;
-    catalogue.chords = ShownCatalogueSection(settings, kChordsSection);
-    catalogue.scales = ShownCatalogueSection(settings, kScalesSection);
-    catalogue.tunings = ShownCatalogueSection(settings, kTuningsSection);
-    return catalogue;
+    return LoadCatalogue(settings, ShownCatalogueSection);
 }
 
 std::vector<std::string> TuningColumns(const std::vector<std::string>& entries) {

@@ -12,6 +12,7 @@ namespace {
 constexpr std::string_view kDegreeNames = "T 2b2 2#3 4 4#5 6b6 7 7#";
 constexpr std::string_view kAlternativeDegreeNames = "      3m    5b  5#      ";
 
+constexpr IntervalMask kAllNotes = 0xFFF;
 constexpr int kMinorThird = 3, kMajorThird = 4, kFlatFifth = 6, kFifth = 7, kSharpFifth = 8;
 
 bool UsesAlternativeName(IntervalMask mask, int semitone) {
@@ -54,7 +55,8 @@ void AssociatedScales(AnalysisView& view, const CatalogueList& shown, LogSink& l
     IntervalMask object = MaskFromIntervals(view.formula);
     for (const std::string& entry : shown.entries) {
         std::string name = EntryName(entry);
-        if (TrimRight(name) == "Cromatica")
+        // Every chord fits the chromatic scale, whatever name the list shows it by.
+        if (TrimRight(name) == "Cromatica" || MaskFromIntervals(EntryFormula(entry)) == kAllNotes)
             continue;
         std::string scale = ObjectFormula(Mid(EntryFormula(entry), 1, 16));
         std::vector<int> notes = ObjectNotesOf(scale, -1, view.tonic);

@@ -25,9 +25,10 @@ std::string RecogniseScale(std::string_view formula);
 // the degrees, ": ", the recognised name.
 std::string ObjectProperties(std::string_view formula);
 
-// Every mode of every entry of `shown` (the catalogue list shown, "Cromatica"
-// aside) that holds the object on the tonic, as a result entry naming the
-// root on which that scale holds it. The results are replaced.
+// Every mode of every entry of `shown` (the catalogue list shown, the
+// chromatic scale aside: "Cromatica", or any entry of all twelve notes) that holds the object on
+// the tonic, as a result entry naming the root on which that scale holds it. The results are
+// replaced.
 void AssociatedScales(AnalysisView& view, const CatalogueList& shown, LogSink& log);
 
 // The selected chord becomes the object; it is extended by each note of the

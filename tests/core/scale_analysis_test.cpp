@@ -81,11 +81,15 @@ TEST(AssociatedScales, LeavesTheSelectedEntryAsTheObject) {
 }
 
 TEST(AssociatedScales, ChromaticScaleIsNeverReported) {
-    AnalysisView view;
-    view.formula = "0111";  // only the chromatic scale holds C C# D D#
-    NullLogSink log;
-    AssociatedScales(view, Scales(), log);
-    EXPECT_TRUE(view.results.empty());
+    for (const char* name : {"Cromatica", "Chromatic"}) {  // the English list shows the second
+        CatalogueList scales = Scales();
+        scales.entries[1] = CatalogueEntry(name, "011111111111");
+        AnalysisView view;
+        view.formula = "0111";  // only the chromatic scale holds C C# D D#
+        NullLogSink log;
+        AssociatedScales(view, scales, log);
+        EXPECT_TRUE(view.results.empty()) << name;
+    }
 }
 
 TEST(AssociatedScales, EmptyFormulaStops) {
