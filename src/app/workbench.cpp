@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "base/recent_files.h"
 #include "platform/qt_text.h"
 #include "platform/twips.h"
 #include "platform/user_folders.h"
@@ -48,6 +49,19 @@ constexpr std::int64_t kClosingSplashMs = 1200;
 constexpr int kMinimisedRowHeight = 40;
 // What the window manager's frame and title bar take around the frame, roughly.
 constexpr int kDecorationAllowance = 48;
+
+// The files the program opens by name: MIDI files and song files.
+enum class NamedFile { Midi, Song, Other };
+
+NamedFile KindOfFile(const std::string& path) {
+    std::string ending = std::filesystem::path(path).extension().string();
+    std::transform(ending.begin(), ending.end(), ending.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    if (ending == ".mid" || ending == ".midi")
+        return NamedFile::Midi;
+    return ending == ".mus" ? NamedFile::Song : NamedFile::Other;
+}
+
 }  // namespace
 
 Workbench::Workbench(PlatformServices services, SoundDevices sound)
@@ -80,8 +94,9 @@ void Workbench::start() {
     noteLoad(mainWindow_->objectName(), mainWindow_->load());
     child->adjustSize();
     sizeFrameToScreen();
-    frame_->show();
+    frame_->showWhereLeft();
     child->move(0, 0);
+    placeWhereLeft(child);
     mainWindow_->show();
     frame_->mdiArea()->setActiveSubWindow(child);
     // The splash stays in front of the frame until its pause is over.
@@ -119,6 +134,11 @@ void Workbench::sizeFrameToScreen() {
     frame_->resize(fits);
     frame_->move(area.x() + (area.width() - fits.width()) / 2,
                  area.y() + (area.height() - fits.height()) / 2);
+}
+
+void Workbench::placeWhereLeft(QMdiSubWindow* child) {
+    if (std::optional<QRect> place = frame_->placeLeft(child->widget()))
+        child->setGeometry(*place);
 }
 
 void Workbench::showClosingSplash() {
@@ -196,8 +216,9 @@ SongOptionsLink* Workbench::songOptions() {
 TablatureLink& Workbench::loadTablature() {
     if (!tablature_) {
         tablature_ = new FretboardTextWindow(context());
-        frame_->addChild(tablature_);
+        QMdiSubWindow* child = frame_->addChild(tablature_);
         noteLoad(tablature_->objectName(), tablature_->load());
+        placeWhereLeft(child);
     }
     return *tablature_;
 }
@@ -211,6 +232,11 @@ FinderLink& Workbench::loadFinder() {
         QWidget* main = mainWindow_->parentWidget();
         if (main->geometry().right() + child->width() <= frame_->mdiArea()->viewport()->width())
             finder_->placeBeside(QPoint(main->geometry().right() + 1, 0));
+        // Where the user left it, it stays.
+        if (std::optional<QRect> place = frame_->placeLeft(finder_)) {
+            finder_->placeBeside(place->topLeft());
+            child->resize(place->size());
+        }
     }
     return *finder_;
 }
@@ -223,6 +249,7 @@ SoundSettingsLink& Workbench::loadSoundSettings() {
         // Closed by the user, it is unloaded and loads afresh at the next use.
         child->setAttribute(Qt::WA_DeleteOnClose);
         noteLoad(soundSettings_->objectName(), soundSettings_->load());
+        placeWhereLeft(child);
         child->showMinimized();
         // Loading it takes the activation from no window.
         if (active)
@@ -239,6 +266,7 @@ ToolWindowLink& Workbench::loadFretboardChord() {
         noteLoad(fretboardChord_->objectName(), fretboardChord_->load());
         child->adjustSize();
         child->move(std::max(0, (frame_->mdiArea()->viewport()->width() - child->width()) / 2), 0);
+        placeWhereLeft(child);
     }
     return *fretboardChord_;
 }
@@ -247,8 +275,10 @@ SongSheetLink& Workbench::loadSongSheet() {
     if (!songSheet_) {
         songSheet_ = new SongSheetWindow(context());
         // At the frame's top left, where the whole window has room.
-        frame_->addChild(songSheet_)->move(0, 0);
+        QMdiSubWindow* child = frame_->addChild(songSheet_);
+        child->move(0, 0);
         noteLoad(songSheet_->objectName(), songSheet_->load());
+        placeWhereLeft(child);
     }
     return *songSheet_;
 }
@@ -264,6 +294,7 @@ ToolWindowLink& Workbench::loadStaffChord() {
             QPoint finder = finder_->parentWidget()->pos();
             child->move(finder + QPoint(TwipsToPixels(240), TwipsToPixels(1485)));
         }
+        placeWhereLeft(child);
     }
     return *staffChord_;
 }
@@ -395,17 +426,18 @@ MidiImportDialog& Workbench::loadMidiImportDialog() {
 }
 
 void Workbench::openFile(const std::string& path) {
-    std::string ending = std::filesystem::path(path).extension().string();
-    std::transform(ending.begin(), ending.end(), ending.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    if (ending == ".mid" || ending == ".midi") {
-        pendingMidiFile_ = path;
-        loadFinder().sendCommand(kMidiMusCode);
-    } else if (ending == ".mus") {
-        loadFinder().openSongFile(path);
-    } else {
+    NamedFile kind = KindOfFile(path);
+    if (kind == NamedFile::Other) {
         services_.prompts.message("Apro solo file MIDI (.mid) e file MUS (.mus): " + path,
                                   MessageButtons::Ok, MessageIcon::Warning);
+        return;
+    }
+    RememberRecentFile(services_.settings, path);
+    if (kind == NamedFile::Midi) {
+        pendingMidiFile_ = path;
+        loadFinder().sendCommand(kMidiMusCode);
+    } else {
+        loadFinder().openSongFile(path);
     }
 }
 
@@ -437,6 +469,10 @@ std::string Workbench::chooseFile(const FileRequest& request) {
     std::string chosen = ChosenPath(variables);
     if (usersFile && !chosen.empty())
         variables.lastFolder = std::filesystem::path(chosen).parent_path().string();
+    // A MIDI or song file opened comes back in the frame's recent files.
+    if (!chosen.empty() && request.mode == FileDialogMode::Open &&
+        KindOfFile(chosen) != NamedFile::Other)
+        RememberRecentFile(services_.settings, chosen);
     return chosen;
 }
 
@@ -461,6 +497,9 @@ void Workbench::attachPrompts(DialogPrompts& prompts) {
 }
 
 void Workbench::unloadSecondaryWindows() {
+    // Before they go, their places for the next run.
+    if (frame_)
+        frame_->rememberPlaces();
     unloadToolbar(ToolbarOf::MainWindow);
     if (finder_)
         finder_->unload();

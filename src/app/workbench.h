@@ -14,6 +14,7 @@
 #include "platform/services.h"
 #include "windows/shared/window_context.h"
 
+class QMdiSubWindow;
 class QTimer;
 
 namespace velmo {
@@ -60,7 +61,7 @@ public:
     // A file named on the command line or by the desktop: a MIDI file opens
     // in the import window (and its track becomes the song), a song file in
     // the finder's song commands; anything else is told.
-    void openFile(const std::string& path);
+    void openFile(const std::string& path) override;
 
     // The window directory.
     FrameLink* frame() override;
@@ -107,6 +108,8 @@ private:
     WindowContext context();
     void noteLoad(const QString& section, bool rebuilt);
     void sizeFrameToScreen();
+    // A child window of the frame where the user left it at the last run.
+    void placeWhereLeft(QMdiSubWindow* child);
     void endSplash();
     // Loads a modal dialog over the frame for one use; `extra` follows the
     // services, state and frame its constructor takes.

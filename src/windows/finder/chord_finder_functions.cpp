@@ -35,12 +35,6 @@ void ShowValue(QAction* item, int value) {
     item->setText(text + "\t" + QString::number(value));
 }
 
-void SetFontSize(QPlainTextEdit* text, double points) {
-    QFont font = text->font();
-    font.setPointSizeF(points);
-    text->setFont(font);
-}
-
 }  // namespace
 
 // Made after every other control, so that the others keep their keys in the
@@ -179,7 +173,7 @@ void ChordFinderWindow::runConnection(
         return;
     runWork([&](RunControl& run) {
         showText1();
-        SetFontSize(Text1, kConnectionFontSize);
+        Text1Size->askSize(kConnectionFontSize);
         ChordConnection engine(state().instrument, settings, connection,
                                {text1_, state().logs.tablature, this}, run);
         if (!connectWith(engine, mainWindow().selectedKey()))
@@ -192,7 +186,7 @@ void ChordFinderWindow::BuildProgressions() {
         text1Wide_ = true;
         layoutControls();
         showText1();
-        SetFontSize(Text1, kProgressionFontSize);
+        Text1Size->askSize(kProgressionFontSize);
         ProgressionSearch search(state().instrument, lists.currentList(), {text1_, this}, run);
         // The text and the counter are cleared only for a progression that will run.
         ProgressionForm form = windows().runProgressionDialog(
@@ -221,7 +215,7 @@ void ChordFinderWindow::PercorsoMinimo() {
             return;
         }
         showText1();
-        SetFontSize(Text1, kProgressionFontSize);
+        Text1Size->askSize(kProgressionFontSize);
         text1_ = report.text();
         textReplaced(text1_);
     });

@@ -63,9 +63,7 @@ void ChordFinderWindow::runSearch(const std::function<void(ChordSearch&, int)>& 
     Command2->show();
     Command1->setEnabled(false);
     showText1();
-    QFont font = Text1->font();
-    font.setPointSizeF(kText1FontSize);
-    Text1->setFont(font);
+    Text1Size->askSize(kText1FontSize);
     showList(false);
     idleCaption_ = windowTitle();
     setWindowTitle(BusyCaption->text());

@@ -203,9 +203,7 @@ void ChordFinderWindow::runMapping(bool best) {
     text1_.clear();
     showText1Growth();
     Command2->show();
-    QFont font = Text1->font();
-    font.setPointSize(kMappingFontSize);
-    Text1->setFont(font);
+    Text1Size->askSize(kMappingFontSize);
 
     ShownWay shown{state().song, state().instrument, {}};
     MelodySettings used = melody;

@@ -95,6 +95,7 @@ void ChordFinderWindow::buildControls() {
     Text1->setObjectName("Text1");
     SetTag(Text1, "Finestra dei risultati dell'analisi");
     Text1->setFont(fixed);
+    Text1Size = new ReadableText(Text1);
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->setContextMenuPolicy(Qt::NoContextMenu);
     Text2->setContextMenuPolicy(Qt::NoContextMenu);

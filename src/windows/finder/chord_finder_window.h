@@ -31,6 +31,7 @@
 #include "finder/songs/song_options.h"
 #include "midi/practice_playback.h"
 #include "platform/command_label.h"
+#include "platform/readable_text.h"
 #include "windows/finder/chord_picture_view.h"
 #include "windows/shared/menu_tree.h"
 #include "windows/shared/program_window.h"
@@ -81,6 +82,7 @@ public:
     QLineEdit *Text3, *Text2;
     QLabel *accordodo, *Label1, *testo, *NumElementiInLista;
     QPlainTextEdit* Text1;
+    ReadableText* Text1Size;  // Text1's font: fixed pitch, readable, zoomed by the user
     QListWidget *List1, *List2;
     ChordPictureView* Picture2;
     QFrame* Picture1;

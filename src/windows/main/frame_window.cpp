@@ -1,14 +1,20 @@
 #include "windows/main/frame_window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QShortcut>
+#include <algorithm>
 
 #include "base/program_path.h"
+#include "base/recent_files.h"
+#include "base/window_place.h"
 #include "platform/control_properties.h"
 #include "platform/language.h"
+#include "platform/qt_text.h"
 #include "platform/velmo_window.h"
 
 namespace velmo {
@@ -20,8 +26,10 @@ FrameWindow::FrameWindow(const WindowContext& context)
     setCentralWidget(area_);
     file_ = new QMenu("&File", this);
     file_->setObjectName("File");
+    recentEnd_ = file_->addSeparator();
     exit_ = file_->addAction("Exit");
     exit_->setObjectName("Exit");
+    connect(file_, &QMenu::aboutToShow, this, &FrameWindow::fillFileMenu);
     finestre_ = new QMenu("&Finestre", this);
     finestre_->setObjectName("Finestre");
     // Shown only while a sound plays; Esc does the same.
@@ -110,6 +118,83 @@ void FrameWindow::openUserGuide() {
                                  MessageButtons::Ok, MessageIcon::Warning);
 }
 
+// The recent files stand above Exit, newest first, numbered for the keyboard.
+void FrameWindow::fillFileMenu() {
+    for (QAction* action : file_->actions()) {
+        if (action == recentEnd_)
+            break;
+        file_->removeAction(action);
+        action->deleteLater();
+    }
+    std::vector<std::string> files = RecentFiles(context_.services.settings);
+    recentEnd_->setVisible(!files.empty());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        QString path = ToQt(files[i]);
+        QString caption = "&" + QString::number(i + 1) + " " + QString(path).replace("&", "&&");
+        auto* entry = new QAction(caption, file_);
+        entry->setObjectName("RecentFile");
+        std::string file = files[i];
+        connect(entry, &QAction::triggered, this,
+                [this, file] { context_.windows.openFile(file); });
+        file_->insertAction(recentEnd_, entry);
+    }
+}
+
+namespace {
+
+QRect Rect(const WindowPlace& place) {
+    return {place.x, place.y, place.width, place.height};
+}
+
+WindowPlace Place(const QRect& rect, bool maximised) {
+    return {rect.x(), rect.y(), rect.width(), rect.height(), maximised};
+}
+
+// `place` made no larger than `room` and moved wholly inside it.
+QRect Inside(QRect place, const QRect& room) {
+    place.setSize(place.size().boundedTo(room.size()));
+    place.moveLeft(std::clamp(place.left(), room.left(), room.right() + 1 - place.width()));
+    place.moveTop(std::clamp(place.top(), room.top(), room.bottom() + 1 - place.height()));
+    return place;
+}
+
+}  // namespace
+
+void FrameWindow::showWhereLeft() {
+    std::optional<WindowPlace> place = RememberedWindowPlace(context_.services.settings, kFormName);
+    QScreen* screen = place ? QGuiApplication::screenAt(Rect(*place).center()) : nullptr;
+    if (!screen) {
+        show();
+        return;
+    }
+    setGeometry(Inside(Rect(*place), screen->availableGeometry()));
+    if (place->maximised)
+        showMaximized();
+    else
+        show();
+}
+
+std::optional<QRect> FrameWindow::placeLeft(const QWidget* window) const {
+    std::optional<WindowPlace> place =
+        RememberedWindowPlace(context_.services.settings, FromQt(window->objectName()));
+    if (!place)
+        return std::nullopt;
+    return Inside(Rect(*place), area_->viewport()->rect());
+}
+
+// A minimised or maximised window keeps the place remembered before.
+void FrameWindow::rememberPlaces() {
+    SettingsFile& settings = context_.services.settings;
+    SettingsFile::Batch batch(settings);
+    RememberWindowPlace(settings, kFormName,
+                        Place(isMaximized() ? normalGeometry() : geometry(), isMaximized()));
+    for (QMdiSubWindow* child : area_->subWindowList()) {
+        if (child->widget() && child->isVisible() && !child->isMinimized() && !child->isMaximized())
+            RememberWindowPlace(settings, FromQt(child->widget()->objectName()),
+                                Place(child->geometry(), false));
+    }
+}
+
 QAbstractButton* FrameWindow::stopButton() {
     return stop_;
 }
@@ -132,6 +217,7 @@ void FrameWindow::showMenusOf(QMdiSubWindow* child) {
 }
 
 void FrameWindow::closeEvent(QCloseEvent* event) {
+    rememberPlaces();
     // Closing the main window unloads the other windows: skip those gone meanwhile.
     std::vector<QPointer<QMdiSubWindow>> children;
     for (QMdiSubWindow* child : area_->subWindowList())

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPushButton>
+#include <optional>
 #include <vector>
 
 #include "windows/shared/window_context.h"
@@ -31,17 +32,28 @@ public:
     QAbstractButton* stopButton() override;
     // F1 opens the user guide.
     void openUserGuide();
+    // Shows the frame where the user left it at the last run (maximised if
+    // it was), when that place is on a screen; otherwise where it stands.
+    void showWhereLeft();
+    // Where the user left `window` (a child window) at the last run, made to
+    // fit the frame's area; nothing when no place is remembered.
+    std::optional<QRect> placeLeft(const QWidget* window) const;
+    // Remembers the frame's place and those of its windows for the next run.
+    void rememberPlaces();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void showMenusOf(QMdiSubWindow* child);
+    // The File menu: the recent files, then Exit.
+    void fillFileMenu();
 
     WindowContext context_;
     QMdiArea* area_;
     QMenu* file_;
     QAction* exit_;
+    QAction* recentEnd_;  // the separator between the recent files and Exit
     QMenu* finestre_;
     QPushButton* stop_;
 };

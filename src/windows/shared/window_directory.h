@@ -218,6 +218,9 @@ public:
     virtual ToolbarLink* toolbar(ToolbarOf owner) = 0;
     // A toolbar goes with the window it serves.
     virtual void unloadToolbar(ToolbarOf owner) = 0;
+    // A file the user names (on the command line, from the recent files):
+    // a MIDI file opens in the import window, a song file in the finder.
+    virtual void openFile(const std::string& path) = 0;
 
     // The modal dialogs: each is loaded, filled, shown modally and unloaded
     // for one use. The result holds the fields as the user left them (with

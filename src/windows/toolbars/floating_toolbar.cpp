@@ -1,7 +1,10 @@
 #include "windows/toolbars/floating_toolbar.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 
@@ -24,6 +27,29 @@ namespace {
 // The top strip (close box and drag bar) and the border around the buttons.
 constexpr int kStripHeight = 12;
 constexpr int kBorder = 4;
+
+QRect OnScreen(const QWidget* widget) {
+    return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
+}
+
+QPoint CornerOf(const QRect& rect, Qt::Corner corner) {
+    bool right = corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner;
+    bool bottom = corner == Qt::BottomLeftCorner || corner == Qt::BottomRightCorner;
+    return {rect.x() + (right ? rect.width() : 0), rect.y() + (bottom ? rect.height() : 0)};
+}
+
+Qt::Corner NearestCorner(const QRect& rect, QPoint point) {
+    bool right = point.x() > rect.center().x();
+    if (point.y() > rect.center().y())
+        return right ? Qt::BottomRightCorner : Qt::BottomLeftCorner;
+    return right ? Qt::TopRightCorner : Qt::TopLeftCorner;
+}
+
+// The events after which a window may stand elsewhere on the screen.
+bool MovesWindow(QEvent::Type type) {
+    return type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowStateChange ||
+           type == QEvent::Show;
+}
 
 }  // namespace
 
@@ -94,8 +120,83 @@ void FloatingToolbar::buildButtons() {
 bool FloatingToolbar::load() {
     bool rebuilt = applyLanguage();
     layOut({buttonCount(), 1});
-    move(firstPosition());
+    placeFirst();
+    keepToServedWindow();
     return rebuilt;
+}
+
+QWidget* FloatingToolbar::servedOnScreen() const {
+    if (!served_)
+        return nullptr;
+    if (auto* child = qobject_cast<QMdiSubWindow*>(served_->parentWidget()))
+        return child;
+    return served_;
+}
+
+// The served window's moves and the frame's (moved, resized, maximised).
+void FloatingToolbar::keepToServedWindow() {
+    QWidget* window = servedOnScreen();
+    if (!window)
+        return;
+    window->installEventFilter(this);
+    if (window->window() != window)
+        window->window()->installEventFilter(this);
+}
+
+void FloatingToolbar::rememberPlace() {
+    if (QWidget* window = servedOnScreen()) {
+        QRect served = OnScreen(window);
+        corner_ = NearestCorner(served, geometry().center());
+        offset_ = pos() - CornerOf(served, corner_);
+    }
+}
+
+// The frame's area for windows, under its menu bar, within the screen.
+QRect FloatingToolbar::room() const {
+    QWidget* window = servedOnScreen();
+    QScreen* screen = window ? window->screen() : this->screen();
+    QRect desktop = screen ? screen->availableGeometry() : QRect();
+    auto* child = qobject_cast<QMdiSubWindow*>(window);
+    if (!child || !child->mdiArea())
+        return desktop;
+    QRect area = OnScreen(child->mdiArea()->viewport());
+    QRect inside = desktop.isNull() ? area : area.intersected(desktop);
+    return inside.isEmpty() ? desktop : inside;
+}
+
+// Until the user moves it, the toolbar takes its first place each time it
+// shows, as the windows around it may have changed.
+void FloatingToolbar::placeFirst() {
+    placeInside(firstPosition());
+    rememberPlace();
+}
+
+void FloatingToolbar::followServedWindow() {
+    QWidget* window = servedOnScreen();
+    if (!window || window->isMinimized() || window->window()->isMinimized())
+        return;
+    placeInside(CornerOf(OnScreen(window), corner_) + offset_);
+}
+
+void FloatingToolbar::placeInside(QPoint place) {
+    QRect inside = room();
+    if (!inside.isNull()) {
+        place.setX(std::clamp(place.x(), inside.left(),
+                              std::max(inside.left(), inside.right() + 1 - width())));
+        place.setY(std::clamp(place.y(), inside.top(),
+                              std::max(inside.top(), inside.bottom() + 1 - height())));
+    }
+    placedAt_ = place;
+    move(place);
+}
+
+// A move the toolbar did not make itself is the user's: the new place is kept.
+void FloatingToolbar::moveEvent(QMoveEvent* event) {
+    ProgramWindow::moveEvent(event);
+    if (placedAt_ && pos() == *placedAt_)
+        return;
+    movedByUser_ = true;
+    rememberPlace();
 }
 
 void FloatingToolbar::layOut(const ToolbarGrid& grid) {
@@ -111,6 +212,8 @@ void FloatingToolbar::layOut(const ToolbarGrid& grid) {
 }
 
 void FloatingToolbar::showToolbar() {
+    if (!movedByUser_)
+        placeFirst();
     show();
     raise();
 }
@@ -179,16 +282,23 @@ void FloatingToolbar::mouseReleaseEvent(QMouseEvent*) {
     edgeDragged_ = false;
 }
 
+bool FloatingToolbar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Label1) {
+        if (auto* mouse = dynamic_cast<QMouseEvent*>(event); mouse && dragBarEvent(mouse))
+            return true;
+    } else if (MovesWindow(event->type())) {
+        followServedWindow();
+    }
+    return ProgramWindow::eventFilter(watched, event);
+}
+
 // The drag bar moves the window: the platform moves it where it can,
 // otherwise it follows the pointer here.
-bool FloatingToolbar::eventFilter(QObject* watched, QEvent* event) {
-    auto* mouse = dynamic_cast<QMouseEvent*>(event);
-    if (watched != Label1 || !mouse)
-        return ProgramWindow::eventFilter(watched, event);
-    switch (event->type()) {
+bool FloatingToolbar::dragBarEvent(QMouseEvent* mouse) {
+    switch (mouse->type()) {
         case QEvent::MouseButtonPress:
             if (mouse->button() != Qt::LeftButton)
-                break;
+                return false;
             if (windowHandle() && windowHandle()->startSystemMove())
                 return true;
             barGrabbedAt_ = mouse->globalPosition().toPoint() - pos();
@@ -199,13 +309,12 @@ bool FloatingToolbar::eventFilter(QObject* watched, QEvent* event) {
             return barGrabbedAt_.has_value();
         case QEvent::MouseButtonRelease:
             if (!barGrabbedAt_)
-                break;
+                return false;
             barGrabbedAt_.reset();
             return true;
         default:
-            break;
+            return false;
     }
-    return ProgramWindow::eventFilter(watched, event);
 }
 
 }  // namespace velmo

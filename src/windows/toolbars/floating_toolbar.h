@@ -2,6 +2,9 @@
 // window it serves, with a close box and a drag bar along its top and a grid
 // of buttons whose columns follow the width the user gives it. A button
 // press writes the button's number into the served window's command channel.
+// The toolbar keeps to its window: when the window or the frame moves, is
+// resized or maximised, the toolbar keeps its place beside the window's
+// nearest corner, inside the frame's window area and the screen.
 #pragma once
 
 #include <QLabel>
@@ -70,7 +73,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The served window as the frame shows it: its child window in the
+    // frame's area, or the served window itself.
+    QWidget* servedOnScreen() const;
 
 private:
     void buildButtons();
@@ -78,6 +85,14 @@ private:
     void press(int number, Qt::MouseButton mouseButton);
     void release(int number, Qt::MouseButton mouseButton);
     bool onRightEdge(QPoint at) const;
+    bool dragBarEvent(QMouseEvent* mouse);
+    void keepToServedWindow();
+    void rememberPlace();
+    void placeFirst();
+    void followServedWindow();
+    // At `place`, or as near as the frame's area and the screen allow.
+    void placeInside(QPoint place);
+    QRect room() const;
 
     ToolbarDesign design_;
     QPointer<QWidget> served_;
@@ -90,6 +105,13 @@ private:
     // cannot move the window itself.
     bool edgeDragged_ = false;
     std::optional<QPoint> barGrabbedAt_;
+    // The toolbar's place: its offset from a corner of the served window.
+    Qt::Corner corner_ = Qt::TopLeftCorner;
+    QPoint offset_;
+    // Where the toolbar last put itself, so that the platform's late report
+    // of that move is not taken for the user's.
+    std::optional<QPoint> placedAt_;
+    bool movedByUser_ = false;
 };
 
 }  // namespace velmo

@@ -1,5 +1,10 @@
 #include "windows/toolbars/main_toolbar.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+
 #include "platform/twips.h"
 
 namespace velmo {
@@ -21,19 +26,60 @@ ToolbarDesign Design() {
           false}}};
 }
 
+// The left end of the buttons on the title bar of the frame's child window
+// (minimise, maximise, close), in the child's own coordinates.
+int TitleButtonsLeft(const QMdiSubWindow* child) {
+    QStyleOptionTitleBar title;
+    title.initFrom(child);
+    title.titleBarFlags = child->windowFlags();
+    title.titleBarState = int(child->windowState());
+    title.subControls = QStyle::SC_All;
+    int height = child->style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, child);
+    title.rect = QRect(0, 0, child->width(), height);
+    int left = child->width() - TwipsToPixels(800);
+    for (QStyle::SubControl button : {QStyle::SC_TitleBarMinButton, QStyle::SC_TitleBarMaxButton,
+                                      QStyle::SC_TitleBarCloseButton}) {
+        QRect place = child->style()->subControlRect(QStyle::CC_TitleBar, &title, button, child);
+        if (place.isValid())
+            left = std::min(left, place.left());
+    }
+    return left;
+}
+
 }  // namespace
 
 MainToolbar::MainToolbar(const WindowContext& context, QWidget* served,
                          std::function<void(int)> send)
     : FloatingToolbar(context, Design(), served, std::move(send)) {}
 
-// On the frame's menu bar, which the toolbar stands for, at the main window's
-// right (the frame may be wider than the main window, with the finder beside it).
+// Beside the main window's right edge, as high as the frame's area has room
+// that no other window takes; otherwise on the main window's title bar, at
+// its right before the title bar's own buttons. Never over the frame's menu bar.
 QPoint MainToolbar::firstPosition() const {
-    QRect frame = served()->window()->frameGeometry();
-    QWidget* child = served()->parentWidget() ? served()->parentWidget() : served();
-    int right = child->mapToGlobal(QPoint(child->width(), 0)).x();
-    return {right - width() - TwipsToPixels(800), frame.y() + child->y() + TwipsToPixels(200)};
+    auto* child = qobject_cast<QMdiSubWindow*>(served()->parentWidget());
+    if (!child || !child->mdiArea()) {
+        QPoint topRight = served()->mapToGlobal(QPoint(served()->width(), 0));
+        return {topRight.x() - width() - TwipsToPixels(800), topRight.y()};
+    }
+    QWidget* area = child->mdiArea()->viewport();
+    auto free = [&](const QRect& place) {
+        if (!area->rect().contains(place))
+            return false;
+        for (QMdiSubWindow* other : child->mdiArea()->subWindowList()) {
+            if (other != child && other->isVisible() && !other->isMinimized() &&
+                other->geometry().intersects(place))
+                return false;
+        }
+        return true;
+    };
+    constexpr int kStep = 4;
+    QRect beside(child->geometry().right() + 2, child->y(), width(), height());
+    for (; beside.bottom() <= child->geometry().bottom(); beside.translate(0, kStep)) {
+        if (free(beside))
+            return area->mapToGlobal(beside.topLeft());
+    }
+    QPoint topLeft = child->mapToGlobal(QPoint(0, 0));
+    return {topLeft.x() + TitleButtonsLeft(child) - 2 - width(), topLeft.y()};
 }
 
 }  // namespace velmo

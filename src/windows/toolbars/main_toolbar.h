@@ -14,7 +14,8 @@ public:
     MainToolbar(const WindowContext& context, QWidget* served, std::function<void(int)> send);
 
 protected:
-    // Near the frame's top right corner, level with the main window.
+    // Beside the main window's right edge where there is room, else on its
+    // title bar at the right; under the frame's menu bar.
     QPoint firstPosition() const override;
 };
 

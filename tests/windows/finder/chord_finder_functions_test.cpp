@@ -8,6 +8,7 @@
 
 #include "finder/connection/chord_connection.h"
 #include "finder_fixture.h"
+#include "platform/readable_text.h"
 #include "windows/finder/connection_dialog.h"
 #include "windows/finder/progression_dialog.h"
 
@@ -64,7 +65,8 @@ TEST_F(FinderFunctionsTest, ClickElaboraAccordiConfirmWritesTheConnections) {
     EXPECT_EQ(text.rfind(kOpenC + "\n", 0), 0u);
     EXPECT_NE(text.find("\nA m [X 0 2 2 1 0] d=5\n   --0--0--\n"), std::string::npos);
     EXPECT_FALSE(f->Text1->isHidden());
-    EXPECT_EQ(f->Text1->font().pointSizeF(), 7);
+    // Its small text, no smaller than the desktop's.
+    EXPECT_EQ(f->Text1->font().pointSizeF(), std::max(7.0, DesktopTextSize()));
     EXPECT_TRUE(f->Command2->isHidden());
     EXPECT_EQ(mainWindow->List3->currentRow(), 9);
     EXPECT_EQ(FromQt(f->Label2->text()), kOpenC);

@@ -12,6 +12,7 @@
 #include "../../midi/midi_bytes.h"
 #include "finder_fixture.h"
 #include "midi/track_import.h"
+#include "platform/readable_text.h"
 #include "windows/songs/midi_import_dialog.h"
 #include "windows/songs/song_options_dialog.h"
 
@@ -51,7 +52,8 @@ TEST_F(FinderSongsTest, TheMelodyLineMappedOntoTheStrings) {
     EXPECT_FALSE(f->Text1->isHidden());
     EXPECT_TRUE(f->List1->isHidden() && f->List2->isHidden());
     EXPECT_TRUE(f->Command2->isHidden()) << "Stop shows only while the search runs";
-    EXPECT_EQ(f->Text1->font().pointSize(), 7);
+    // Its small text, no smaller than the desktop's.
+    EXPECT_EQ(f->Text1->font().pointSizeF(), std::max(7.0, DesktopTextSize()));
     std::string file = ReadBytes(folder / "PosMus.txt");
     EXPECT_EQ(file.substr(0, 19 + 38 + 2), "Analisi di:\r\n\r\n\r\n\r\n" + kRule + "\r\n");
     EXPECT_TRUE(prompts.messages().empty());

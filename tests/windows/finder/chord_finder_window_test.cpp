@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QSignalSpy>
@@ -9,12 +10,42 @@
 #include "base/text.h"
 #include "finder_fixture.h"
 #include "midi/song_token.h"
+#include "platform/readable_text.h"
 #include "windows/main/fretboard_text_window.h"
 
 namespace velmo::testing {
 namespace {
 
 class FinderWindowTest : public FinderTest {};
+
+// The text area of text diagrams and tablature: fixed pitch, never smaller
+// than the desktop's text, zoomed by the user, the zoom kept when a search
+// asks for a size of its own.
+TEST_F(FinderWindowTest, TheTextAreaIsReadableAndKeepsTheUsersZoom) {
+    QPlainTextEdit* text = finder()->Text1;
+    auto size = [text] { return text->font().pointSizeF(); };
+    analyse("Maggiore", "043");
+    searchWithOptions();
+    EXPECT_TRUE(QFontInfo(text->font()).fixedPitch());
+    EXPECT_GE(size(), DesktopTextSize());
+    EXPECT_GE(size(), 8.25) << "the size the search asks for";
+    double normal = size();
+    QWheelEvent wheel(QPointF(5, 5), text->viewport()->mapToGlobal(QPointF(5, 5)), {}, {0, 240},
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(text->viewport(), &wheel);
+    EXPECT_NEAR(size(), normal * 1.2, 0.01) << "two notches of the wheel with Ctrl";
+    QApplication::setActiveWindow(workbench->frameWindow());
+    text->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(text, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_NEAR(size(), normal * 0.9, 0.01) << "Ctrl+minus";
+    searchWithOptions();
+    EXPECT_NEAR(size(), normal * 0.9, 0.01) << "the next search keeps the zoom";
+    QTest::keyClick(text, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_NEAR(size(), normal, 0.01) << "Ctrl+0";
+    finder()->Text1Size->askSize(5);  // a size smaller than the desktop's
+    EXPECT_NEAR(size(), DesktopTextSize(), 0.01);
+}
 
 TEST_F(FinderWindowTest, AnalizzaHandsTheObjectOverAndShowsTheFinder) {
     mainWindow->List3->setCurrentRow(2);

@@ -166,8 +166,10 @@ TEST_F(ToolbarTest, TheDragBarMovesTheToolbar) {
     EXPECT_EQ(guit->pos(), start + QPoint(-30, 20));
 }
 
-// The main window's toolbar near its top right corner; the finder's under the
-// finder, where the frame has room for it, so that it covers none of its controls.
+// The main window's toolbar on its title bar at the right, under the frame's
+// menu bar, or beside the window where the frame has room; the finder's under
+// the finder, where the frame has room for it, so that it covers none of its
+// controls.
 TEST_F(ToolbarTest, ButtonsCarryTheirTooltipsAndFirstPlacesFollowTheirWindows) {
     EXPECT_EQ(FromQt(Tag(mainToolbar()->button(4))),
               "Esporta le informazioni in formato Chord Player.");
@@ -177,8 +179,26 @@ TEST_F(ToolbarTest, ButtonsCarryTheirTooltipsAndFirstPlacesFollowTheirWindows) {
     EXPECT_EQ(FromQt(Tag(finderToolbar()->button(9))), "Importa una traccia MIDI.");
     QWidget* main = mainWindow->parentWidget();
     MainToolbar* guit = workbench->mainToolbar();
-    EXPECT_EQ(guit->x() + guit->width(),
-              main->mapToGlobal(QPoint(main->width(), 0)).x() - 800 / 15);
+    QRect mainOnScreen(main->mapToGlobal(QPoint(0, 0)), main->size());
+    EXPECT_EQ(guit->y(), mainOnScreen.top());
+    EXPECT_GE(guit->y(), workbench->frameWindow()->mdiArea()->mapToGlobal(QPoint(0, 0)).y());
+    EXPECT_LT(guit->x() + guit->width(), mainOnScreen.right() - 40);  // the title bar's buttons
+    EXPECT_GT(guit->x() + guit->width(), mainOnScreen.right() - 120);
+    // With room beside the main window that no window takes, it stands there.
+    main->resize(300, main->height());
+    finderChild()->hide();
+    activate(mainWindow);
+    mainToolbar();
+    EXPECT_EQ(guit->pos(), main->mapToGlobal(QPoint(main->width() + 1, 0)));
+    // A window beside the main window's top: the toolbar goes down its edge, under it.
+    finderChild()->show();
+    finder()->placeBeside(QPoint(main->geometry().right() + 2, 0));
+    finderChild()->resize(300, 100);
+    guit->hideToolbar();
+    guit->showToolbar();
+    EXPECT_EQ(guit->x(), main->mapToGlobal(QPoint(main->width() + 1, 0)).x());
+    EXPECT_GE(guit->y(), finderChild()->mapToGlobal(QPoint(0, 100)).y());
+    EXPECT_LT(guit->y(), finderChild()->mapToGlobal(QPoint(0, 100)).y() + 8);
     QWidget* finderChild = finder()->parentWidget();
     QRect finderOnScreen(finderChild->mapToGlobal(QPoint(0, 0)), finderChild->size());
     QRect toolbar = finderToolbar()->geometry();
@@ -186,6 +206,50 @@ TEST_F(ToolbarTest, ButtonsCarryTheirTooltipsAndFirstPlacesFollowTheirWindows) {
         EXPECT_EQ(toolbar.topLeft(), finderOnScreen.bottomLeft() + QPoint(0, 3));
     else
         EXPECT_EQ(finderToolbar()->y(), workbench->frameWindow()->frameGeometry().y() + 3400 / 15);
+}
+
+// Each toolbar keeps its place beside its window's nearest corner when the
+// frame moves or is maximised and when the window moves in the frame, and
+// stays inside the frame's area for windows, never over its menu bar.
+TEST_F(ToolbarTest, ToolbarsKeepToTheirWindowsWhenTheFrameOrTheWindowMoves) {
+    FrameWindow* frame = workbench->frameWindow();
+    QWidget* area = frame->mdiArea()->viewport();
+    auto onScreen = [](QWidget* widget) {
+        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    };
+    auto settle = [] { QCoreApplication::processEvents(); };
+    MainToolbar* guit = mainToolbar();
+    QWidget* main = mainWindow->parentWidget();
+    QPoint fromCorner = guit->pos() - onScreen(main).topRight();
+    frame->move(frame->pos() + QPoint(37, 21));
+    settle();
+    EXPECT_EQ(guit->pos() - onScreen(main).topRight(), fromCorner);
+    frame->showMaximized();
+    settle();
+    EXPECT_EQ(guit->pos() - onScreen(main).topRight(), fromCorner);
+    EXPECT_TRUE(onScreen(area).contains(guit->geometry())) << guit->x() << "," << guit->y();
+
+    // Moved by the user, the toolbar keeps the new place beside its window.
+    QPoint grip = centre(guit->Label1);
+    QTest::mousePress(guit->Label1, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(guit->Label1, grip + QPoint(-50, 30));
+    QTest::mouseRelease(guit->Label1, Qt::LeftButton, {}, grip + QPoint(-50, 30));
+    fromCorner = guit->pos() - onScreen(main).topRight();
+    frame->showNormal();
+    settle();
+    EXPECT_EQ(guit->pos() - onScreen(main).topRight(), fromCorner);
+
+    FinderToolbar* acco = finderToolbar();
+    QMdiSubWindow* child = finderChild();
+    QPoint fromFinder = acco->pos() - onScreen(child).topLeft();
+    child->move(child->pos() + QPoint(20, 15));
+    settle();
+    EXPECT_EQ(acco->pos() - onScreen(child).topLeft(), fromFinder);
+    // Pushed against the area's bottom, the toolbar stays inside the area.
+    child->move(child->x(), area->height() - child->height() / 2);
+    settle();
+    EXPECT_TRUE(onScreen(area).contains(acco->geometry()));
+    EXPECT_EQ(acco->x() - onScreen(child).left(), fromFinder.x());
 }
 
 TEST_F(ToolbarTest, ToolbarsGoWithTheWindowsTheyServe) {
