@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "base/file_io.h"
 #include "base/settings_file.h"
@@ -60,23 +61,42 @@ Outcome LoadArchive(const fs::path& archivePath, FinderLists& lists) {
         return read.outcome;
     if (read.lines)
         lists.archive.insert(lists.archive.end(), read.lines->begin(), read.lines->end());
+    lists.archiveOnDisk = read.lines.value_or(PositionList{});
     lists.archiveShown = false;
     return {};
 }
 
-Outcome SaveArchive(const fs::path& archivePath, const FinderLists& lists) {
-    return SaveLines(ResolveFileName(archivePath), lists.archive);
+Outcome SaveArchive(const fs::path& archivePath, FinderLists& lists) {
+    fs::path path = ResolveFileName(archivePath);
+    ArchiveLines now = ReadLines(path);
+    if (now.lines && lists.archiveOnDisk && *now.lines != *lists.archiveOnDisk) {
+        // What the file holds beyond what was read, counting repeats.
+        std::multiset<std::string> read(lists.archiveOnDisk->begin(), lists.archiveOnDisk->end());
+        for (const std::string& line : *now.lines) {
+            if (auto seen = read.find(line); seen != read.end()) {
+                read.erase(seen);
+            } else if (std::find(lists.archive.begin(), lists.archive.end(), line) ==
+                       lists.archive.end()) {
+                lists.archive.push_back(line);
+            }
+        }
+    }
+    Outcome saved = SaveLines(path, lists.archive);
+    if (saved.ok())
+        lists.archiveOnDisk = lists.archive;
+    return saved;
 }
 
 Outcome SwitchArchive(FinderLists& lists, fs::path& archivePath, const fs::path& chosenFolder,
-                      const std::string& chosenName, bool emptyList2) {
+                      const std::string& chosenName, bool emptyArchive) {
     fs::path path = ResolveFileName(chosenFolder / ArchiveFileName(chosenName));
     ArchiveLines read = ReadLines(path);
     if (!read.outcome.ok())
         return read.outcome;
-    if (emptyList2)
+    if (emptyArchive)
         lists.archive.clear();
     archivePath = path;
+    lists.archiveOnDisk = read.lines.value_or(PositionList{});
     if (!read.lines)
         return {};
     const std::string* lastAdded = nullptr;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct FinderLists {
     PositionList temporaryArchive;  // filled by the searches
     PositionList archive;           // loaded from and saved to the archive file
     bool archiveShown = false;      // the current list is the archive (else the temporary one)
+    // The archive file's lines as this window last read or wrote them: what
+    // another copy of the program added since is told from them at a save.
+    // None while the archive was not read from the file.
+    std::optional<PositionList> archiveOnDisk;
 
     // The list the list commands act on; the window shows it. "MostraArchivio"
     // and "CopiaTuttiNell'Archivio" are enabled while the temporary archive is current,
@@ -38,8 +43,10 @@ std::string ArchiveFileName(const std::string& name);
 Outcome LoadArchive(const std::filesystem::path& archivePath, FinderLists& lists);
 
 // Writes the archive to its file through a temporary file that then replaces the
-// old one, so a failure leaves the old file whole.
-Outcome SaveArchive(const std::filesystem::path& archivePath, const FinderLists& lists);
+// old one, so a failure leaves the old file whole. Entries another copy of
+// the program saved in the file since this one read it are first added to
+// the archive, in the file's order: two holders of one archive lose no entry.
+Outcome SaveArchive(const std::filesystem::path& archivePath, FinderLists& lists);
 
 // Loads the chosen archive after the window has saved the current one (stop
 // when that save fails) and the user has answered whether to empty the archive.
@@ -48,7 +55,7 @@ Outcome SaveArchive(const std::filesystem::path& archivePath, const FinderLists&
 // a file that exists but cannot be read changes nothing and is reported.
 Outcome SwitchArchive(FinderLists& lists, std::filesystem::path& archivePath,
                       const std::filesystem::path& chosenFolder, const std::string& chosenName,
-                      bool emptyList2);
+                      bool emptyArchive);
 
 // Writes the current list to the archive folder, appended to
 // the file or replacing it; through a temporary file in both cases.
