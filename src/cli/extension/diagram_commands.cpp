@@ -7,6 +7,7 @@
 #include "cli/search_options.h"
 #include "core/chord_symbol.h"
 #include "core/notes.h"
+#include "finder/chords/capo.h"
 #include "finder/chords/chord_archive.h"
 #include "finder/chords/chord_search.h"
 #include "finder/chords/fingering.h"
@@ -49,19 +50,19 @@ PositionList ArchiveEntries(const std::string& path) {
         throw UsageError("no archive '" + path + "'");
     FinderLists lists;
     ThrowIfFailed(LoadArchive(path, lists));
-    return lists.List2;
+    return lists.archive;
 }
 
 PositionList SearchedEntries(int root, const std::string& formula, const SearchSettings& settings,
                              const Instrument& guitar) {
-    PositionList list1;
-    std::string text1;
+    PositionList entries;
+    std::string textDiagrams;
     NullLogSink analysisLog, tablatureLog;
     UnboundedRun run;
-    ChordSearch search(guitar, settings, {list1, text1, analysisLog, tablatureLog, nullptr, {}},
-                       run);
+    ChordSearch search(guitar, settings,
+                       {entries, textDiagrams, analysisLog, tablatureLog, nullptr, {}}, run);
     search.StartSearch(NoteName(root) + ChordSuffix(formula), formula, root);
-    return list1;
+    return entries;
 }
 
 // Writes the pages as the diagram window draws them: a PDF holds every page
@@ -116,14 +117,18 @@ int Diagrams(Invocation& call) {
     int root = args.empty() ? 0 : ParseRoot(args[0]);
     std::string formula = args.empty() ? "" : Utf8ToLatin1(args[1]);
     Instrument guitar;
-    SearchSettings search = SearchSettingsFor(options, formula, guitar.lastString);
+    int capoFret = 0;
+    SearchSettings search =
+        SearchSettingsFor(options, formula, guitar.lastString, {{"Capo", &capoFret}});
     settings.FretSpan = search.FretSpan;
     PositionList entries;
     if (fromArchive) {
         entries = ArchiveEntries(archive);
         settings.NotesPerString = !entries.empty() && IsScaleEntry(entries.front()) ? 0 : 1;
     } else {
-        entries = SearchedEntries(root, formula, search, guitar);
+        // Above a capo the entries carry their shape and capo, which the pages draw.
+        entries = SearchedEntries(root, formula, search, NeckAboveCapo(guitar, capoFret));
+        MarkCapoEntries(entries, 0, capoFret);
     }
     if (entries.empty()) {
         PrintError("", "no positions to draw: nothing written");
@@ -150,7 +155,8 @@ VELMO_CLI_COMMAND(
      "the diagram pages of the positions found (or of an archive's entries) as a "
      "PDF (every page) or an SVG, PNG or BMP (the first page); --out - writes "
      "them to standard output, as a PDF unless --format says otherwise; --left-handed "
-     "mirrors every diagram (the strings in mirror order)",
+     "mirrors every diagram (the strings in mirror order); --set Capo=N searches above a "
+     "capo and draws it",
      Diagrams});
 
 }  // namespace velmo::cli

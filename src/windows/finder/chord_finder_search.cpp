@@ -73,16 +73,16 @@ void ChordFinderWindow::runSearch(const std::function<void(ChordSearch&, int)>& 
     FinderRun run(services().clock, stopRequested_, [this](double f) { showProgress(f); });
     // Chord positions above a capo are searched on the neck it leaves.
     Instrument neck = NeckAboveCapo(state().instrument, capoFret());
-    capoMarked_ = lists.List1.size();
-    PlayabilityOrder order(lists.List1, neck, settings, this);
-    ChordSearch engine(
-        neck, settings,
-        {lists.List1, text1_, state().logs.analysis, state().logs.tablature, &order, ChordSuffix},
-        run);
+    capoMarked_ = lists.temporaryArchive.size();
+    PlayabilityOrder order(lists.temporaryArchive, neck, settings, this);
+    ChordSearch engine(neck, settings,
+                       {lists.temporaryArchive, text1_, state().logs.analysis,
+                        state().logs.tablature, &order, ChordSuffix},
+                       run);
     ScaleSearch scales(
         state().instrument, settings, scaleSettings,
-        {lists.List1, text1_, state().logs.analysis, state().logs.tablature, state().melodyLine,
-         PositionNotes, this,
+        {lists.temporaryArchive, text1_, state().logs.analysis, state().logs.tablature,
+         state().melodyLine, PositionNotes, this,
          [this](const std::string& message) { services().prompts.message(message); }},
         run);
     scales.finderFormula = FromQt(Text2->text());
@@ -91,6 +91,8 @@ void ChordFinderWindow::runSearch(const std::function<void(ChordSearch&, int)>& 
     scales.attach(engine, services().programFolder);
     running_ = &engine;
     search(engine, firstKey);
+    if (resultsPending_)
+        showResults();
     running_ = nullptr;
     Command2->hide();
     Command1->setEnabled(true);
@@ -159,25 +161,54 @@ int ChordFinderWindow::capoFret() const {
 }
 
 // Entries found above a capo name their shape and the capo as they are listed.
+// While a search runs, what it found is shown at the next event run: laid
+// out for every position, the list and Text1 would take most of the search's
+// time. What the search emptied is emptied at once, so that what it lists
+// afterwards is never taken for growth.
 void ChordFinderWindow::resultsChanged() {
     if (running_ && capoFret() > 0) {
-        if (lists.List1.size() < capoMarked_)
+        if (lists.temporaryArchive.size() < capoMarked_)
             capoMarked_ = 0;  // the search emptied the list first
-        MarkCapoEntries(lists.List1, capoMarked_, capoFret());
-        capoMarked_ = lists.List1.size();
+        MarkCapoEntries(lists.temporaryArchive, capoMarked_, capoFret());
+        capoMarked_ = lists.temporaryArchive.size();
     }
-    ShowGrowingList(List1, lists.List1);
+    if (!running_) {
+        showResults();
+        return;
+    }
+    if (lists.temporaryArchive.size() < std::size_t(List1->count()))
+        List1->clear();
+    forgetShrunkText1();
+    if (!resultsPending_) {
+        resultsPending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (resultsPending_)
+                    showResults();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void ChordFinderWindow::showResults() {
+    resultsPending_ = false;
+    ShowGrowingList(List1, lists.temporaryArchive);
     showText1Growth();
     showCount();
+}
+
+void ChordFinderWindow::forgetShrunkText1() {
+    if (text1_.size() < text1Shown_) {
+        Text1->clear();
+        text1Shown_ = 0;
+    }
 }
 
 // Text1 shows text1_: what was added to it since, or all of it anew when it
 // was emptied.
 void ChordFinderWindow::showText1Growth() {
-    if (text1_.size() < text1Shown_) {
-        Text1->clear();
-        text1Shown_ = 0;
-    }
+    forgetShrunkText1();
     QTextCursor end = Text1->textCursor();
     end.movePosition(QTextCursor::End);
     end.insertText(ToQtLines(std::string_view(text1_).substr(text1Shown_)));

@@ -210,8 +210,11 @@ private:
     void countersShown(const std::string& counters) override;
     void storedChordStarted(const std::string& formula, const std::string& caption) override;
     void keyFinished(const std::string& counters) override;
+    // The list and Text1 show what the search found so far.
+    void showResults();
     // Shows what text1_ gained since it was last shown (all of it after it shrank).
     void showText1Growth();
+    void forgetShrunkText1();
     int capoFret() const;
     // Other long work (the Funzioni menu's commands), with Stop shown and the
     // events running on a time budget as during a search.
@@ -230,9 +233,9 @@ private:
     void tonalitySelected(int key) override;
     void chordShown(const std::string& caption, const std::string& formula) override;
     void entryShown(const std::string& entry) override;
-    void text1Appended(const std::string& text) override;
-    void text1Emptied() override;
-    void text1Replaced(const std::string& text) override;
+    void textAppended(const std::string& text) override;
+    void textEmptied() override;
+    void textReplaced(const std::string& text) override;
     void countShown(int count) override;
     void message(const std::string& text) override;
 
@@ -244,9 +247,12 @@ private:
     void askMelodySetting(MelodyItem item);
     void askSongPlayback(int MidiOutput::*value, const char* prompt);
     void label1Shown(const std::string& caption) override;
-    void appendToText1(const std::string& text) override;
+    void appendResultText(const std::string& text) override;
     void progressNoteShown(int noteIndex) override;
     void messageShown(const std::string& message) override;
+    // Opens the chosen device for a song, with the chosen instrument; the
+    // session says when it cannot.
+    bool openSongOutput(SoundSession& session);
     // Practice playback (chord_finder_practice.cpp).
     void playPractice();
     // Where the tablature shown in Text1 has the columns of the shown way's
@@ -305,8 +311,9 @@ private:
     std::string text1_;  // the text diagrams as the search writes them
     std::size_t text1Shown_ = 0;
     ChordSearch* running_ = nullptr;
-    std::size_t capoMarked_ = 0;  // List1's entries before it have their capo note
-    bool working_ = false;        // runWork is running
+    bool resultsPending_ = false;  // the search found more than is shown
+    std::size_t capoMarked_ = 0;   // List1's entries before it have their capo note
+    bool working_ = false;         // runWork is running
     bool mapping_ = false;
     // The way of the tablature shown last, with the song and instrument it
     // was found for, for the MusicXML export.
