@@ -57,10 +57,10 @@ TEST(MessageTexts, EveryPairTranslatesToItsOtherSide) {
 
 // The settings file the program reads beside itself, with English active.
 std::string EnglishSettings(const TempFolder& folder) {
-    std::string settings = ReadBytes(std::filesystem::path(VELMO_CLI).parent_path() /
-                                     "VelmoGtr.INI");
-    std::string english = Replaced(settings, "[Active Language]\r\nLanguage=1",
-                                   "[Active Language]\r\nLanguage=2");
+    std::string settings =
+        ReadBytes(std::filesystem::path(VELMO_CLI).parent_path() / "VelmoGtr.INI");
+    std::string english =
+        Replaced(settings, "[Active Language]\r\nLanguage=1", "[Active Language]\r\nLanguage=2");
     EXPECT_NE(english, settings);
     WriteBytes(folder / "english.ini", english);
     return (folder / "english.ini").string();
@@ -110,8 +110,7 @@ TEST(CliMessages, FollowTheActiveLanguage) {
         CliResult italian = RunCli(arguments, c.input);
         CliResult inEnglish = RunCli("--settings '" + english + "' " + arguments, c.input);
         EXPECT_EQ(italian.err.rfind(Replaced(c.italian, "FOLDER", here), 0), 0u) << italian.err;
-        EXPECT_EQ(inEnglish.err.rfind(Replaced(c.english, "FOLDER", here), 0), 0u)
-            << inEnglish.err;
+        EXPECT_EQ(inEnglish.err.rfind(Replaced(c.english, "FOLDER", here), 0), 0u) << inEnglish.err;
         EXPECT_EQ(italian.status, inEnglish.status) << c.arguments;
     }
 }

@@ -66,7 +66,8 @@ const std::vector<ParsedPair>& Pairs() {
     static const std::vector<ParsedPair> pairs = [] {
         std::vector<ParsedPair> parsed;
         for (const MessagePair& pair : MessagePairs())
-            parsed.push_back({Parse(Latin1ToUtf8(pair.italian)), Parse(Latin1ToUtf8(pair.english))});
+            parsed.push_back(
+                {Parse(Latin1ToUtf8(pair.italian)), Parse(Latin1ToUtf8(pair.english))});
         return parsed;
     }();
     return pairs;
