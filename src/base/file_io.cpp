@@ -1,9 +1,11 @@
 #include "base/file_io.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -50,6 +52,40 @@ std::string UniqueSuffix() {
         std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
     return ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
            std::to_string(random() % 1000000000);
+}
+
+// Whether `name` is one of `file`'s temporary names (".tmp-PID-N-R" after
+// the file's name) left by a process that has ended: a save killed midway.
+bool IsStaleTemporary(const std::string& name, const std::string& file) {
+    std::string prefix = file + ".tmp-";
+    if (!name.starts_with(prefix))
+        return false;
+    std::string rest = name.substr(prefix.size());
+    std::vector<std::string> fields;
+    for (std::size_t start = 0, end; start <= rest.size(); start = end + 1) {
+        end = std::min(rest.find('-', start), rest.size());
+        fields.push_back(rest.substr(start, end - start));
+    }
+    auto digits = [](const std::string& field) {
+        return !field.empty() && field.size() <= 10 &&
+               std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (fields.size() != 3 || !std::all_of(fields.begin(), fields.end(), digits))
+        return false;
+    long pid = std::stol(fields[0]);
+    return pid > 0 && pid != ::getpid() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Removes what saves of `file` killed midway left beside it.
+void RemoveStaleTemporaries(const fs::path& file) {
+    std::error_code error;
+    fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    std::string name = file.filename().string();
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (IsStaleTemporary(it->path().filename().string(), name) &&
+            it->symlink_status(error).type() == fs::file_type::regular)
+            ::unlink(it->path().c_str());
+    }
 }
 
 // Creates a new file beside `file` that nothing else can have opened: O_EXCL
@@ -177,6 +213,7 @@ Outcome ReplaceFileContents(const fs::path& file, std::string_view bytes,
     fs::path folder = file.parent_path();
     bool keepExact = false;
     mode_t mode = PermissionsFor(file, options.mark, keepExact);
+    RemoveStaleTemporaries(file);
     fs::path temporary;
     Descriptor out(CreateTemporary(file, mode, options.temporarySuffix, temporary));
     auto cannotWrite = [&](int error) {

@@ -1,4 +1,6 @@
-// A text file kept open for appending (the analysis and tablature logs).
+// A text file kept open for appending (the analysis and tablature logs),
+// bounded: past kMaxLogBytes it keeps only its most recent kKeptLogBytes, cut
+// at a line's start, so that hours of use never fill the disk.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,9 @@
 #include "base/run_control.h"
 
 namespace velmo {
+
+inline constexpr std::uintmax_t kMaxLogBytes = 4 << 20;
+inline constexpr std::uintmax_t kKeptLogBytes = 2 << 20;
 
 class LogFile : public LogSink {
 public:
@@ -25,8 +30,12 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
 private:
+    // Keeps only the file's most recent part, when it has grown too large.
+    void trimIfLarge();
+
     std::filesystem::path path_;
     std::ofstream out_;
+    std::uintmax_t size_ = 0;  // the file's size as written
 };
 
 // The line that marks a new run in a log: the date and time.

@@ -303,6 +303,15 @@ std::string WriteOutput(const std::string& target, const std::string& extension,
     return failure;
 }
 
+void RefuseOutputOverInput(const std::string& input, const std::string& output,
+                           const std::string& option) {
+    std::error_code error;
+    if (!input.empty() && !output.empty() && std::filesystem::equivalent(input, output, error)) {
+        throw UsageError(option + " names the file the command reads: " + Quoted(output) +
+                         " would be written over");
+    }
+}
+
 std::string DataFolder() {
     return InstalledDataFolder(ExecutableFolder()).string();
 }

@@ -124,6 +124,11 @@ inline constexpr const char* kStandardOutputName = "-";
 std::string WriteOutput(const std::string& target, const std::string& extension, std::ostream& out,
                         const std::function<std::string(const std::string& path)>& write);
 
+// A UsageError when `output` (what `option` writes) is the file `input`, by
+// whatever name: a command never writes over the file it reads.
+void RefuseOutputOverInput(const std::string& input, const std::string& output,
+                           const std::string& option);
+
 // The folder of the delivered settings file and archives.
 std::string DataFolder();
 

@@ -118,7 +118,9 @@ void ChordsInScale(AnalysisView& view, const CatalogueList& shown, const AskFunc
 
 void ChordArm(AnalysisView& view, const CatalogueList& shown, const HarmonySettings& settings,
               LogSink& log, RunControl& run) {
-    if (ObjectFormula(view.formula).empty())
+    // The size comes typed from the harmonization dialog: below one note
+    // there is no chord to list.
+    if (ObjectFormula(view.formula).empty() || settings.harmonyNotesPerChord < 1)
         return;
     ListScaleChords(view, shown, settings.harmonyNotesPerChord - 1, true, log, run);
 }

@@ -58,6 +58,36 @@ TEST(ReplaceFileContents, ReplacesAndLeavesNoTemporaryFile) {
     EXPECT_NE(ReplaceFileContents(folder / "no-folder" / "f", "x").message, "");
 }
 
+// A save killed midway leaves its temporary file; the next save of that file
+// removes it, and only what is plainly the program's own and dead.
+TEST(ReplaceFileContents, RemovesTemporaryFilesOfSavesThatDied) {
+    TempFolder folder;
+    pid_t dead = fork();
+    if (dead == 0)
+        _exit(0);
+    waitpid(dead, nullptr, 0);
+    std::string deadPid = std::to_string(dead), ownPid = std::to_string(getpid());
+    const std::vector<std::string> stale = {"f.tmp-" + deadPid + "-0-123456",
+                                            "f.tmp-" + deadPid + "-17-9"};
+    const std::vector<std::string> kept = {
+        "f.tmp-" + ownPid + "-3-1",     // a save of this program still running
+        "f.tmp-1-0-1",                  // a process that lives
+        "g.tmp-" + deadPid + "-0-1",    // another file's
+        "f.tmp-" + deadPid + "-0-1-x",  // not the program's naming
+        "f.tmp-" + deadPid + "-0",      // nor this
+        "f.tmpx-" + deadPid + "-0-1",   // nor this
+    };
+    for (const std::string& name : stale)
+        WriteBytes(folder / name, "half");
+    for (const std::string& name : kept)
+        WriteBytes(folder / name, "kept");
+    EXPECT_EQ(ReplaceFileContents(folder / "f", "new").message, "");
+    for (const std::string& name : stale)
+        EXPECT_FALSE(fs::exists(folder / name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_EQ(ReadBytes(folder / name), "kept") << name;
+}
+
 TEST(ReplaceFileContents, AFailedWriteKeepsTheOldFile) {
     TempFolder folder;
     WriteBytes(folder / "f", "old");

@@ -252,6 +252,11 @@ const std::vector<Case> kCases = {
     {"play FOLDER/song.mus --program 128", 2},
     {"play FOLDER/slow.mus --tempo 1 --render FOLDER/slow.wav", 1},
     {"play", 2},
+    // an output that is the input: refused, the song kept (checked below)
+    {"play FOLDER/song.mus --render FOLDER/song.mus", 2},
+    {"play FOLDER/song.mus --midi FOLDER/./song.mus", 2},
+    {"tab @FOLDER/song.mus --midi FOLDER/song.mus", 2},
+    {"tab @FOLDER/song.mus --best --musicxml FOLDER/../$(basename FOLDER)/song.mus", 2},
     {"tab 'e 204f 204g 204'", 0},
     {"tab @FOLDER/song.mus --best --musicxml FOLDER/song.musicxml --midi FOLDER/out.mid", 0},
     {"tab @FOLDER/slow.mus --best", 0},
@@ -284,6 +289,7 @@ TEST_F(ExitStatusTest, EveryCommandWithGoodBadAndHostileArguments) {
     std::set<std::string> answered, refused;
     for (const Case& c : kCases)
         (c.status == 0 ? answered : refused).insert(check(c));
+    EXPECT_EQ(ReadBytes(folder / "song.mus"), "c 302e 302g 302\r\n") << "no output replaced it";
     for (const std::string& command : ListedCommands()) {
         EXPECT_TRUE(answered.count(command)) << command << " has no case that answers";
         EXPECT_TRUE(refused.count(command)) << command << " has no case that is refused";

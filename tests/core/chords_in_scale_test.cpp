@@ -143,6 +143,21 @@ TEST(ChordArm, KeepsProperChordsOfTheHarmonizationSize) {
     }
 }
 
+// A size typed as nothing, a negative number or a tuning text (read as 0)
+// leaves the results as they were.
+TEST(ChordArm, ASizeBelowOneListsNothing) {
+    for (int notesPerChord : {0, -1, -2147483647}) {
+        HarmonySettings settings;
+        settings.harmonyNotesPerChord = notesPerChord;
+        AnalysisView view = MajorScaleOnC();
+        view.results = {"earlier result"};
+        NullLogSink log;
+        UnboundedRun run;
+        ChordArm(view, {}, settings, log, run);
+        EXPECT_EQ(view.results, std::vector<std::string>{"earlier result"}) << notesPerChord;
+    }
+}
+
 class StopAfter : public RunControl {
 public:
     explicit StopAfter(int calls) : left_(calls) {}

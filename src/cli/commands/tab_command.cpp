@@ -94,6 +94,10 @@ TabRequest ReadRequest(Invocation& call) {
     for (std::string assignment; TakeOption(args, "--set", assignment);)
         assignments.push_back(assignment);
     std::string song = OneArgument(call, "SONG (a song text or @FILE)");
+    if (song.starts_with("@")) {
+        RefuseOutputOverInput(song.substr(1), request.musicXmlFile, "--musicxml");
+        RefuseOutputOverInput(song.substr(1), request.midiFile, "--midi");
+    }
     request.song =
         ParseSong(song.starts_with("@") ? ReadSongFile(song.substr(1)) : Utf8ToLatin1(song));
     request.settings.NotesExamined = request.song.SongNoteCount();  // as every load sets it

@@ -98,7 +98,10 @@ int Play(Invocation& call) {
     if (!program.empty())
         song.program = int(ParseNumber(program, "--program", 0, 127));
     int songTempo = tempo.empty() ? 0 : int(ParseNumber(tempo, "--tempo", 1, kMaxTempo));
-    song.text = ReadSongFile(OneArgument(call, "SONGFILE"));
+    std::string songFile = OneArgument(call, "SONGFILE");
+    RefuseOutputOverInput(songFile, renderTo, "--render");
+    RefuseOutputOverInput(songFile, midiTo, "--midi");
+    song.text = ReadSongFile(songFile);
     if (song.practice.practising()) {
         std::string problem = PracticeProblem(song.practice, ReadSongTimeline(song.text));
         if (!problem.empty())

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "base/file_io.h"
 #include "base/settings_file.h"
@@ -60,12 +61,30 @@ Outcome LoadArchive(const fs::path& archivePath, FinderLists& lists) {
         return read.outcome;
     if (read.lines)
         lists.List2.insert(lists.List2.end(), read.lines->begin(), read.lines->end());
+    lists.archiveOnDisk = read.lines.value_or(PositionList{});
     lists.archiveShown = false;
     return {};
 }
 
-Outcome SaveArchive(const fs::path& archivePath, const FinderLists& lists) {
-    return SaveLines(ResolveFileName(archivePath), lists.List2);
+Outcome SaveArchive(const fs::path& archivePath, FinderLists& lists) {
+    fs::path path = ResolveFileName(archivePath);
+    ArchiveLines now = ReadLines(path);
+    if (now.lines && lists.archiveOnDisk && *now.lines != *lists.archiveOnDisk) {
+        // What the file holds beyond what was read, counting repeats.
+        std::multiset<std::string> read(lists.archiveOnDisk->begin(), lists.archiveOnDisk->end());
+        for (const std::string& line : *now.lines) {
+            if (auto seen = read.find(line); seen != read.end()) {
+                read.erase(seen);
+            } else if (std::find(lists.List2.begin(), lists.List2.end(), line) ==
+                       lists.List2.end()) {
+                lists.List2.push_back(line);
+            }
+        }
+    }
+    Outcome saved = SaveLines(path, lists.List2);
+    if (saved.ok())
+        lists.archiveOnDisk = lists.List2;
+    return saved;
 }
 
 Outcome SwitchArchive(FinderLists& lists, fs::path& archivePath, const fs::path& chosenFolder,
@@ -77,6 +96,7 @@ Outcome SwitchArchive(FinderLists& lists, fs::path& archivePath, const fs::path&
     if (emptyList2)
         lists.List2.clear();
     archivePath = path;
+    lists.archiveOnDisk = read.lines.value_or(PositionList{});
     if (!read.lines)
         return {};
     const std::string* lastAdded = nullptr;

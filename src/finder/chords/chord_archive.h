@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct FinderLists {
     PositionList List1;         // the temporary archive, filled by the searches
     PositionList List2;         // the archive, loaded from and saved to the archive file
     bool archiveShown = false;  // the current list is List2 (else List1)
+    // The archive file's lines as this window last read or wrote them: what
+    // another copy of the program added since is told from them at a save.
+    // None while List2 was not read from the file.
+    std::optional<PositionList> archiveOnDisk;
 
     // The list the list commands act on; the window shows it. "MostraArchivio"
     // and "CopiaTuttiNell'Archivio" are enabled while List1 is current,
@@ -38,8 +43,10 @@ std::string ArchiveFileName(const std::string& name);
 Outcome LoadArchive(const std::filesystem::path& archivePath, FinderLists& lists);
 
 // Writes List2 to the archive through a temporary file that then replaces the
-// old one, so a failure leaves the old file whole.
-Outcome SaveArchive(const std::filesystem::path& archivePath, const FinderLists& lists);
+// old one, so a failure leaves the old file whole. Entries another copy of
+// the program saved in the file since this one read it are first added to
+// List2, in the file's order: two holders of one archive lose no entry.
+Outcome SaveArchive(const std::filesystem::path& archivePath, FinderLists& lists);
 
 // Loads the chosen archive after the window has saved the current one (stop
 // when that save fails) and the user has answered whether to empty List2.

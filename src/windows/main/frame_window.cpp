@@ -81,7 +81,10 @@ void FrameWindow::fillWindowList(QMenu* menu) {
         QAction* entry = menu->addAction(child->windowTitle());
         entry->setCheckable(true);
         entry->setChecked(child == area_->activeSubWindow());
-        connect(entry, &QAction::triggered, this, [this, child] {
+        // The list outlives its windows until it is shown again.
+        connect(entry, &QAction::triggered, this, [this, child = QPointer(child)] {
+            if (!child)
+                return;
             if (child->isMinimized())
                 child->showNormal();
             area_->setActiveSubWindow(child);
@@ -200,7 +203,14 @@ QAbstractButton* FrameWindow::stopButton() {
 }
 
 void FrameWindow::closeSoon() {
-    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    // Asked again while the frame closes (its windows close with it): once.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isVisible())
+                close();
+        },
+        Qt::QueuedConnection);
 }
 
 // A child window with a menu of its own shows it in place of the frame's.

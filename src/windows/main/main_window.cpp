@@ -183,9 +183,13 @@ void MainWindow::unload() {
     tablatureLog().close();
 }
 
+// The main window holds the program: closed on its own (its title bar's
+// button), it ends the program as Exit does, rather than leaving the frame
+// empty with every other window unloaded.
 void MainWindow::closeEvent(QCloseEvent* event) {
     unload();
     ProgramWindow::closeEvent(event);
+    windows().frame()->closeSoon();
 }
 
 void MainWindow::ShowScales() {

@@ -50,6 +50,32 @@ TEST(ChordArchive, SavedAndLoadedLineByLine) {
     EXPECT_TRUE(none.List2.empty());
 }
 
+// Two copies of the program hold one archive: each adds an entry and saves,
+// the first again at the end. No entry either wrote is lost; a save adds
+// what the other wrote since and keeps what its own list holds.
+TEST(ChordArchive, TwoHoldersOfOneArchiveLoseNoEntry) {
+    TempFolder folder;
+    fs::path archive = DefaultArchivePath(folder.path());
+    const std::string kG = "G              [3 2 0 0 0 3]";
+    const std::string kD = "D              [X X 0 2 3 2]";
+    FinderLists start;
+    start.List2 = {kC, kF};
+    ASSERT_TRUE(SaveArchive(archive, start).ok());
+    FinderLists first, second;
+    LoadArchive(archive, first);
+    LoadArchive(archive, second);
+    first.List2.push_back(kG);
+    ASSERT_TRUE(SaveArchive(archive, first).ok());
+    second.List2.push_back(kD);
+    second.List2.erase(second.List2.begin());  // kC taken out by the second
+    ASSERT_TRUE(SaveArchive(archive, second).ok());
+    EXPECT_EQ(second.List2, (PositionList{kF, kD, kG})) << "the first's entry joins the list";
+    EXPECT_EQ(ReadBytes(archive), kF + "\r\n" + kD + "\r\n" + kG + "\r\n");
+    ASSERT_TRUE(SaveArchive(archive, first).ok());
+    EXPECT_EQ(first.List2, (PositionList{kC, kF, kG, kD}));
+    EXPECT_EQ(ReadBytes(archive), kC + "\r\n" + kF + "\r\n" + kG + "\r\n" + kD + "\r\n");
+}
+
 TEST(ChordArchive, FilesThatCannotBeReadOrWrittenAreReported) {
     TempFolder folder;
     fs::create_directories(folder / "taken.ads");
@@ -85,7 +111,8 @@ TEST(ChordArchive, SavesKilledAtRandomLeaveAWholeVersion) {
     fs::path archive = folder / "Accordi.ads";
     std::vector<std::string> versions;
     for (char name : {'A', 'B', 'C'}) {
-        ASSERT_TRUE(SaveArchive(archive, LargeArchive(name)).ok());
+        FinderLists version = LargeArchive(name);
+        ASSERT_TRUE(SaveArchive(archive, version).ok());
         versions.push_back(ReadBytes(archive));
     }
     // The moments of the kills come from a seed: VELMO_TEST_SEED replays a failure.

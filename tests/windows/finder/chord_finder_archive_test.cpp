@@ -52,9 +52,11 @@ TEST_F(FinderArchiveTest, TheDeliveredArchiveIsLoadedAndSavedBackWhole) {
     EXPECT_FALSE(f->item("MostraArchivio")->isEnabled());
     EXPECT_FALSE(f->item("CopiaTuttiNellArchivio")->isEnabled());
     EXPECT_TRUE(f->item("MostraArchivioTemporaneo")->isEnabled());
+    // Another copy of the program saved the archive meanwhile: its entry is
+    // kept beside this window's.
     WriteBytes(archive(), "changed on disk\r\n");
     workbench->unloadSecondaryWindows();
-    EXPECT_EQ(ReadBytes(archive()), delivered);
+    EXPECT_EQ(ReadBytes(archive()), delivered + "changed on disk\r\n");
 }
 
 TEST_F(FinderArchiveTest, CopyingIntoTheArchiveNeverDuplicatesAndEditsAndDeletesWork) {

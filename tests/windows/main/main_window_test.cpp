@@ -102,10 +102,16 @@ TEST_F(MainWindowTest, LogsGetAStampLineAndABigLogIsWarnedAbout) {
     EXPECT_EQ(prompts.messages(), (std::vector<std::string>{warning, warning}));
 }
 
-TEST_F(MainWindowTest, ClosingClosesTheLogs) {
-    mainWindow->close();
+// Closed by its title bar's button, the main window ends the program: the
+// frame is not left empty with the finder and the other windows unloaded.
+TEST_F(MainWindowTest, ClosingClosesTheLogsAndEndsTheProgram) {
+    workbench->loadFinder();
+    QPointer<FrameWindow> frame = workbench->frameWindow();
+    mainWindow->parentWidget()->close();
     EXPECT_FALSE(mainWindow->analysisLog().isOpen());
     EXPECT_FALSE(mainWindow->tablatureLog().isOpen());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(!frame || !frame->isVisible());
 }
 
 TEST_F(MainWindowTest, ExitAndCtrlQQuitTheProgram) {
