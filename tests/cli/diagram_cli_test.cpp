@@ -77,6 +77,39 @@ TEST(DiagramCli, ArchivesOfChordsAndOfScales) {
     EXPECT_EQ(PdfPages(pdf), 1) << "neck charts go on one page";
 }
 
+// The x of the SVG text that says `text`, -1 when there is none.
+double TextX(const std::string& svg, const std::string& text) {
+    std::size_t at = svg.find(">" + text + "</text>");
+    if (at == std::string::npos)
+        return -1;
+    std::size_t x = svg.rfind(" x=\"", at);
+    return x == std::string::npos ? -1 : std::stod(svg.substr(x + 4));
+}
+
+// C major (the lowest string muted, fingers 3 2 1 from the low side) drawn
+// for each hand: the centred title stays, the marks run the other way.
+TEST(DiagramCli, LeftHandedPagesAreMirrored) {
+    TempFolder folder;
+    WriteBytes(folder / "c.ads", "C Maggiore     [X 3 2 0 1 0]\r\n");
+    std::string archive = "diagrams --archive " + (folder / "c.ads").string() + " --style chart ";
+    std::string right = (folder / "r.svg").string(), left = (folder / "l.svg").string();
+    ASSERT_EQ(RunCli(archive + "--out " + right).status, 0);
+    ASSERT_EQ(RunCli(archive + "--left-handed --out " + left).status, 0);
+    std::string r = ReadBytes(right), l = ReadBytes(left);
+    EXPECT_EQ(TextX(l, "C Maggiore"), TextX(r, "C Maggiore"));
+    EXPECT_LT(TextX(r, "x"), TextX(r, "3"));
+    EXPECT_LT(TextX(r, "3"), TextX(r, "1"));
+    EXPECT_GT(TextX(l, "x"), TextX(l, "3"));
+    EXPECT_GT(TextX(l, "3"), TextX(l, "1"));
+    EXPECT_GT(TextX(l, "1"), 0);
+}
+
+TEST(DiagramCli, AboveACapoTheShapeAndTheCapoAreNamed) {
+    std::string svg = RunCli("diagrams G 043 --set Capo=3 --per-page 4 --out - --format svg").out;
+    EXPECT_NE(svg.find(">G - forma E, capo 3</text>"), std::string::npos);
+    EXPECT_EQ(RunCli("diagrams G 043 --set Capo=13 --out - --format svg").status, 2);
+}
+
 TEST(DiagramCli, BadInput) {
     TempFolder folder;
     std::string out = (folder / "x.png").string();

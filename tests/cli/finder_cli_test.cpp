@@ -44,10 +44,10 @@ TEST(FinderCli, AllKeysByEitherSpelling) {
 }
 
 TEST(FinderCli, AboveACapoTheShapesAndTheCapoAreNamed) {
-    EXPECT_EQ(RunCli("positions G 043 --set Capo=3").status, 0);
-    CliResult capo = RunCli("positions G 043 --set Capo=3 --options-dialog");
+    // With nothing but the capo asked for (the options dialog's proposal).
+    CliResult capo = RunCli("positions G 043 --set Capo=3");
     EXPECT_TRUE(HasLine(capo.out, "G              [0 2 2 1 0 0] forma E, capo 3")) << capo.out;
-    CliResult open = RunCli("positions E 043 --options-dialog");
+    CliResult open = RunCli("positions E 043");
     EXPECT_EQ(std::count(capo.out.begin(), capo.out.end(), '\n'),
               std::count(open.out.begin(), open.out.end(), '\n'));
     EXPECT_EQ(RunCli("positions G 043 --set Capo=13").status, 2);

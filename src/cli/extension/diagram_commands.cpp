@@ -8,6 +8,7 @@
 #include "cli/search_options.h"
 #include "core/chord_symbol.h"
 #include "core/notes.h"
+#include "finder/chords/capo.h"
 #include "finder/chords/chord_archive.h"
 #include "finder/chords/chord_search.h"
 #include "finder/chords/fingering.h"
@@ -117,14 +118,18 @@ int Diagrams(Invocation& call) {
     int root = args.empty() ? 0 : ParseRoot(args[0]);
     std::string formula = args.empty() ? "" : Utf8ToLatin1(args[1]);
     Instrument guitar;
-    SearchSettings search = SearchSettingsFor(options, formula, guitar.lastString);
+    int capoFret = 0;
+    SearchSettings search =
+        SearchSettingsFor(options, formula, guitar.lastString, {{"Capo", &capoFret}});
     settings.FretSpan = search.FretSpan;
     PositionList entries;
     if (fromArchive) {
         entries = ArchiveEntries(archive);
         settings.NotesPerString = !entries.empty() && IsScaleEntry(entries.front()) ? 0 : 1;
     } else {
-        entries = SearchedEntries(root, formula, search, guitar);
+        // Above a capo the entries carry their shape and capo, which the pages draw.
+        entries = SearchedEntries(root, formula, search, NeckAboveCapo(guitar, capoFret));
+        MarkCapoEntries(entries, 0, capoFret);
     }
     if (entries.empty()) {
         std::cerr << "no positions to draw: nothing written\n";
@@ -151,7 +156,8 @@ VELMO_CLI_COMMAND(
      "the diagram pages of the positions found (or of an archive's entries) as a "
      "PDF (every page) or an SVG, PNG or BMP (the first page); --out - writes "
      "them to standard output, as a PDF unless --format says otherwise; --left-handed "
-     "mirrors every diagram (the strings in mirror order)",
+     "mirrors every diagram (the strings in mirror order); --set Capo=N searches above a "
+     "capo and draws it",
      Diagrams});
 
 }  // namespace velmo::cli

@@ -34,6 +34,10 @@ std::string CapoEntryNote(int key, int capoFret) {
            std::string(kCapoWord) + std::to_string(capoFret);
 }
 
+std::string NameWithCapoShape(const std::string& name, int key, int capoFret) {
+    return capoFret > 0 && key >= 0 ? name + " -" + CapoEntryNote(key, capoFret) : name;
+}
+
 void MarkCapoEntries(PositionList& list, std::size_t first, int capoFret) {
     if (capoFret == 0)
         return;

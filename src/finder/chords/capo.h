@@ -27,6 +27,10 @@ int ShapeKey(int key, int capoFret);
 // The note after the fret list of an entry sounding `key` above the capo.
 std::string CapoEntryNote(int key, int capoFret);
 
+// The name a picture gives an entry sounding `key`: `name`, followed above
+// a capo by the shape and the capo (" - forma E, capo 3").
+std::string NameWithCapoShape(const std::string& name, int key, int capoFret);
+
 // Adds the note to the entries from `first` on (those the search has just
 // listed), each for the key its name starts with.
 void MarkCapoEntries(PositionList& list, std::size_t first, int capoFret);

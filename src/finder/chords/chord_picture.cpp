@@ -184,10 +184,11 @@ ChordPicture DrawEntry(const std::string& entry, double width, double height, in
             chordName += "\\" + NoteName(bassClass);
     }
     chordName = TrimRight(rootText + chordName);
-    if (capoFret > 0 && root >= 0) {
-        chordName += " -" + CapoEntryNote(root, capoFret);
+    chordName = NameWithCapoShape(chordName, root, capoFret);
+    // A bar across the strings over the nut, its fret under it, when the
+    // picture starts at the nut (a position high up starts at its own fret).
+    if (capoFret > 0 && root >= 0 && facts.maxFret <= 4) {
         double nut = f.x0 + 2 * f.cw;
-        // A bar across the strings over the nut, its fret under it.
         shapes.push_back({PictureShape::Kind::FilledBox,
                           nut - 0.08 * f.cw,
                           f.y0 + 0.7 * f.ch,
@@ -198,8 +199,10 @@ ChordPicture DrawEntry(const std::string& entry, double width, double height, in
                           0,
                           false,
                           false});
-        shapes.push_back(Text(nut, f.y0 + f.ch * (last + 1.4), std::to_string(capoFret), f.fontSize,
-                              true, true));
+        PictureShape number =
+            Text(nut, f.y0 + f.ch * (last + 1.4), std::to_string(capoFret), f.fontSize, true, true);
+        number.colour = kBlue;
+        shapes.push_back(number);
     }
     TextWidth widthOf = measure ? measure : TextWidth(EstimatedTextWidth);
     double titleSize = std::min(6.0, f.fontSize);

@@ -47,8 +47,9 @@ int EntryRoot(const std::string& name, std::string& rootText);
 // Draws a list entry (name in 15 characters, then the fret list) into a
 // picture of width x height twips. `measure` may be empty: an estimate is used.
 // With `capoFret` the frets count from a capo (pass the neck above it as the
-// instrument): the capo is drawn as a bar over the nut with its fret, and the
-// chord's name is followed by the shape's (" - forma E, capo 3").
+// instrument): the capo is drawn as a bar over the nut with its fret (when
+// the picture starts at the nut), and the chord's name is followed by the
+// shape's (" - forma E, capo 3").
 ChordPicture DrawEntry(const std::string& entry, double width, double height, int fretSpan,
                        const Instrument& instrument, MarkerStyle style, const ChordNamer& namer,
                        const TextWidth& measure, int capoFret = 0);

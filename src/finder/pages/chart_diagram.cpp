@@ -5,14 +5,18 @@
 
 #include "base/text.h"
 #include "core/catalogue.h"
+#include "finder/chords/capo.h"
+#include "finder/chords/chord_picture.h"
 #include "finder/chords/finger_numbers.h"
 #include "finder/chords/fingering.h"
+#include "finder/pages/capo_bar.h"
 #include "finder/pages/page_text.h"
 
 namespace velmo {
 namespace {
 
 constexpr int kBlack = 0;
+constexpr int kBlue = 1;
 constexpr int kWhite = 15;
 constexpr int kFewestRows = 4;
 
@@ -94,6 +98,9 @@ std::vector<PictureShape> ChartDiagram(const std::string& entry, double x0, doub
                                        const TextMetrics& metrics,
                                        const std::optional<std::vector<int>>& fingers) {
     std::string name = TrimRight(EntryName(entry));
+    std::string rootText;
+    int capoFret = EntryCapoFret(entry);
+    name = NameWithCapoShape(name, EntryRoot(name, rootText), capoFret);
     int strings = instrument.stringCount();
     std::optional<std::vector<int>> byIndex = ChordEntryFrets(EntryRest(entry), strings);
     // Lowest string first, as the strings are drawn from the left.
@@ -131,8 +138,16 @@ std::vector<PictureShape> ChartDiagram(const std::string& entry, double x0, doub
     }
     double smallSize = SizeForHeight(gap * 0.8);
     if (firstFret == 1) {
-        shapes.push_back(Shape(PictureShape::Kind::FilledBox, left, top - gap * kNut, left + gridW,
-                               top, kBlack));
+        // Above a capo the capo is the nut: a bar reaching past the outer strings.
+        if (capoFret > 0) {
+            std::vector<PictureShape> capo =
+                CapoBar({left - gap * 0.3, top - gap * kNut, left + gridW + gap * 0.3, top},
+                        capoFret, smallSize, kBlue, metrics);
+            shapes.insert(shapes.end(), capo.begin(), capo.end());
+        } else {
+            shapes.push_back(Shape(PictureShape::Kind::FilledBox, left, top - gap * kNut,
+                                   left + gridW, top, kBlack));
+        }
     } else {
         std::string number = std::to_string(firstFret) + "fr";
         double width = PageTextWidth(metrics, number, smallSize, false);

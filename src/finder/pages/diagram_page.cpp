@@ -11,6 +11,7 @@
 #include "finder/chords/finger_numbers.h"
 #include "finder/chords/fingering.h"
 #include "finder/chords/position_texts.h"
+#include "finder/pages/capo_bar.h"
 #include "finder/pages/chart_diagram.h"
 #include "finder/pages/page_text.h"
 #include "finder/scales/scale_entry_notes.h"
@@ -183,6 +184,8 @@ std::vector<PictureShape> ChordDiagram(const std::string& entry, double x0, doub
     std::string rootText;
     std::string name = TrimRight(EntryName(entry));
     int root = EntryRoot(name, rootText);
+    int capoFret = EntryCapoFret(entry);
+    name = NameWithCapoShape(name, root, capoFret);
     int lastString = instrument.lastString;
     int span = settings.FretSpan;
     double strW = layout.cellW / (lastString + 3);
@@ -216,6 +219,13 @@ std::vector<PictureShape> ChordDiagram(const std::string& entry, double x0, doub
         barreRow = facts.minFret - 1;
         facts.minFret = 0;
         nut = 1;
+    }
+    if (capoFret > 0 && nut == 1) {
+        std::vector<PictureShape> capo =
+            CapoBar({x0 + strW * 1.8, y0 + fretH * 0.95, x0 + strW * (lastString + 2.2) + 15,
+                     y0 + fretH * 1.05},
+                    capoFret, fontSize, kBlue, metrics);
+        shapes.insert(shapes.end(), capo.begin(), capo.end());
     }
     if (facts.barre && facts.count > 1) {
         shapes.push_back({PictureShape::Kind::Box,
