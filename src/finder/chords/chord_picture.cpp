@@ -209,7 +209,12 @@ ChordPicture DrawEntry(const std::string& entry, double width, double height, in
     while (titleSize + 1 <= f.fontSize && widthOf(name, titleSize, true) < 7 * f.cw)
         ++titleSize;
     shapes.push_back(Text(f.x0 + f.cw, f.y0 - f.ch * 2 / 3, name, titleSize, true, false));
-    shapes.push_back(Text(f.x0 + 2.5 * f.cw, f.H * 1.2 - f.ch, chordName, titleSize, true, false));
+    // The chord's name under the neck is as large as the title while it fits
+    // the picture (a name with a capo's shape is long).
+    double chordX = f.x0 + 2.5 * f.cw, chordSize = titleSize;
+    while (chordSize > 4 && chordX + widthOf(chordName, chordSize, true) > width)
+        chordSize -= 0.5;
+    shapes.push_back(Text(chordX, f.H * 1.2 - f.ch, chordName, chordSize, true, false));
 
     std::vector<int> fingers = FingerNumbers(*frets);
     for (int s = last; s >= 0; --s) {

@@ -105,5 +105,21 @@ TEST(CapoDrawings, ABarOverTheNutWithItsFretAndTheShapeNamed) {
     }
 }
 
+// The finder's picture box is narrow: the long name under the neck is made
+// smaller until it fits, the title above keeps its size.
+TEST(CapoDrawings, TheFinderKeepsTheLongNameInsideItsPicture) {
+    std::vector<PictureShape> shapes =
+        FinderPicture("G              [0 2 2 1 0 0] forma E, capo 3");
+    auto named = std::find_if(shapes.begin(), shapes.end(), [](const PictureShape& s) {
+        return s.text == "G - forma E, capo 3";
+    });
+    ASSERT_NE(named, shapes.end());
+    EXPECT_LE(named->x1 + EstimatedTextWidth(named->text, named->fontSize, true), 3000);
+    auto title = std::find_if(shapes.begin(), shapes.end(),
+                              [](const PictureShape& s) { return s.text == "G"; });
+    ASSERT_NE(title, shapes.end());
+    EXPECT_LT(named->fontSize, title->fontSize);
+}
+
 }  // namespace
 }  // namespace velmo::testing
