@@ -91,6 +91,8 @@ void ChordFinderWindow::runSearch(const std::function<void(ChordSearch&, int)>& 
     scales.attach(engine, services().programFolder);
     running_ = &engine;
     search(engine, firstKey);
+    if (resultsPending_)
+        showResults();
     running_ = nullptr;
     Command2->hide();
     Command1->setEnabled(true);
@@ -159,6 +161,10 @@ int ChordFinderWindow::capoFret() const {
 }
 
 // Entries found above a capo name their shape and the capo as they are listed.
+// While a search runs, what it found is shown at the next event run: laid
+// out for every position, the list and Text1 would take most of the search's
+// time. What the search emptied is emptied at once, so that what it lists
+// afterwards is never taken for growth.
 void ChordFinderWindow::resultsChanged() {
     if (running_ && capoFret() > 0) {
         if (lists.List1.size() < capoMarked_)
@@ -166,18 +172,43 @@ void ChordFinderWindow::resultsChanged() {
         MarkCapoEntries(lists.List1, capoMarked_, capoFret());
         capoMarked_ = lists.List1.size();
     }
+    if (!running_) {
+        showResults();
+        return;
+    }
+    if (lists.List1.size() < std::size_t(List1->count()))
+        List1->clear();
+    forgetShrunkText1();
+    if (!resultsPending_) {
+        resultsPending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (resultsPending_)
+                    showResults();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void ChordFinderWindow::showResults() {
+    resultsPending_ = false;
     ShowGrowingList(List1, lists.List1);
     showText1Growth();
     showCount();
 }
 
-// Text1 shows text1_: what was added to it since, or all of it anew when it
-// was emptied.
-void ChordFinderWindow::showText1Growth() {
+void ChordFinderWindow::forgetShrunkText1() {
     if (text1_.size() < text1Shown_) {
         Text1->clear();
         text1Shown_ = 0;
     }
+}
+
+// Text1 shows text1_: what was added to it since, or all of it anew when it
+// was emptied.
+void ChordFinderWindow::showText1Growth() {
+    forgetShrunkText1();
     QTextCursor end = Text1->textCursor();
     end.movePosition(QTextCursor::End);
     end.insertText(ToQtLines(std::string_view(text1_).substr(text1Shown_)));

@@ -89,6 +89,10 @@ void ChordFinderWindow::buildControls() {
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         list->setFont(fixed);
         list->setContextMenuPolicy(Qt::NoContextMenu);
+        // A search appends entries on every event run, and each addition
+        // lays out the whole list again: in batches the window stays quick
+        // however long the list grows.
+        list->setLayoutMode(QListView::Batched);
     }
     List2->hide();
     Text1 = new QPlainTextEdit(this);

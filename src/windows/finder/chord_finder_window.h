@@ -210,8 +210,11 @@ private:
     void countersShown(const std::string& counters) override;
     void storedChordStarted(const std::string& formula, const std::string& caption) override;
     void keyFinished(const std::string& counters) override;
+    // The list and Text1 show what the search found so far.
+    void showResults();
     // Shows what text1_ gained since it was last shown (all of it after it shrank).
     void showText1Growth();
+    void forgetShrunkText1();
     int capoFret() const;
     // Other long work (the Funzioni menu's commands), with Stop shown and the
     // events running on a time budget as during a search.
@@ -305,8 +308,9 @@ private:
     std::string text1_;  // the text diagrams as the search writes them
     std::size_t text1Shown_ = 0;
     ChordSearch* running_ = nullptr;
-    std::size_t capoMarked_ = 0;  // List1's entries before it have their capo note
-    bool working_ = false;        // runWork is running
+    bool resultsPending_ = false;  // the search found more than is shown
+    std::size_t capoMarked_ = 0;   // List1's entries before it have their capo note
+    bool working_ = false;         // runWork is running
     bool mapping_ = false;
     // The way of the tablature shown last, with the song and instrument it
     // was found for, for the MusicXML export.

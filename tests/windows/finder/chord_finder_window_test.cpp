@@ -122,14 +122,20 @@ TEST_F(FinderWindowTest, OptionsConfirmedWithOkListAndDrawTheMajorSevenths) {
 TEST_F(FinderWindowTest, StopEndsTheSearchAtOnceAndTheWindowIsIdleAgain) {
     analyse("Maj7", "0434");
     ChordFinderWindow* f = finder();
-    QObject::connect(f->List1->model(), &QAbstractItemModel::rowsInserted, f, [f] {
+    std::size_t listedAtStop = 0;
+    QObject::connect(f->List1->model(), &QAbstractItemModel::rowsInserted, f, [&] {
+        if (listedAtStop > 0)
+            return;
         EXPECT_EQ(f->windowTitle(), "sto pensando ...");
         EXPECT_FALSE(f->Command2->isHidden());
         EXPECT_FALSE(f->Command1->isEnabled());
+        listedAtStop = f->lists.List1.size();
         f->Command2->click();
     });
     searchWithOptions();
-    EXPECT_EQ(f->lists.List1.size(), 1u);
+    ASSERT_GT(listedAtStop, 0u);
+    EXPECT_EQ(f->lists.List1.size(), listedAtStop) << "listed after Stop";
+    EXPECT_EQ(std::size_t(f->List1->count()), listedAtStop);
     EXPECT_EQ(f->windowTitle(), "Accordi Velmo Guitar-soft");
     EXPECT_TRUE(f->Command1->isEnabled());
 }
