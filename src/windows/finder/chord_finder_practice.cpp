@@ -24,14 +24,10 @@ void ChordFinderWindow::playPractice() {
         services().prompts.message(problem);
         return;
     }
-    MidiOutput& output = midiOutput();
-    const SoundSettings& sound = state().sound;
     SoundSession session = soundSession();
-    bool opened = OpenMidiOutput(output, sound.deviceId());
-    session.played(opened);
-    if (!opened)
+    if (!openSongOutput(session))
         return;
-    SetInstrument(output, 0, 0, sound.selectedInstrument);
+    MidiOutput& output = midiOutput();
     output.songSpeedPercent = practice.speedPercent;
     PlayingMarks marks = practice.followPosition ? playingMarks() : PlayingMarks{};
     int bars = song.barCount();

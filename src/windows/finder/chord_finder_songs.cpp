@@ -285,20 +285,26 @@ void ChordFinderWindow::EditaMus() {
         services().prompts.message(kMessageNoEditor);
 }
 
+bool ChordFinderWindow::openSongOutput(SoundSession& session) {
+    MidiOutput& output = midiOutput();
+    const SoundSettings& sound = state().sound;
+    bool opened = OpenMidiOutput(output, sound.deviceId());
+    session.played(opened);
+    if (opened)
+        SetInstrument(output, 0, 0, sound.selectedInstrument);
+    return opened;
+}
+
 // The sound switch is not consulted: the song plays on the chosen device.
 void ChordFinderWindow::SuonaMus() {
     if (state().practice.practising()) {
         playPractice();
         return;
     }
-    MidiOutput& output = midiOutput();
-    const SoundSettings& sound = state().sound;
     SoundSession session = soundSession();
-    bool opened = OpenMidiOutput(output, sound.deviceId());
-    session.played(opened);
-    if (!opened)
+    if (!openSongOutput(session))
         return;
-    SetInstrument(output, 0, 0, sound.selectedInstrument);
+    MidiOutput& output = midiOutput();
     PlaySong(output, services().clock, state().melodyLine, false,
              [this](const std::string& message) { services().prompts.message(message); });
     SilenceAll(output);

@@ -250,6 +250,9 @@ private:
     void appendToText1(const std::string& text) override;
     void progressNoteShown(int noteIndex) override;
     void messageShown(const std::string& message) override;
+    // Opens the chosen device for a song, with the chosen instrument; the
+    // session says when it cannot.
+    bool openSongOutput(SoundSession& session);
     // Practice playback (chord_finder_practice.cpp).
     void playPractice();
     // Where the tablature shown in Text1 has the columns of the shown way's
