@@ -32,7 +32,7 @@ std::vector<std::string> CatalogueFormulas() {
 }
 
 struct CountingText : ConnectionEvents {
-    void text1Appended(const std::string& text) override {
+    void textAppended(const std::string& text) override {
         for (std::size_t at = 0; (at = text.find(" d=", at)) != std::string::npos; ++at)
             ++targets;
     }

@@ -159,7 +159,7 @@ void BM_CatalogueInAllKeys(benchmark::State& state) {
             PositionList list1;
             std::string text1;
             SearchOutputs outputs{list1, text1, log, log, showCounters ? &events : nullptr, {}};
-            outputs.keepText1 = showCounters;
+            outputs.keepTextDiagrams = showCounters;
             Search search(guitar, settings, outputs, run);
             search.StartSearch("C ", formula, 0);
             listed += long(list1.size());

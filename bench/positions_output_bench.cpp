@@ -66,7 +66,7 @@ void BM_Search(benchmark::State& state) {
         UnboundedRun run;
         WrittenAsListed written(out, list1);
         SearchOutputs outputs{list1, text1, log, log, &written, {}};
-        outputs.keepText1 = false;
+        outputs.keepTextDiagrams = false;
         ChordSearch search(guitar, settings, outputs, run);
         search.StartSearch("C ", kChromatic, 0);
     }

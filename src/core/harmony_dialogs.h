@@ -19,7 +19,7 @@ enum class HarmonizationRun {
 };
 
 struct HarmonizationForm {
-    std::string notesPerChord;    // Text1
+    std::string notesPerChord;    // the notes of each chord
     std::string step;             // Text2, as stored (2 = thirds)
     std::string mask;             // Text3
     std::string code = "Label4";  // Label4: the design caption, numeric value 0
@@ -39,7 +39,7 @@ int CloseHarmonizationDialog(const HarmonizationForm& dialog, HarmonySettings& s
 std::vector<std::string> CommandChannelWrites(int code);
 
 struct SubscaleForm {
-    std::string noteCount;  // Text1: notes in the subscale, root included
+    std::string noteCount;  // notes in the subscale, root included
     std::string minStep;    // Text2: the stored value + 1
     std::string maxStep;    // Text3: as stored
     bool cancelled = false;

@@ -1,5 +1,5 @@
-// The tunings window's list of tuning entries (List2) and its view of the
-// current tuning, one string item per string, highest first (List1), with
+// The tunings window's list of tuning entries and its view of the
+// current tuning, one string item per string, highest first, with
 // the operations that choose, retune, store and remove tunings. Choosing an
 // entry makes it the instrument; every operation that changes the instrument
 // rewrites the string items, which other views read as string labels.
@@ -18,7 +18,7 @@ struct TuningList {
     std::vector<std::string> entries;  // name, TAB, tuning text
     int selected = -1;                 // -1: no entry selected
     std::vector<std::string> strings;  // item i describes string i
-    std::string stringCountText;       // Text1: the strings of the entry last chosen
+    std::string stringCountText;       // the strings of the entry last chosen
 
     bool hasSelection() const { return selected >= 0 && selected < int(entries.size()); }
 };
@@ -55,8 +55,8 @@ void RemoveTuning(TuningList& list, Instrument& instrument);
 
 // The question SetStringCount asks, starting from the number of strings.
 InputPrompt StringCountPrompt(const Instrument& instrument);
-// Sets the number of strings from the answer and lists every string; Text1
-// is left as it is. Returns the message to show when the count is refused.
+// Sets the number of strings from the answer and lists every string; the
+// string count text is left as it is. Returns the message to show when the count is refused.
 std::string SetStringCount(TuningList& list, Instrument& instrument, std::string_view answer);
 
 }  // namespace velmo

@@ -57,10 +57,10 @@ private:
 // with them (64 chords take a few milliseconds).
 constexpr std::size_t kMaxPathChords = 1024;
 
-// Everything Text1 receives, in order.
+// Everything the connection or progression text receives, in order.
 struct ReceivedText : ConnectionEvents, ProgressionEvents {
-    void text1Appended(const std::string& text) override { received += text; }
-    void text1Replaced(const std::string& text) override { received += text; }
+    void textAppended(const std::string& text) override { received += text; }
+    void textReplaced(const std::string& text) override { received += text; }
     void message(const std::string& text) override { messages.push_back(text); }
     std::string received;
     std::vector<std::string> messages;
@@ -85,11 +85,11 @@ int Connect(Invocation& call) {
     std::string formula = ParseFormula(args[2]);
     SearchSettings settings = recipe.forFormula(formula, guitar);
 
-    std::string text1;
+    std::string shownText;
     NullLogSink tablatureLog;
     ReceivedText received;
     UnboundedRun run;
-    ChordConnection engine(guitar, settings, connection, {text1, tablatureLog, &received}, run);
+    ChordConnection engine(guitar, settings, connection, {shownText, tablatureLog, &received}, run);
     engine.ConnectChords(entry, {entry}, NoteName(root), formula, root);
     PrintText(call.out, received.received);
     return 0;
@@ -154,21 +154,21 @@ int Progression(Invocation& call) {
     SearchSettings settings = recipe.forFormula("", guitar);
 
     ProgressionForm form;
-    form.Text1 = TextArgument(melody, "--melody");
-    form.Text2 = TextArgument(chords, "--chords");
-    if (form.Text1.empty() || form.Text2.empty())
+    form.melodyLine = TextArgument(melody, "--melody");
+    form.chords = TextArgument(chords, "--chords");
+    if (form.melodyLine.empty() || form.chords.empty())
         throw UsageError("the melody and the chords must not be empty");
     PrepareProgressionForm(form, progression.MelodyMapping, settings.StringFilter,
                            guitar.lastString);
-    form.Text4 = std::to_string(progression.AllowedOutOfScale);
+    form.outsideNotes = std::to_string(progression.AllowedOutOfScale);
     form.scale = SetProgressionScale(scaleFormula, scaleRoot);
     PositionList positions =
-        fromFile ? FilePositions(positionsFile) : SearchedPositions(form.Text2, recipe, guitar);
+        fromFile ? FilePositions(positionsFile) : SearchedPositions(form.chords, recipe, guitar);
 
-    std::string text1;
+    std::string shownText;
     ReceivedText received;
     StepBudget budget;
-    ProgressionSearch search(guitar, positions, {text1, &received}, budget);
+    ProgressionSearch search(guitar, positions, {shownText, &received}, budget);
     search.BeginProgressions();
     search.BuildProgressions(form, settings, progression);
     PrintText(call.out, received.received);

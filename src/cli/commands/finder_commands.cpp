@@ -27,8 +27,8 @@ public:
     PrintedAsFound(std::ostream& out, Shown shown, int capoFret)
         : out_(out), shown_(shown), capoFret_(capoFret) {}
 
-    PositionList list1;
-    std::string text1;
+    PositionList entries;
+    std::string textDiagrams;
     const Instrument* ordered = nullptr;     // the instrument, when ordered by playability
     const Instrument* difficulty = nullptr;  // the instrument, when difficulties are printed
     int wantedBass = -1;
@@ -37,20 +37,20 @@ public:
     void resultsChanged() override {
         if (shown_ == Shown::List && ordered)
             return;
-        listed += list1.size();
+        listed += entries.size();
         printList();
         if (shown_ == Shown::Text)
-            PrintText(out_, text1);
-        list1.clear();
-        text1.clear();
+            PrintText(out_, textDiagrams);
+        entries.clear();
+        textDiagrams.clear();
     }
     void keyFinished(const std::string&) override {
         if (!ordered)
             return;
-        OrderByPlayability(list1, 0, *ordered);
-        listed += list1.size();
+        OrderByPlayability(entries, 0, *ordered);
+        listed += entries.size();
         printList();
-        list1.clear();
+        entries.clear();
     }
     // The key's end is only told while counters are shown.
     bool showsCounters() const override { return ordered != nullptr; }
@@ -65,8 +65,8 @@ private:
     void printList() {
         if (shown_ != Shown::List)
             return;
-        MarkCapoEntries(list1, 0, capoFret_);
-        for (const std::string& entry : list1) {
+        MarkCapoEntries(entries, 0, capoFret_);
+        for (const std::string& entry : entries) {
             PrintLine(
                 out_,
                 difficulty
@@ -149,8 +149,9 @@ int Positions(Invocation& call) {
         printed.difficulty = &guitar;
     printed.wantedBass = settings.Basso;
     NullLogSink analysisLog;
-    SearchOutputs outputs{printed.list1, printed.text1, analysisLog, printed, &printed, {}};
-    outputs.keepText1 = text;
+    SearchOutputs outputs{
+        printed.entries, printed.textDiagrams, analysisLog, printed, &printed, {}};
+    outputs.keepTextDiagrams = text;
     ChordSearch search(guitar, settings, outputs, printed);
     std::string caption = NoteName(asked.root) + (named ? Utf8ToLatin1(name) : asked.name);
     search.StartSearch(caption, asked.formula, asked.root);

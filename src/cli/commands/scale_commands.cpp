@@ -47,29 +47,30 @@ struct ScaleRun {
     std::string caption;
     std::string formula;
 
-    PositionList List1;
-    std::string Text1;
+    PositionList entries;
+    std::string textDiagrams;
     std::string MelodyLine;
     std::vector<PositionNote> PositionNotes;
     NullLogSink analysisLog;
     VectorLogSink tablatureLog;
-    std::vector<std::string> keyTexts;  // Text1 after each key
+    std::vector<std::string> keyTexts;  // the text diagrams after each key
     std::string failure;
 
     void start(int root) {
         UnboundedRun run;
         ChordSearch search(instrument, settings.search,
-                           {List1, Text1, analysisLog, tablatureLog, nullptr, {}}, run);
-        ScaleSearch scales(instrument, settings.search, settings.scale,
-                           {List1, Text1, analysisLog, tablatureLog, MelodyLine, PositionNotes,
-                            nullptr, [this](const std::string& message) { failure = message; }},
-                           run);
+                           {entries, textDiagrams, analysisLog, tablatureLog, nullptr, {}}, run);
+        ScaleSearch scales(
+            instrument, settings.search, settings.scale,
+            {entries, textDiagrams, analysisLog, tablatureLog, MelodyLine, PositionNotes, nullptr,
+             [this](const std::string& message) { failure = message; }},
+            run);
         scales.finderFormula = scales.mainFormula = formula;
         scales.attach(search, std::nullopt);
         auto eachKey = search.scalePositionSearch;
         search.scalePositionSearch = [&](int key, const std::string& keyCaption) {
             eachKey(key, keyCaption);
-            keyTexts.push_back(Text1);
+            keyTexts.push_back(textDiagrams);
         };
         search.StartSearch(caption, formula, root);
     }
@@ -128,7 +129,7 @@ int ScalePositions(Invocation& call) {
     } else if (song) {
         PrintLine(call.out, scaleRun.MelodyLine);
     } else {
-        for (const std::string& entry : scaleRun.List1)
+        for (const std::string& entry : scaleRun.entries)
             PrintLine(call.out, entry);
     }
     return Finish(scaleRun);

@@ -106,12 +106,12 @@ TabRequest ReadRequest(Invocation& call) {
     return request;
 }
 
-// Text1 as the terminal shows it: LF line ends.
+// The result text as the terminal shows it: LF line ends.
 class PrintedText : public MappingEvents {
 public:
-    void appendToText1(const std::string& text) override { text1 += text; }
+    void appendResultText(const std::string& text) override { resultText += text; }
     void messageShown(const std::string& text) override { message = text; }
-    std::string text1;
+    std::string resultText;
     std::string message;
 };
 
@@ -157,7 +157,7 @@ int Tab(Invocation& call) {
         PrintLine(text, outcome.label1);
         wayShown = outcome.firstWrittenWay;
     }
-    PrintLines(text, shown.text1);
+    PrintLines(text, shown.resultText);
     // A file written to standard output is all that goes there.
     if (request.musicXmlFile == kStandardOutputName || request.midiFile == kStandardOutputName)
         text.str("");

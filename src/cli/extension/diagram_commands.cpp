@@ -51,19 +51,19 @@ PositionList ArchiveEntries(const std::string& path) {
         throw UsageError("no archive '" + path + "'");
     FinderLists lists;
     ThrowIfFailed(LoadArchive(path, lists));
-    return lists.List2;
+    return lists.archive;
 }
 
 PositionList SearchedEntries(int root, const std::string& formula, const SearchSettings& settings,
                              const Instrument& guitar) {
-    PositionList list1;
-    std::string text1;
+    PositionList entries;
+    std::string textDiagrams;
     NullLogSink analysisLog, tablatureLog;
     UnboundedRun run;
-    ChordSearch search(guitar, settings, {list1, text1, analysisLog, tablatureLog, nullptr, {}},
-                       run);
+    ChordSearch search(guitar, settings,
+                       {entries, textDiagrams, analysisLog, tablatureLog, nullptr, {}}, run);
     search.StartSearch(NoteName(root) + ChordSuffix(formula), formula, root);
-    return list1;
+    return entries;
 }
 
 // Writes the pages as the diagram window draws them: a PDF holds every page

@@ -60,7 +60,7 @@ Outcome LoadArchive(const fs::path& archivePath, FinderLists& lists) {
     if (!read.outcome.ok())
         return read.outcome;
     if (read.lines)
-        lists.List2.insert(lists.List2.end(), read.lines->begin(), read.lines->end());
+        lists.archive.insert(lists.archive.end(), read.lines->begin(), read.lines->end());
     lists.archiveOnDisk = read.lines.value_or(PositionList{});
     lists.archiveShown = false;
     return {};
@@ -75,26 +75,26 @@ Outcome SaveArchive(const fs::path& archivePath, FinderLists& lists) {
         for (const std::string& line : *now.lines) {
             if (auto seen = read.find(line); seen != read.end()) {
                 read.erase(seen);
-            } else if (std::find(lists.List2.begin(), lists.List2.end(), line) ==
-                       lists.List2.end()) {
-                lists.List2.push_back(line);
+            } else if (std::find(lists.archive.begin(), lists.archive.end(), line) ==
+                       lists.archive.end()) {
+                lists.archive.push_back(line);
             }
         }
     }
-    Outcome saved = SaveLines(path, lists.List2);
+    Outcome saved = SaveLines(path, lists.archive);
     if (saved.ok())
-        lists.archiveOnDisk = lists.List2;
+        lists.archiveOnDisk = lists.archive;
     return saved;
 }
 
 Outcome SwitchArchive(FinderLists& lists, fs::path& archivePath, const fs::path& chosenFolder,
-                      const std::string& chosenName, bool emptyList2) {
+                      const std::string& chosenName, bool emptyArchive) {
     fs::path path = ResolveFileName(chosenFolder / ArchiveFileName(chosenName));
     ArchiveLines read = ReadLines(path);
     if (!read.outcome.ok())
         return read.outcome;
-    if (emptyList2)
-        lists.List2.clear();
+    if (emptyArchive)
+        lists.archive.clear();
     archivePath = path;
     lists.archiveOnDisk = read.lines.value_or(PositionList{});
     if (!read.lines)
@@ -104,7 +104,7 @@ Outcome SwitchArchive(FinderLists& lists, fs::path& archivePath, const fs::path&
         if (lastAdded && *lastAdded == line)
             continue;
         lastAdded = &line;
-        lists.List2.push_back(line);
+        lists.archive.push_back(line);
     }
     lists.archiveShown = true;
     return {};
@@ -125,8 +125,8 @@ Outcome SaveListAs(const FinderLists& lists, const fs::path& programPath,
 }
 
 void CopyToArchive(FinderLists& lists, const std::string& entry) {
-    if (!HoldsEntryStartingWith(lists.List2, entry))
-        lists.List2.push_back(entry);
+    if (!HoldsEntryStartingWith(lists.archive, entry))
+        lists.archive.push_back(entry);
 }
 
 void CopySelectedToArchive(FinderLists& lists, const std::vector<int>& selected) {
@@ -142,9 +142,9 @@ void CopySelectedToArchive(FinderLists& lists, const std::vector<int>& selected)
 }
 
 bool EditArchiveEntry(FinderLists& lists, int index, const std::string& answer) {
-    if (answer.empty() || index < 0 || index >= int(lists.List2.size()))
+    if (answer.empty() || index < 0 || index >= int(lists.archive.size()))
         return false;
-    lists.List2[index] = answer;
+    lists.archive[index] = answer;
     return true;
 }
 

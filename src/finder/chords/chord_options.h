@@ -21,7 +21,7 @@ struct ChordOptionsForm {
     SearchSettings marks;
     // The tone boxes Check13(0..11), one per semitone above the root.
     std::array<bool, 12> toneBoxes{};
-    std::string stringFilterText;    // Text1, "MascheraCorde"
+    std::string stringFilterText;    // "MascheraCorde"
     std::string fretCountText;       // Text2, "NumTasti": FretSpan + 1
     std::string extraSpanText;       // Text4, beside Check3
     std::string minPressedText;      // Text5, beside Check9

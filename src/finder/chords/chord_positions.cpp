@@ -16,12 +16,12 @@ FoundPositions ChordPositions(const Instrument& instrument, const SearchSettings
     keys.InTutteLeTonalita = allKeys;
     keys.NotesPerString = 1;
     FoundPositions found;
-    std::string text1;
+    std::string textDiagrams;
     NullLogSink log;
     PlayabilityOrder order(found.entries, instrument, keys, nullptr);
     // Without the order the search runs with no events, which spares it the counters.
     SearchEvents* events = keys.OrdinePerGiocabilita ? &order : nullptr;
-    ChordSearch search(instrument, keys, {found.entries, text1, log, log, events, {}}, run);
+    ChordSearch search(instrument, keys, {found.entries, textDiagrams, log, log, events, {}}, run);
     search.StartSearch(caption, formula, key);
     found.stopped = search.stopRequested();
     return found;

@@ -63,7 +63,7 @@ void ChordSearch::StartSearch(const std::string& caption, std::string_view formu
         setChord(BuildSearchChord(key, formula_));
         // A run over all keys keeps every key's diagrams.
         if (k == 0)
-            out_.Text1.clear();
+            out_.textDiagrams.clear();
         if (settings_.NotesPerString == 1) {
             startKey();
         } else if (scalePositionSearch) {
@@ -82,8 +82,8 @@ bool ChordSearch::inEveryKey() const {
 
 void ChordSearch::startKey() {
     if (settings_.PulisciListaAccordi && !settings_.InTutteLeTonalita)
-        out_.List1.clear();
-    listed_.follow(out_.List1);
+        out_.entries.clear();
+    listed_.follow(out_.entries);
     if (out_.events)
         out_.events->resultsChanged();
     out_.tablatureLog.writeLine(caption_ + ":");
@@ -385,10 +385,10 @@ void ChordSearch::record(int mode, bool fromWindow) {
     std::string entry = TrimRight(caption_);
     entry.append(slash).resize(15, ' ');
     entry.append("[").append(fretList).append("]");
-    if (!listed_.addUnlessListed(out_.List1, std::move(entry), !findsEachEntryOnce()))
+    if (!listed_.addUnlessListed(out_.entries, std::move(entry), !findsEachEntryOnce()))
         return;
     if (!out_.analysisLog.discards())
-        out_.analysisLog.writeLine(" " + std::to_string(SelectedCount) + " " + out_.List1.back());
+        out_.analysisLog.writeLine(" " + std::to_string(SelectedCount) + " " + out_.entries.back());
     if (out_.events)
         out_.events->resultsChanged();
     ++SelectedCount;
@@ -410,12 +410,12 @@ void ChordSearch::AddTextDiagram() {
     WriteTextDiagram(diagram_, caption_, Fingering_, working_, MinFret, chord_.SearchKey,
                      instrument_, settings_);
     for (const std::string& line : diagram_) {
-        if (out_.keepText1)
-            out_.Text1.append(line).append(kLineEnd);
+        if (out_.keepTextDiagrams)
+            out_.textDiagrams.append(line).append(kLineEnd);
         out_.analysisLog.writeLine(line);
     }
-    if (out_.keepText1)
-        out_.Text1 += kLineEnd;
+    if (out_.keepTextDiagrams)
+        out_.textDiagrams += kLineEnd;
     out_.analysisLog.writeLine("");
     out_.analysisLog.writeLine("");
     if (out_.events)

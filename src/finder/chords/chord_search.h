@@ -1,7 +1,7 @@
 // The chord position search: the positions whose notes are chord tones are
 // judged against the playability rules of the search settings, and each
-// accepted position is recorded in the results list (List1), as a text
-// diagram (Text1 and the analysis log) and as a tablature column.
+// accepted position is recorded in the results list (the entries), as a text
+// diagram (the text diagrams and the analysis log) and as a tablature column.
 //
 // What it lists is defined by the literal enumeration of every combination of
 // chord-tone frets, each cut into fret windows when too wide; the search
@@ -38,9 +38,9 @@ public:
     virtual ~SearchEvents() = default;
     // A key's search begins: select `key` in the tonality list and show the caption.
     virtual void keyStarted(int /*key*/, const std::string& /*caption*/) {}
-    // List1 or Text1 changed (an entry was added, the list or the text emptied).
+    // The entries or the text diagrams changed (an entry was added, the list or the text emptied).
     virtual void resultsChanged() {}
-    // List1's entries were put in another order (PlayabilityOrder).
+    // The entries were put in another order (PlayabilityOrder).
     virtual void resultsReordered() { resultsChanged(); }
     // The running counters "selected/analysed" for Label1.
     virtual void countersShown(const std::string& /*counters*/) {}
@@ -56,15 +56,15 @@ public:
 };
 
 struct SearchOutputs {
-    PositionList& List1;    // the temporary archive
-    std::string& Text1;     // the text diagrams, CR LF line ends
-    LogSink& analysisLog;   // guitar.dat
-    LogSink& tablatureLog;  // guitar.tab
+    PositionList& entries;      // the results list: the finder's temporary archive
+    std::string& textDiagrams;  // CR LF line ends
+    LogSink& analysisLog;       // guitar.dat
+    LogSink& tablatureLog;      // guitar.tab
     SearchEvents* events = nullptr;
     ChordNamer namer;  // may be empty: the diagram's log line then has no chord name
-    // False when nothing shows Text1: it then stays empty, and the text
+    // False when nothing shows the text diagrams: they then stay empty, and the text
     // diagrams are built only for an analysis log that keeps them.
-    bool keepText1 = true;
+    bool keepTextDiagrams = true;
 };
 
 // A position accepted in mode 1, handed to the chord connection.
@@ -129,7 +129,7 @@ public:
     const SearchStatistics& statistics() const { return statistics_; }
 
     // Set while a stored chord list is searched: the scale search then keeps
-    // List1 and the chord connection keeps Text1.
+    // the entries and the chord connection keeps its text.
     bool StoredListRun = false;
 
     // "selected/analysed" as the labels show it.
@@ -178,7 +178,7 @@ private:
     void judgeFullPosition(int mode);
     void record(int mode, bool fromWindow);
     void AddTextDiagram();
-    bool keepsTextDiagrams() const { return out_.keepText1 || !out_.analysisLog.discards(); }
+    bool keepsTextDiagrams() const { return out_.keepTextDiagrams || !out_.analysisLog.discards(); }
     bool showsCounters() const { return out_.events && out_.events->showsCounters(); }
     int pitchClassAt(int s, int fret) const { return (instrument_.openStringPitch[s] + fret) % 12; }
     int playedPitchClasses() const;
@@ -186,7 +186,7 @@ private:
 
     SearchOutputs out_;
     TablatureColumns tablature_;
-    // List1's entries for the duplicate test; entries the window adds or
+    // The entries, for the duplicate test; entries the window adds or
     // deletes meanwhile are seen at the next key.
     EntryPrefixIndex listed_;
 

@@ -1,4 +1,4 @@
-// The finder's two result lists (List1, the temporary archive, and List2, the
+// The finder's two result lists (the temporary archive and the
 // archive) hold entries as the list boxes show them.
 #pragma once
 

@@ -13,7 +13,7 @@ namespace velmo {
 
 class PlayabilityOrder : public SearchEvents {
 public:
-    // `list` is the search's List1; `inner` receives every event (may be null).
+    // `list` is the search's entries; `inner` receives every event (may be null).
     PlayabilityOrder(PositionList& list, const Instrument& instrument,
                      const SearchSettings& settings, SearchEvents* inner)
         : list_(list), instrument_(instrument), settings_(settings), inner_(inner) {}

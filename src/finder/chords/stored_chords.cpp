@@ -49,7 +49,7 @@ void SearchStoredChords(ChordSearch& search, SearchSettings& settings, std::stri
                         int firstKey) {
     StampLogs(search);
     search.StoredListRun = true;
-    search.outputs().List1.clear();
+    search.outputs().entries.clear();
     bool clearBefore = settings.PulisciListaAccordi;
     settings.PulisciListaAccordi = false;
     int key = firstKey;
@@ -73,7 +73,7 @@ void SearchAfterOptionsDialog(ChordSearch& search, SearchSettings& settings,
                               const std::string& caption, std::string_view formula, int key,
                               std::string_view clipboard) {
     if (settings.PulisciListaAccordi)
-        search.outputs().List1.clear();
+        search.outputs().entries.clear();
     if (settings.ImportaAccordi) {
         SearchStoredChords(search, settings, clipboard, key);
     } else {

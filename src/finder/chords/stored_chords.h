@@ -21,13 +21,13 @@ struct StoredChord {
 // ended by CR LF, LF or CR. A text of fewer than 10 characters holds none.
 std::vector<StoredChord> StoredChordList(std::string_view clipboard);
 
-// Searches every chord of the clipboard list into an emptied List1, keeping
+// Searches every chord of the clipboard list into emptied entries, keeping
 // PulisciListaAccordi off meanwhile; a stop ends the list. `settings` is the
 // object the search reads. The window then selects firstKey again.
 void SearchStoredChords(ChordSearch& search, SearchSettings& settings, std::string_view clipboard,
                         int firstKey);
 
-// What follows the options dialog closed with OK: List1 is emptied when
+// What follows the options dialog closed with OK: the entries are emptied when
 // PulisciListaAccordi is on, then the stored chord list on the clipboard is
 // searched when ImportaAccordi is on, else the chord in the finder.
 void SearchAfterOptionsDialog(ChordSearch& search, SearchSettings& settings,

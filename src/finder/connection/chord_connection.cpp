@@ -76,16 +76,16 @@ bool ChordConnection::pollStop() {
     return stopRequested();
 }
 
-void ChordConnection::appendText1(const std::string& text) {
-    out_.Text1 += text;
+void ChordConnection::appendText(const std::string& text) {
+    out_.connectionText += text;
     if (out_.events)
-        out_.events->text1Appended(text);
+        out_.events->textAppended(text);
 }
 
-void ChordConnection::emptyText1() {
-    out_.Text1.clear();
+void ChordConnection::emptyText() {
+    out_.connectionText.clear();
     if (out_.events)
-        out_.events->text1Emptied();
+        out_.events->textEmptied();
 }
 
 void ChordConnection::ConnectChords(std::string_view clicked,
@@ -94,7 +94,7 @@ void ChordConnection::ConnectChords(std::string_view clicked,
     if (!EntryClicked(clicked))
         return;
     if (!StoredListRun)
-        emptyText1();
+        emptyText();
     ConnectionText.clear();
     StopRequested = false;
     // The judging writes nowhere of its own in mode 1: every accepted layout
@@ -118,7 +118,7 @@ void ChordConnection::connectEntry(const std::string& entry, const std::string& 
                                    std::string_view formula, int key) {
     if (out_.events)
         out_.events->entryShown(entry);
-    appendText1(entry + kLineEnd);
+    appendText(entry + kLineEnd);
     out_.tablatureLog.writeLine(entry);
     std::optional<SourcePosition> source = ReadSourcePosition(entry, instrument_);
     if (source && !source->SourcePitches.empty()) {
@@ -129,7 +129,7 @@ void ChordConnection::connectEntry(const std::string& entry, const std::string& 
         if (out_.events)
             out_.events->tonalitySelected(key);
     }
-    appendText1(ConnectionText);
+    appendText(ConnectionText);
     ConnectionText.clear();
 }
 
@@ -203,17 +203,17 @@ void ChordConnection::writeConnection(const RecordedPosition& target) {
     }
     if (target.fromWindow)
         return;
-    if (out_.Text1.size() > 20000)
-        emptyText1();
+    if (out_.connectionText.size() > 20000)
+        emptyText();
     if (ConnectionText.size() > 2000) {
-        appendText1(ConnectionText);
+        appendText(ConnectionText);
         ConnectionText.clear();
     }
 }
 
 bool ChordConnection::ConnectStoredChords(std::string_view clipboard, std::string_view clicked,
                                           const std::vector<std::string>& selected, int key) {
-    emptyText1();
+    emptyText();
     if (clipboard.size() >= 10 && !HoldsChordList(clipboard))
         return false;
     StoredListRun = true;

@@ -66,14 +66,14 @@ public:
     virtual void chordShown(const std::string& /*caption*/, const std::string& /*formula*/) {}
     // Label2 shows the source entry being connected.
     virtual void entryShown(const std::string& /*entry*/) {}
-    // Text1 received `text` at its end, or was emptied.
-    virtual void text1Appended(const std::string& /*text*/) {}
-    virtual void text1Emptied() {}
+    // The connection text received `text` at its end, or was emptied.
+    virtual void textAppended(const std::string& /*text*/) {}
+    virtual void textEmptied() {}
 };
 
 struct ConnectionOutputs {
-    std::string& Text1;     // CR LF line ends
-    LogSink& tablatureLog;  // guitar.tab
+    std::string& connectionText;  // CR LF line ends
+    LogSink& tablatureLog;        // guitar.tab
     ConnectionEvents* events = nullptr;
 };
 
@@ -90,7 +90,7 @@ public:
                        const std::string& caption, std::string_view formula, int key);
 
     // TuttiSelezionati: ConnectChords to every chord of the clipboard's chord
-    // list, keeping Text1 between them; the tonality `key` is selected again at
+    // list, keeping the connection text between them; the tonality `key` is selected again at
     // the end. A text of fewer than 10 characters connects nothing; false when
     // a longer text holds no chord list (nothing is connected: the window says so).
     bool ConnectStoredChords(std::string_view clipboard, std::string_view clicked,
@@ -100,7 +100,7 @@ public:
     void StopSearch() { StopRequested = true; }
     bool stopRequested() const;
 
-    // Set while a clipboard list is connected: ConnectChords then keeps Text1.
+    // Set while a clipboard list is connected: ConnectChords then keeps the connection text.
     bool StoredListRun = false;
 
 private:
@@ -111,8 +111,8 @@ private:
     void PlaceVoicing();
     void judgeLayout(const std::vector<int>& strings);
     void writeConnection(const RecordedPosition& target);
-    void appendText1(const std::string& text);
-    void emptyText1();
+    void appendText(const std::string& text);
+    void emptyText();
     bool pollStop();
 
     const Instrument& instrument_;

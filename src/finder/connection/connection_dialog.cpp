@@ -20,18 +20,19 @@ void PressCancel(ConnectionForm& dialog) {
 
 std::vector<FormNumber<ConnectionForm>> ConnectionNumbers() {
     // Every string moving across the whole neck stays below this.
-    return {{&ConnectionForm::Text1, {"Distanza max tra note", 0, 400}}};
+    return {{&ConnectionForm::maxVoiceMove, {"Distanza max tra note", 0, 400}}};
 }
 
 bool CloseConnectionDialog(const ConnectionForm& dialog, ConnectionSettings& settings) {
     if (dialog.cancelled)
         return false;
-    settings.TuttiSelezionati = dialog.Check1;
-    settings.AccordoColl = dialog.Check2;
-    settings.TabAccordoColl = dialog.Check3;
-    settings.InTutteLeTonalita = dialog.Check4;
-    settings.MaxVoiceMove = int(BoundedValue(ConnectionNumbers(), &ConnectionForm::Text1,
-                                             dialog.Text1, SettingValue(dialog.Text1)));
+    settings.TuttiSelezionati = dialog.allSelected;
+    settings.AccordoColl = dialog.showChord;
+    settings.TabAccordoColl = dialog.showTablature;
+    settings.InTutteLeTonalita = dialog.allKeys;
+    settings.MaxVoiceMove =
+        int(BoundedValue(ConnectionNumbers(), &ConnectionForm::maxVoiceMove, dialog.maxVoiceMove,
+                         SettingValue(dialog.maxVoiceMove)));
     return true;
 }
 

@@ -18,12 +18,12 @@
 namespace velmo {
 
 struct ConnectionForm {
-    bool Check1 = false;  // "Tutti i selezionati": TuttiSelezionati
-    bool Check2 = true;   // "Accordo": AccordoColl
-    bool Check3 = true;   // "Intavolatura": TabAccordoColl
-    std::string Text1;    // "Distanza max tra note": MaxVoiceMove
+    bool allSelected = false;   // "Tutti i selezionati": TuttiSelezionati
+    bool showChord = true;      // "Accordo": AccordoColl
+    bool showTablature = true;  // "Intavolatura": TabAccordoColl
+    std::string maxVoiceMove;   // "Distanza max tra note": MaxVoiceMove
     bool cancelled = false;
-    bool Check4 = false;  // "InTutteLeTonalità": InTutteLeTonalita
+    bool allKeys = false;  // "InTutteLeTonalità": InTutteLeTonalita
 };
 
 ConnectionForm OpenConnectionDialog(const ConnectionSettings& settings);

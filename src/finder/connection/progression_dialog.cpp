@@ -62,7 +62,7 @@ void SelectProgressionChord(ProgressionForm& form, int index) {
 
 void SetProgressionChordText(ProgressionForm& form, const std::string& text) {
     form.combo4Text = text;
-    form.Text5 = ShowChordValue(text);
+    form.chordValue = ShowChordValue(text);
 }
 
 ProgressionForm LoadProgressionForm(SettingsFile& settings,
@@ -84,24 +84,24 @@ void PrepareProgressionForm(ProgressionForm& form, int mapping, const std::strin
                             int lastString) {
     form.cancelled = false;
     form.mappingIndex = mapping;
-    form.Text3 = Mid(stringFilter, 1, std::size_t(lastString + 1));
+    form.stringFilter = Mid(stringFilter, 1, std::size_t(lastString + 1));
 }
 
 FormRefusal<ProgressionForm> RefuseProgressionForm(const ProgressionForm& form, int lastString) {
     using F = ProgressionForm;
     // An empty count means none outside the scale.
     NumberRange outside{"NoteFuoriScala", 0, 12};
-    if (!Trim(form.Text4).empty() && !outside.admits(form.Text4))
-        return {&F::Text4, outside.refusal()};
+    if (!Trim(form.outsideNotes).empty() && !outside.admits(form.outsideNotes))
+        return {&F::outsideNotes, outside.refusal()};
     StringDigits filter{"MascheraCorde"};
-    if (!filter.admits(form.Text3, lastString + 1))
-        return {&F::Text3, filter.refusal(lastString + 1)};
-    if (Trim(form.Text2).empty())
-        return {&F::Text2,
+    if (!filter.admits(form.stringFilter, lastString + 1))
+        return {&F::stringFilter, filter.refusal(lastString + 1)};
+    if (Trim(form.chords).empty())
+        return {&F::chords,
                 std::string("Mancano gli accordi della progressione (") + kChordsExample + ")."};
-    if (Trim(form.Text1).empty())
-        return {&F::Text1, std::string("Manca la linea melodica della voce pi\xF9 acuta (") +
-                               kMelodyExample + ")."};
+    if (Trim(form.melodyLine).empty())
+        return {&F::melodyLine, std::string("Manca la linea melodica della voce pi\xF9 acuta (") +
+                                    kMelodyExample + ")."};
     return {};
 }
 

@@ -38,13 +38,13 @@ struct ProgressionForm {
     std::vector<std::string> Combo4;  // chord entries
     int scaleIndex = -1, keyIndex = -1, mappingIndex = -1, chordIndex = -1;
     std::string Label1;
-    std::string Text1;                     // melody line
-    std::string Text2;                     // chords of the progression
-    std::string Text3 = "11111111111111";  // string filter
-    std::string Text4;                     // notes that may lie outside the scale
-    std::string Text5;                     // value of the chord of Combo4
-    std::string combo4Text;                // Combo4's text, typed or picked
-    ProgressionScale scale;                // ProgressionScaleNotes and ProgressionScaleMask
+    std::string melodyLine;                       // of the highest voice
+    std::string chords;                           // of the progression
+    std::string stringFilter = "11111111111111";  // one digit per string
+    std::string outsideNotes;                     // notes that may lie outside the scale
+    std::string chordValue;                       // value of the chord of Combo4
+    std::string combo4Text;                       // Combo4's text, typed or picked
+    ProgressionScale scale;                       // ProgressionScaleNotes and ProgressionScaleMask
     bool cancelled = false;
 };
 

@@ -59,20 +59,20 @@ ProgressionSearch::ProgressionSearch(const Instrument& instrument, const Positio
                                      ProgressionOutputs outputs, RunControl& run)
     : instrument_(instrument), list_(currentList), out_(std::move(outputs)), run_(run) {}
 
-void ProgressionSearch::appendText1(const std::string& text) {
-    out_.Text1 += text;
+void ProgressionSearch::appendText(const std::string& text) {
+    out_.progressionText += text;
     if (out_.events)
-        out_.events->text1Appended(text);
+        out_.events->textAppended(text);
 }
 
-void ProgressionSearch::replaceText1(const std::string& text) {
-    out_.Text1 = text;
+void ProgressionSearch::replaceText(const std::string& text) {
+    out_.progressionText = text;
     if (out_.events)
-        out_.events->text1Replaced(text);
+        out_.events->textReplaced(text);
 }
 
 void ProgressionSearch::BeginProgressions() {
-    replaceText1("");
+    replaceText("");
     ProgressionText.clear();
     file_.clear();
     ProgressionCount = 0;
@@ -84,14 +84,14 @@ void ProgressionSearch::BeginProgressions() {
 
 bool ProgressionSearch::BuildProgressions(const ProgressionForm& form, SearchSettings& search,
                                           ProgressionSettings& settings) {
-    search.StringFilter = Mid(form.Text3 + "1111111111111", 1, 14);
-    settings.AllowedOutOfScale = SettingValue(form.Text4);
-    std::string melody = form.Text1 + ",";
-    std::string chords = form.Text2 + ",";
+    search.StringFilter = Mid(form.stringFilter + "1111111111111", 1, 14);
+    settings.AllowedOutOfScale = SettingValue(form.outsideNotes);
+    std::string melody = form.melodyLine + ",";
+    std::string chords = form.chords + ",";
     if (melody == "," || chords == ",")
         return false;
     settings.MelodyMapping = form.mappingIndex;
-    melodyText_ = form.Text1;
+    melodyText_ = form.melodyLine;
     scaleMask_ = form.scale.ProgressionScaleMask;
     allowedOutOfScale_ = settings.AllowedOutOfScale;
     mapping_ = settings.MelodyMapping;
@@ -126,10 +126,10 @@ bool ProgressionSearch::BuildProgressions(const ProgressionForm& form, SearchSet
             position.average = sum / fretted;
         positions_.push_back(std::move(position));
     }
-    file_ = "Progressione di: " + form.Text1 + "  " + form.Text2 + kLineEnd + kLineEnd + kLineEnd +
-            kLineEnd;
+    file_ = "Progressione di: " + form.melodyLine + "  " + form.chords + kLineEnd + kLineEnd +
+            kLineEnd + kLineEnd;
     ProgressionStep(melody, chords, 0, -1, NamedTablature{});
-    appendText1(ProgressionText);
+    appendText(ProgressionText);
     file_ += ProgressionText + kLineEnd;
     ProgressionText.clear();
     return true;
@@ -199,8 +199,7 @@ void ProgressionSearch::ProgressionStep(std::string_view melody, std::string_vie
             continue;
         }
         long indent = std::lrint((double(melodyText_.size()) - double(melody.size())) / 2);
-        appendText1(std::string(std::size_t(std::max(indent, 0L)), ' ') + position.entry +
-                    kLineEnd);
+        appendText(std::string(std::size_t(std::max(indent, 0L)), ' ') + position.entry + kLineEnd);
         ProgressionStep(melody, chords, *note, average, next);
     }
 }
@@ -212,7 +211,7 @@ void ProgressionSearch::complete(const NamedTablature& tablature) {
     ProgressionText += NamedTablatureText(tablature) + kLineEnd;
     if (ProgressionText.size() > 20000) {
         file_ += ProgressionText + kLineEnd + kLineEnd;
-        replaceText1(ProgressionText);
+        replaceText(ProgressionText);
         ProgressionText.clear();
     }
 }

@@ -48,9 +48,9 @@ ProgressionChord ParseProgressionChord(std::string_view item);
 class ProgressionEvents {
 public:
     virtual ~ProgressionEvents() = default;
-    // Text1 received `text` at its end, or now holds `text` only.
-    virtual void text1Appended(const std::string& /*text*/) {}
-    virtual void text1Replaced(const std::string& /*text*/) {}
+    // The progression text received `text` at its end, or now holds `text` only.
+    virtual void textAppended(const std::string& /*text*/) {}
+    virtual void textReplaced(const std::string& /*text*/) {}
     // Label1: the complete progressions found so far.
     virtual void countShown(int /*count*/) {}
     // A message box.
@@ -58,7 +58,7 @@ public:
 };
 
 struct ProgressionOutputs {
-    std::string& Text1;
+    std::string& progressionText;
     ProgressionEvents* events = nullptr;
 };
 
@@ -67,7 +67,7 @@ public:
     ProgressionSearch(const Instrument& instrument, const PositionList& currentList,
                       ProgressionOutputs outputs, RunControl& run);
 
-    // Before the dialog: Text1, the tablature and the count emptied.
+    // Before the dialog: the progression text, the tablature and the count emptied.
     void BeginProgressions();
     // After the dialog's OK: the string filter and the allowed notes (and,
     // when melody and chords are both given, the mapping) taken from the
@@ -97,8 +97,8 @@ private:
                          double previousAverage, const NamedTablature& tablature);
     bool fits(const Position& position, const ProgressionChord& chord, int note) const;
     void complete(const NamedTablature& tablature);
-    void appendText1(const std::string& text);
-    void replaceText1(const std::string& text);
+    void appendText(const std::string& text);
+    void replaceText(const std::string& text);
 
     const Instrument& instrument_;
     const PositionList& list_;

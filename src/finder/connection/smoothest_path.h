@@ -81,7 +81,7 @@ struct PathReport {
     std::string totalLine;
     std::string tablature;  // the whole path under the positions' names
 
-    // What Text1 receives: the lines, the total, an empty line, the tablature.
+    // What the connection text receives: the lines, the total, an empty line, the tablature.
     std::string text() const;
 };
 

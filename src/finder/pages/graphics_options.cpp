@@ -7,7 +7,7 @@
 namespace velmo {
 
 std::vector<FormNumber<GraphicsOptionsForm>> GraphicsOptionsNumbers() {
-    return {{&GraphicsOptionsForm::Text1, {"AccPerPagina", 1, 1000}}};
+    return {{&GraphicsOptionsForm::perPage, {"AccPerPagina", 1, 1000}}};
 }
 
 GraphicsOptionsForm FillGraphicsOptions(const GraphicsChoice& choice) {
@@ -18,12 +18,12 @@ GraphicsOptionsForm FillGraphicsOptions(const GraphicsChoice& choice) {
 }
 
 GraphicsChoice ReadGraphicsOptions(const GraphicsOptionsForm& form) {
-    bool chosen = form.Option1 >= 0 && form.Option1 < int(kOptionStyles.size());
-    int perPage = int(BoundedValue(GraphicsOptionsNumbers(), &GraphicsOptionsForm::Text1,
-                                   form.Text1, SettingValue(form.Text1)));
-    return {form.Check1, perPage,
-            chosen ? kOptionStyles[std::size_t(form.Option1)] : MarkerStyle::DisegnaGradi,
-            form.Check2 ? DiagramStyle::Chart : DiagramStyle::Classic};
+    bool chosen = form.markerOption >= 0 && form.markerOption < int(kOptionStyles.size());
+    int perPage = int(BoundedValue(GraphicsOptionsNumbers(), &GraphicsOptionsForm::perPage,
+                                   form.perPage, SettingValue(form.perPage)));
+    return {form.fullScreen, perPage,
+            chosen ? kOptionStyles[std::size_t(form.markerOption)] : MarkerStyle::DisegnaGradi,
+            form.chartDiagrams ? DiagramStyle::Chart : DiagramStyle::Classic};
 }
 
 }  // namespace velmo

@@ -30,10 +30,10 @@ struct GraphicsChoice {
 
 // The dialog's controls.
 struct GraphicsOptionsForm {
-    bool Check1 = false;  // TuttoSchermo
-    std::string Text1;    // the count per page as typed
-    int Option1 = -1;     // the option button that is on, -1 none
-    bool Check2 = false;  // DisegnaSchema: chord diagrams as charts
+    bool fullScreen = false;     // TuttoSchermo
+    std::string perPage;         // the count per page as typed
+    int markerOption = -1;       // the option button that is on, -1 none
+    bool chartDiagrams = false;  // DisegnaSchema: chord diagrams as charts
 };
 
 // The count per page the dialog takes.

@@ -25,7 +25,7 @@ struct ScaleOptionsForm {
     // SoloUnaOttava of `scaleMarks`. Their numbers are not shown: the texts carry them.
     SearchSettings searchMarks;
     ScaleSettings scaleMarks;
-    std::string notesPerStringText;    // Text1, "NumNote": ScaleNotesPerString
+    std::string notesPerStringText;    // "NumNote": ScaleNotesPerString
     std::string scaleFretsText;        // Text2, "NumTasti"
     std::string startFretText;         // Text3, "TastoInizio"
     std::string lastStartFretText;     // Text4, "TastoMax"
@@ -33,7 +33,7 @@ struct ScaleOptionsForm {
     std::string stringFilterText;      // Text6, "FiltraCorde"
     std::string stringNoteCountsText;  // Text7, beside Check9 "NotePerCorda"
 
-    // Text1 is disabled while Check9 takes the notes per string from Text7.
+    // The notes per string box is disabled while Check9 takes the notes per string from Text7.
     bool notesPerStringEnabled() const { return !scaleMarks.NumNotePerCordaMnu; }
 };
 

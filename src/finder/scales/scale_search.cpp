@@ -68,11 +68,11 @@ bool ScaleSearch::ScalePositionSearch(const SearchChord& chord, const std::strin
     width_ = 0;
     out_.PositionNotes.clear();
     if (!scale_.InTutteLeTonalita && !storedListRun) {
-        out_.List1.clear();
+        out_.entries.clear();
         if (out_.events)
             out_.events->resultsChanged();
     }
-    listed_.follow(out_.List1);
+    listed_.follow(out_.entries);
     std::vector<std::string> diagram;  // the text diagrams' lines
     std::size_t first = 0;             // where the current position's notes begin
     // Windows starting past the last fret an entry can write hold no note.
@@ -98,7 +98,7 @@ bool ScaleSearch::ScalePositionSearch(const SearchChord& chord, const std::strin
             show(kCannotPlaceNotes);
             return false;
         }
-        if (listed_.addUnlessListed(out_.List1, scan.entry)) {
+        if (listed_.addUnlessListed(out_.entries, scan.entry)) {
             if (out_.events)
                 out_.events->resultsChanged();
             addDiagram(scan, diagram);
@@ -112,7 +112,7 @@ bool ScaleSearch::ScalePositionSearch(const SearchChord& chord, const std::strin
     out_.analysisLog.writeLine(finderFormula + mainFormula);
     for (const std::string& line : diagram) {
         out_.analysisLog.writeLine(line);
-        out_.Text1 += line + kLineEnd;
+        out_.textDiagrams += line + kLineEnd;
     }
     if (out_.events)
         out_.events->resultsChanged();

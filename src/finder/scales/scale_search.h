@@ -1,8 +1,8 @@
 // The scale position search: from each start fret it walks the strings from
 // the lowest to the highest and takes, on each string, the next notes of the
 // scale inside a window of frets, so that the scale runs upwards in order
-// across the neck. Each new position becomes an entry of List1, a text diagram
-// (Text1 and the analysis log), a repeat-marked tablature block and a run of
+// across the neck. Each new position becomes an entry, a text diagram
+// (the text diagrams and the analysis log), a repeat-marked tablature block and a run of
 // song tokens in the melody line. The chord search's Start runs it in each key
 // when the notes per string are not 1.
 #pragma once
@@ -28,8 +28,8 @@ namespace velmo {
 inline constexpr const char* kCannotPlaceNotes = "Non riesco a posizionare tutte le note";
 
 struct ScaleOutputs {
-    PositionList& List1;
-    std::string& Text1;  // CR LF line ends
+    PositionList& entries;
+    std::string& textDiagrams;  // CR LF line ends
     LogSink& analysisLog;
     LogSink& tablatureLog;
     std::string& MelodyLine;
@@ -60,7 +60,7 @@ public:
     std::array<int, kMaxStrings> ChordFrets = NoChordFrets();
 
     // The search in one key for the chord the chord search has set up.
-    // List1 is kept in a run of all keys or of a stored list. Returns false
+    // The entries are kept in a run of all keys or of a stored list. Returns false
     // when a scale tone could not be placed without tuttatast: the message is
     // shown and nothing of the key is printed or shown.
     bool ScalePositionSearch(const SearchChord& chord, const std::string& caption,
@@ -93,7 +93,7 @@ private:
     SearchChord chord_;
     int chordPitchMask_ = 0;
     std::string caption_;
-    // List1's entries, for the test that lists every position once.
+    // The entries, for the test that lists every position once.
     EntryPrefixIndex listed_;
     std::size_t width_ = 0;  // the widest row so far, for the header's fret numbers
     bool stopped_ = false;

@@ -32,7 +32,7 @@ void ApplyExerciseAnswer(ExerciseItem item, const std::optional<std::string>& an
 
 struct Exercise {
     bool built = false;  // false: no notes, or settings no exercise can be built from
-    std::string text;    // what Text1 receives, CR LF line ends
+    std::string text;    // what the text diagrams receive, CR LF line ends
     std::string song;    // the song text for "temp.mus" and the clipboard
 };
 

@@ -26,7 +26,7 @@ struct BestWayOutcome {
     std::int64_t statesKept = 0;
 };
 
-// MapMelodyBest: writes the best way as one block (to Text1 and, with
+// MapMelodyBest: writes the best way as one block (to the result text and, with
 // SalvaSuFileMus, to the result file) in the format of MapMelody.
 BestWayOutcome MapMelodyBest(const MappingInput& input, MappingEvents& events, RunControl& run);
 

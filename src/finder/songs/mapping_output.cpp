@@ -79,7 +79,7 @@ void ResultOutput::writeWay(const Way& way) {
     writtenLength_ += length;
     ResultText += block_;
     if (ResultText.size() > kResultBlockLength) {
-        events_.appendToText1(ResultText);
+        events_.appendResultText(ResultText);
         if (toFile_)
             fileText_ += ResultText;
         ResultText.clear();
@@ -100,7 +100,7 @@ void ResultOutput::finish() {
     if (waysLeftOut_ > 0)
         ResultText += TextFullLine(waysLeftOut_);
     if (!ResultText.empty())
-        events_.appendToText1(ResultText);
+        events_.appendResultText(ResultText);
     if (toFile_) {
         fileText_ += ResultText;
         ReplaceFileContents(*input_.resultFile, fileText_);

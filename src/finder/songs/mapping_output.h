@@ -1,6 +1,6 @@
 // What both melody searches share around the search itself: the song and
 // settings they read, the examined notes, the range check, the captions of
-// Label1, and the results they write to Text1 and to PosMus.txt.
+// Label1, and the results they write to the result text and to PosMus.txt.
 #pragma once
 
 #include <filesystem>
@@ -23,8 +23,8 @@ class MappingEvents {
 public:
     virtual ~MappingEvents() = default;
     virtual void label1Shown(const std::string& /*caption*/) {}
-    // Text to append to Text1 (CR LF line ends): the window appends it.
-    virtual void appendToText1(const std::string& /*text*/) {}
+    // Text to append to the result text (CR LF line ends): the window appends it.
+    virtual void appendResultText(const std::string& /*text*/) {}
     // The progress bar's caption: the note the search stepped back to (its
     // length goes to the run control).
     virtual void progressNoteShown(int /*noteIndex*/) {}
@@ -64,7 +64,7 @@ std::optional<std::string> RangeMessage(const MappingInput& input, const Examine
 // "count-average" as Label1 shows the end of a search: 3-00.25000.
 std::string SolutionCaption(int solutionCount, double bestAverage);
 
-// What one run writes at most, to Text1 and to the result file alike: the
+// What one run writes at most, to the result text and to the result file alike: the
 // ways of a full song of 1000 notes dozens of times over, and a text the
 // window still shows at once. A way that would pass it is counted, not
 // written, and the end of the run says how many were left out.
@@ -73,7 +73,7 @@ inline constexpr std::size_t kMaxResultTextLength = 2'000'000;
 // "Il testo \xE8 pieno: ..." the line that ends a run that left ways out.
 std::string TextFullLine(long waysLeftOut);
 
-// Text waiting to be shown (ResultText): moved to Text1 and to the result
+// Text waiting to be shown (ResultText): moved to the result text and to the result
 // file in blocks of more than 20000 characters and at the end of a run. The
 // file is written whole at the end, replacing an older one; when it cannot
 // be written the run goes on without it.
@@ -84,7 +84,7 @@ public:
     // Once a way is left out the text is full: a later way is only counted,
     // and true says so before the caller builds it.
     bool countIfFull();
-    // The end of a run: the rest to Text1, the file written.
+    // The end of a run: the rest to the result text, the file written.
     void finish();
 
 private:

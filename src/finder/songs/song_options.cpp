@@ -7,7 +7,8 @@ namespace velmo {
 
 namespace {
 
-// The settings of Text1..Text10 and Text14, by field.
+// The setting of each box, by field (none for the playback boxes and the
+// string filter).
 constexpr std::string_view kFieldSettings[14] = {
     "MaxDifficulty",
     "HorizontalFactor",
@@ -24,7 +25,7 @@ constexpr std::string_view kFieldSettings[14] = {
     "",
     "GroupSize",
 };
-constexpr int kStringFilterField = 12;  // Text13
+constexpr int kStringFilterField = 12;
 constexpr const char* kFilterPadding = "11111111111";
 
 }  // namespace

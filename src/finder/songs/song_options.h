@@ -18,7 +18,7 @@ namespace velmo {
 enum class SongOptionsChoice { Cancel, MusToTab, BestTab };
 
 struct SongOptionsForm {
-    // Text1..Text14: MaxDifficulty, HorizontalFactor, VerticalFactor,
+    // The boxes, in order: MaxDifficulty, HorizontalFactor, VerticalFactor,
     // OneStringFactor, CapoFret, PositionFrets, GroupFretSpan,
     // MelodyTransposition, FirstNote, NotesExamined, SongTempo,
     // SongNoteOffset, the string filter (one character per string), GroupSize.
@@ -35,18 +35,18 @@ struct SongPlayback {
     int SongNoteOffset = 0;
 };
 
-inline constexpr int kTempoField = 10;       // Text11
-inline constexpr int kNoteOffsetField = 11;  // Text12
+inline constexpr int kTempoField = 10;
+inline constexpr int kNoteOffsetField = 11;
 
 SongOptionsForm OpenSongOptions(const MelodySettings& settings, std::string_view stringFilter,
                                 const SongPlayback& playback, int lastString);
 
-// The numeric value of Text11 or Text12, as a change of the box sets it at once.
+// The numeric value of the tempo or note offset box, as a change of the box sets it at once.
 int SongPlaybackValue(const std::string& text);
 
 // Ok with a field the dialog cannot take: its index in `texts` and the
 // range it takes (named by the caller, from the field's label); field -1
-// when every field is good. The string filter (Text13) has a range of 0..1
+// when every field is good. The string filter has a range of 0..1
 // per digit, one digit per string.
 struct SongOptionsRefusal {
     int field = -1;

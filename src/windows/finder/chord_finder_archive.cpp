@@ -74,7 +74,7 @@ void ChordFinderWindow::showCount() {
 }
 
 PositionList& ChordFinderWindow::listOf(QListWidget* list) {
-    return list == List2 ? lists.List2 : lists.List1;
+    return list == List2 ? lists.archive : lists.temporaryArchive;
 }
 
 QListWidget* ChordFinderWindow::currentListBox() const {
@@ -101,17 +101,17 @@ void ChordFinderWindow::editEntry() {
 }
 
 void ChordFinderWindow::copyEntryToArchive(int row) {
-    if (row < 0 || row >= int(lists.List1.size()))
+    if (row < 0 || row >= int(lists.temporaryArchive.size()))
         return;
-    CopyToArchive(lists, lists.List1[row]);
+    CopyToArchive(lists, lists.temporaryArchive[row]);
     refreshLists();
 }
 
 void ChordFinderWindow::editArchiveEntry(int row) {
-    if (row < 0 || row >= int(lists.List2.size()))
+    if (row < 0 || row >= int(lists.archive.size()))
         return;
     std::string answer =
-        services().prompts.input("Modifica elemento selezionato", "", lists.List2[row]);
+        services().prompts.input("Modifica elemento selezionato", "", lists.archive[row]);
     if (!EditArchiveEntry(lists, row, answer))
         return;
     List2->item(row)->setText(ToQt(answer));
@@ -185,7 +185,7 @@ void ChordFinderWindow::saveListAs() {
 // read is left as it is: the list holds only part of it, if any.
 bool ChordFinderWindow::saveArchive() {
     if (archiveUnread_) {
-        if (!lists.List2.empty()) {
+        if (!lists.archive.empty()) {
             services().prompts.message(
                 "L'archivio " + state().chordArchivePath.string() +
                     " non si \xE8 potuto leggere e non viene sovrascritto: salva le voci "

@@ -217,7 +217,7 @@ void ChordFinderWindow::PercorsoMinimo() {
         showText1();
         Text1Size->askSize(kProgressionFontSize);
         text1_ = report.text();
-        text1Replaced(text1_);
+        textReplaced(text1_);
     });
 }
 
@@ -234,17 +234,17 @@ void ChordFinderWindow::entryShown(const std::string& entry) {
     Label2->setText(ToQt(entry));
 }
 
-void ChordFinderWindow::text1Appended(const std::string&) {
+void ChordFinderWindow::textAppended(const std::string&) {
     showText1Growth();
 }
 
-void ChordFinderWindow::text1Emptied() {
+void ChordFinderWindow::textEmptied() {
     Text1->clear();
     text1Shown_ = 0;
 }
 
-void ChordFinderWindow::text1Replaced(const std::string&) {
-    text1Emptied();
+void ChordFinderWindow::textReplaced(const std::string&) {
+    textEmptied();
     showText1Growth();
 }
 

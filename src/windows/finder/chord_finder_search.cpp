@@ -73,16 +73,16 @@ void ChordFinderWindow::runSearch(const std::function<void(ChordSearch&, int)>& 
     FinderRun run(services().clock, stopRequested_, [this](double f) { showProgress(f); });
     // Chord positions above a capo are searched on the neck it leaves.
     Instrument neck = NeckAboveCapo(state().instrument, capoFret());
-    capoMarked_ = lists.List1.size();
-    PlayabilityOrder order(lists.List1, neck, settings, this);
-    ChordSearch engine(
-        neck, settings,
-        {lists.List1, text1_, state().logs.analysis, state().logs.tablature, &order, ChordSuffix},
-        run);
+    capoMarked_ = lists.temporaryArchive.size();
+    PlayabilityOrder order(lists.temporaryArchive, neck, settings, this);
+    ChordSearch engine(neck, settings,
+                       {lists.temporaryArchive, text1_, state().logs.analysis,
+                        state().logs.tablature, &order, ChordSuffix},
+                       run);
     ScaleSearch scales(
         state().instrument, settings, scaleSettings,
-        {lists.List1, text1_, state().logs.analysis, state().logs.tablature, state().melodyLine,
-         PositionNotes, this,
+        {lists.temporaryArchive, text1_, state().logs.analysis, state().logs.tablature,
+         state().melodyLine, PositionNotes, this,
          [this](const std::string& message) { services().prompts.message(message); }},
         run);
     scales.finderFormula = FromQt(Text2->text());
@@ -167,16 +167,16 @@ int ChordFinderWindow::capoFret() const {
 // afterwards is never taken for growth.
 void ChordFinderWindow::resultsChanged() {
     if (running_ && capoFret() > 0) {
-        if (lists.List1.size() < capoMarked_)
+        if (lists.temporaryArchive.size() < capoMarked_)
             capoMarked_ = 0;  // the search emptied the list first
-        MarkCapoEntries(lists.List1, capoMarked_, capoFret());
-        capoMarked_ = lists.List1.size();
+        MarkCapoEntries(lists.temporaryArchive, capoMarked_, capoFret());
+        capoMarked_ = lists.temporaryArchive.size();
     }
     if (!running_) {
         showResults();
         return;
     }
-    if (lists.List1.size() < std::size_t(List1->count()))
+    if (lists.temporaryArchive.size() < std::size_t(List1->count()))
         List1->clear();
     forgetShrunkText1();
     if (!resultsPending_) {
@@ -193,7 +193,7 @@ void ChordFinderWindow::resultsChanged() {
 
 void ChordFinderWindow::showResults() {
     resultsPending_ = false;
-    ShowGrowingList(List1, lists.List1);
+    ShowGrowingList(List1, lists.temporaryArchive);
     showText1Growth();
     showCount();
 }

@@ -232,7 +232,7 @@ void ChordFinderWindow::label1Shown(const std::string& caption) {
     Label1->setText(ToQt(caption));
 }
 
-void ChordFinderWindow::appendToText1(const std::string& text) {
+void ChordFinderWindow::appendResultText(const std::string& text) {
     text1_ += text;
     showText1Growth();
 }

@@ -233,9 +233,9 @@ private:
     void tonalitySelected(int key) override;
     void chordShown(const std::string& caption, const std::string& formula) override;
     void entryShown(const std::string& entry) override;
-    void text1Appended(const std::string& text) override;
-    void text1Emptied() override;
-    void text1Replaced(const std::string& text) override;
+    void textAppended(const std::string& text) override;
+    void textEmptied() override;
+    void textReplaced(const std::string& text) override;
     void countShown(int count) override;
     void message(const std::string& text) override;
 
@@ -247,7 +247,7 @@ private:
     void askMelodySetting(MelodyItem item);
     void askSongPlayback(int MidiOutput::*value, const char* prompt);
     void label1Shown(const std::string& caption) override;
-    void appendToText1(const std::string& text) override;
+    void appendResultText(const std::string& text) override;
     void progressNoteShown(int noteIndex) override;
     void messageShown(const std::string& message) override;
     // Opens the chosen device for a song, with the chosen instrument; the

@@ -51,11 +51,11 @@ bool ConnectionDialog::load() {
 }
 
 void ConnectionDialog::fill(const ConnectionForm& fields) {
-    Check1->setChecked(fields.Check1);
-    Check2->setChecked(fields.Check2);
-    Check3->setChecked(fields.Check3);
-    Check4->setChecked(fields.Check4);
-    Text1->setText(ToQt(fields.Text1));
+    Check1->setChecked(fields.allSelected);
+    Check2->setChecked(fields.showChord);
+    Check3->setChecked(fields.showTablature);
+    Check4->setChecked(fields.allKeys);
+    Text1->setText(ToQt(fields.maxVoiceMove));
 }
 
 ConnectionForm ConnectionDialog::fields() const {

@@ -75,7 +75,7 @@ void ProgressionDialog::connectControls() {
     });
     connect(Combo4, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         SetProgressionChordText(form_, FromQt(text));
-        Text5->setText(ToQt(form_.Text5));
+        Text5->setText(ToQt(form_.chordValue));
     });
     // Ok with a field missing or out of range says what it needs and stays.
     connect(Command2, &QPushButton::clicked, this, [this] {
@@ -86,10 +86,10 @@ void ProgressionDialog::connectControls() {
             return;
         }
         const std::pair<std::string ProgressionForm::*, QLineEdit*> fields[] = {
-            {&ProgressionForm::Text1, Text1},
-            {&ProgressionForm::Text2, Text2},
-            {&ProgressionForm::Text3, Text3},
-            {&ProgressionForm::Text4, Text4}};
+            {&ProgressionForm::melodyLine, Text1},
+            {&ProgressionForm::chords, Text2},
+            {&ProgressionForm::stringFilter, Text3},
+            {&ProgressionForm::outsideNotes, Text4}};
         for (const auto& [field, edit] : fields) {
             if (field == refused.field)
                 refuseField(refused.message, edit);
@@ -136,15 +136,15 @@ void ProgressionDialog::prepare(int mapping, const std::string& stringFilter, in
     lastString_ = lastString;
     PrepareProgressionForm(form_, mapping, stringFilter, lastString);
     Combo3->setCurrentIndex(mapping);
-    Text3->setText(ToQt(form_.Text3));
+    Text3->setText(ToQt(form_.stringFilter));
 }
 
 ProgressionForm ProgressionDialog::form() const {
     ProgressionForm form = form_;
-    form.Text1 = FromQt(Text1->text());
-    form.Text2 = FromQt(Text2->text());
-    form.Text3 = FromQt(Text3->text());
-    form.Text4 = FromQt(Text4->text());
+    form.melodyLine = FromQt(Text1->text());
+    form.chords = FromQt(Text2->text());
+    form.stringFilter = FromQt(Text3->text());
+    form.outsideNotes = FromQt(Text4->text());
     form.mappingIndex = Combo3->currentIndex();
     form.cancelled = cancelled();
     return form;

@@ -76,18 +76,18 @@ bool GraphicsOptionsDialog::load() {
 
 // The option buttons exclude each other, so one form's button is the only one on.
 void GraphicsOptionsDialog::fill(const GraphicsOptionsForm& form) {
-    Check1->setChecked(form.Check1);
-    Check2->setChecked(form.Check2);
-    Text1->setText(ToQt(form.Text1));
+    Check1->setChecked(form.fullScreen);
+    Check2->setChecked(form.chartDiagrams);
+    Text1->setText(ToQt(form.perPage));
     for (int i = 0; i < int(Option1.size()); ++i)
-        Option1[i]->setChecked(i == form.Option1);
+        Option1[i]->setChecked(i == form.markerOption);
 }
 
 GraphicsOptionsForm GraphicsOptionsDialog::form() const {
     GraphicsOptionsForm shown{Check1->isChecked(), FromQt(Text1->text()), -1, Check2->isChecked()};
     for (int i = 0; i < int(Option1.size()); ++i) {
         if (Option1[i]->isChecked())
-            shown.Option1 = i;
+            shown.markerOption = i;
     }
     return shown;
 }

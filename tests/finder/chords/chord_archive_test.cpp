@@ -28,7 +28,7 @@ TEST(ChordArchive, SavedAndLoadedLineByLine) {
     TempFolder folder;
     fs::path archive = DefaultArchivePath(folder.path());
     FinderLists lists;
-    lists.List2 = {kC, kF, kC, kScale, "not an entry"};
+    lists.archive = {kC, kF, kC, kScale, "not an entry"};
     ASSERT_TRUE(SaveArchive(archive, lists).ok()) << "the folder is made when missing";
     EXPECT_EQ(ReadBytes(archive),
               kC + "\r\n" + kF + "\r\n" + kC + "\r\n" + kScale + "\r\nnot an entry\r\n");
@@ -37,17 +37,17 @@ TEST(ChordArchive, SavedAndLoadedLineByLine) {
     FinderLists loaded;
     loaded.archiveShown = true;
     ASSERT_TRUE(LoadArchive(archive, loaded).ok());
-    EXPECT_EQ(loaded.List2, lists.List2) << "duplicates and unparsed lines kept";
+    EXPECT_EQ(loaded.archive, lists.archive) << "duplicates and unparsed lines kept";
     EXPECT_FALSE(loaded.archiveShown);
 
     WriteBytes(archive, kC + "\n" + kF);
     FinderLists unix;
     LoadArchive(archive, unix);
-    EXPECT_EQ(unix.List2, (PositionList{kC, kF}));
+    EXPECT_EQ(unix.archive, (PositionList{kC, kF}));
 
     FinderLists none;
     EXPECT_TRUE(LoadArchive(folder / "missing.ads", none).ok());
-    EXPECT_TRUE(none.List2.empty());
+    EXPECT_TRUE(none.archive.empty());
 }
 
 // Two copies of the program hold one archive: each adds an entry and saves,
@@ -59,20 +59,20 @@ TEST(ChordArchive, TwoHoldersOfOneArchiveLoseNoEntry) {
     const std::string kG = "G              [3 2 0 0 0 3]";
     const std::string kD = "D              [X X 0 2 3 2]";
     FinderLists start;
-    start.List2 = {kC, kF};
+    start.archive = {kC, kF};
     ASSERT_TRUE(SaveArchive(archive, start).ok());
     FinderLists first, second;
     LoadArchive(archive, first);
     LoadArchive(archive, second);
-    first.List2.push_back(kG);
+    first.archive.push_back(kG);
     ASSERT_TRUE(SaveArchive(archive, first).ok());
-    second.List2.push_back(kD);
-    second.List2.erase(second.List2.begin());  // kC taken out by the second
+    second.archive.push_back(kD);
+    second.archive.erase(second.archive.begin());  // kC taken out by the second
     ASSERT_TRUE(SaveArchive(archive, second).ok());
-    EXPECT_EQ(second.List2, (PositionList{kF, kD, kG})) << "the first's entry joins the list";
+    EXPECT_EQ(second.archive, (PositionList{kF, kD, kG})) << "the first's entry joins the list";
     EXPECT_EQ(ReadBytes(archive), kF + "\r\n" + kD + "\r\n" + kG + "\r\n");
     ASSERT_TRUE(SaveArchive(archive, first).ok());
-    EXPECT_EQ(first.List2, (PositionList{kC, kF, kG, kD}));
+    EXPECT_EQ(first.archive, (PositionList{kC, kF, kG, kD}));
     EXPECT_EQ(ReadBytes(archive), kC + "\r\n" + kF + "\r\n" + kG + "\r\n" + kD + "\r\n");
 }
 
@@ -80,18 +80,18 @@ TEST(ChordArchive, FilesThatCannotBeReadOrWrittenAreReported) {
     TempFolder folder;
     fs::create_directories(folder / "taken.ads");
     FinderLists lists;
-    lists.List2 = {kC};
+    lists.archive = {kC};
     Outcome written = SaveArchive(folder / "taken.ads", lists);
     EXPECT_FALSE(written.ok());
     EXPECT_NE(written.message.find("taken.ads"), std::string::npos);
     EXPECT_FALSE(fs::exists(folder / "taken.ads.tmp~"));
     EXPECT_FALSE(LoadArchive(folder / "taken.ads", lists).ok());
-    EXPECT_EQ(lists.List2, PositionList{kC});
+    EXPECT_EQ(lists.archive, PositionList{kC});
 
     fs::path archive = folder / "Accordi.ads";
     Outcome switched = SwitchArchive(lists, archive, folder.path(), "taken", true);
     EXPECT_FALSE(switched.ok());
-    EXPECT_EQ(lists.List2, PositionList{kC}) << "nothing emptied for a file that failed";
+    EXPECT_EQ(lists.archive, PositionList{kC}) << "nothing emptied for a file that failed";
     EXPECT_EQ(archive, folder / "Accordi.ads");
 }
 
@@ -99,7 +99,7 @@ TEST(ChordArchive, FilesThatCannotBeReadOrWrittenAreReported) {
 FinderLists LargeArchive(char name) {
     FinderLists lists;
     std::string entry = std::string(1, name) + kC.substr(1);
-    lists.List2.assign(7500000 / (entry.size() + 2), entry);
+    lists.archive.assign(7500000 / (entry.size() + 2), entry);
     return lists;
 }
 
@@ -149,20 +149,20 @@ TEST(ChordArchive, SwitchingAppendsOrReplaces) {
     WriteBytes(folder / "other.ads", kF + "\r\n" + kF + "\r\n" + kC + "\r\n" + kF + "\r\n");
     fs::path archive = folder / "Accordi.ads";
     FinderLists lists;
-    lists.List2 = {kC};
+    lists.archive = {kC};
     ASSERT_TRUE(SwitchArchive(lists, archive, folder.path(), "other", false).ok());
-    EXPECT_EQ(lists.List2, (PositionList{kC, kF, kC, kF}));
+    EXPECT_EQ(lists.archive, (PositionList{kC, kF, kC, kF}));
     EXPECT_EQ(archive, folder / "other.ads");
     EXPECT_TRUE(lists.archiveShown);
 
     ASSERT_TRUE(SwitchArchive(lists, archive, folder.path(), "OTHER.ADS", true).ok());
-    EXPECT_EQ(lists.List2, (PositionList{kF, kC, kF})) << "names differing in case are one file";
+    EXPECT_EQ(lists.archive, (PositionList{kF, kC, kF})) << "names differing in case are one file";
 
     // A name that does not exist yet becomes the archive the next save creates.
     lists.archiveShown = false;
     ASSERT_TRUE(SwitchArchive(lists, archive, folder.path(), "new", false).ok());
     EXPECT_EQ(archive, folder / "new.ads");
-    EXPECT_EQ(lists.List2.size(), 3u);
+    EXPECT_EQ(lists.archive.size(), 3u);
     EXPECT_FALSE(lists.archiveShown);
 }
 
@@ -170,8 +170,8 @@ TEST(ChordArchive, SaveListAsWritesTheCurrentList) {
     TempFolder folder;
     fs::create_directories(folder / "Archivi");
     FinderLists lists;
-    lists.List1 = {kC};
-    lists.List2 = {kF};
+    lists.temporaryArchive = {kC};
+    lists.archive = {kF};
     ASSERT_TRUE(SaveListAs(lists, folder.path(), "found", false).ok());
     EXPECT_EQ(ReadBytes(folder / "Archivi" / "found.ads"), kC + "\r\n");
     ASSERT_TRUE(SaveListAs(lists, folder.path(), "found", true).ok());
@@ -185,28 +185,28 @@ TEST(ChordArchive, SaveListAsWritesTheCurrentList) {
 
 TEST(ChordArchive, ListCommands) {
     FinderLists lists;
-    lists.List1 = {kC, kF, "c              [x 3 2 0 1 0]", kScale};
-    lists.List2 = {kF};
+    lists.temporaryArchive = {kC, kF, "c              [x 3 2 0 1 0]", kScale};
+    lists.archive = {kF};
     CopySelectedToArchive(lists, {0, 1, 2});
-    EXPECT_EQ(lists.List2, (PositionList{kF, kC})) << "never a duplicate, case ignored";
+    EXPECT_EQ(lists.archive, (PositionList{kF, kC})) << "never a duplicate, case ignored";
     CopyToArchive(lists, kScale);
-    EXPECT_EQ(lists.List2.back(), kScale);
+    EXPECT_EQ(lists.archive.back(), kScale);
 
     EXPECT_FALSE(EditArchiveEntry(lists, 0, ""));
     EXPECT_TRUE(EditArchiveEntry(lists, 0, "F              [1 3 3 2 1 X]"));
-    EXPECT_EQ(lists.List2[0], "F              [1 3 3 2 1 X]");
+    EXPECT_EQ(lists.archive[0], "F              [1 3 3 2 1 X]");
     EXPECT_FALSE(EditArchiveEntry(lists, 9, "x"));
 
-    DeleteEntries(lists.List1, {3, 0, 2});
-    EXPECT_EQ(lists.List1, PositionList{kF});
+    DeleteEntries(lists.temporaryArchive, {3, 0, 2});
+    EXPECT_EQ(lists.temporaryArchive, PositionList{kF});
 }
 
 TEST(ChordArchive, DeliveredArchiveHoldsChordPositions) {
     FinderLists lists;
     ASSERT_TRUE(LoadArchive(DefaultArchivePath(VELMO_SOURCE_DIR "/data"), lists).ok());
-    ASSERT_GE(lists.List2.size(), 100u);
-    EXPECT_EQ(lists.List2.front(), kC);
-    for (const std::string& entry : lists.List2) {
+    ASSERT_GE(lists.archive.size(), 100u);
+    EXPECT_EQ(lists.archive.front(), kC);
+    for (const std::string& entry : lists.archive) {
         EXPECT_TRUE(
             DrawEntry(entry, 2500, 2000, 3, Instrument{}, MarkerStyle::DisegnaGradi, {}, {}).drawn)
             << entry;

@@ -339,7 +339,7 @@ TEST(ChordSearchReference, CatalogueForTheListAlone) {
             NullLogSink log;
             UnboundedRun run;
             SearchOutputs outputs{list1, text1, log, log, nullptr, {}};
-            outputs.keepText1 = false;
+            outputs.keepTextDiagrams = false;
             ChordSearch search(guitar, settings, outputs, run);
             search.StartSearch("D  test", formula, 2);
             EXPECT_TRUE(list1 == expected.list1) << FirstDifference(list1, expected.list1);

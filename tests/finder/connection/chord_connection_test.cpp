@@ -94,7 +94,7 @@ TEST(ChordConnection, SourceEntriesAndTablatureCells) {
 struct RecordingConnection : ConnectionEvents {
     void tonalitySelected(int key) override { keys.push_back(key); }
     void entryShown(const std::string& entry) override { entries.push_back(entry); }
-    void text1Appended(const std::string& text) override { received += text; }
+    void textAppended(const std::string& text) override { received += text; }
     std::vector<int> keys;
     std::vector<std::string> entries;
     std::string received;
@@ -289,13 +289,13 @@ TEST(ChordConnection, StoredChordsAreConnectedInTurnKeepingText1) {
 TEST(ConnectionForm, FilledFromTheSettingsAndCopiedBackAfterOk) {
     ConnectionSettings settings;
     ConnectionForm dialog = OpenConnectionDialog(settings);
-    EXPECT_FALSE(dialog.Check1);
-    EXPECT_TRUE(dialog.Check2);
-    EXPECT_TRUE(dialog.Check3);
-    EXPECT_EQ(dialog.Text1, "6");
-    dialog.Check1 = true;
-    dialog.Check3 = false;
-    dialog.Text1 = "3 semitoni";
+    EXPECT_FALSE(dialog.allSelected);
+    EXPECT_TRUE(dialog.showChord);
+    EXPECT_TRUE(dialog.showTablature);
+    EXPECT_EQ(dialog.maxVoiceMove, "6");
+    dialog.allSelected = true;
+    dialog.showTablature = false;
+    dialog.maxVoiceMove = "3 semitoni";
     ConnectionForm cancelled = dialog;
     PressCancel(cancelled);
     EXPECT_FALSE(CloseConnectionDialog(cancelled, settings));

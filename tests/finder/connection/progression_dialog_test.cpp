@@ -42,17 +42,17 @@ TEST(ProgressionDialog, LoadsTheDeliveredCatalogueAndSelectsTheBluesScale) {
     EXPECT_EQ(form.Combo1.size(), 54u);
     EXPECT_EQ(form.Combo4.front(), "Maggiore       043");
     EXPECT_EQ(form.chordIndex, 0);
-    EXPECT_EQ(form.Text5, "145");
+    EXPECT_EQ(form.chordValue, "145");
     EXPECT_EQ(form.Combo3, (std::vector<std::string>{"High", "Low", "Any"}));
     EXPECT_EQ(form.keyIndex, 0);
     EXPECT_EQ(form.scaleIndex, 24);
     EXPECT_EQ(form.Label1, "C  D# F  F# G  A#") << "the blues scale on C";
-    EXPECT_EQ(form.Text3, "11111111111111");
+    EXPECT_EQ(form.stringFilter, "11111111111111");
 
     SelectProgressionKey(form, 9);
     EXPECT_EQ(form.scale.ProgressionScaleNotes.front(), 9);
     SetProgressionChordText(form, "m7             0343");
-    EXPECT_EQ(form.Text5, "1161");
+    EXPECT_EQ(form.chordValue, "1161");
 }
 
 TEST(ProgressionDialog, AShortCatalogueSelectsItsLastScale) {
@@ -64,7 +64,7 @@ TEST(ProgressionDialog, AShortCatalogueSelectsItsLastScale) {
     EXPECT_EQ(form.scaleIndex, 1);
     EXPECT_EQ(form.Label1, "C  D# F  G  A#");
     EXPECT_TRUE(form.Combo4.empty());
-    EXPECT_EQ(form.Text5, "");
+    EXPECT_EQ(form.chordValue, "");
 }
 
 TEST(ProgressionDialog, TheFinderFillsTheMappingAndTheStringFilter) {
@@ -73,7 +73,7 @@ TEST(ProgressionDialog, TheFinderFillsTheMappingAndTheStringFilter) {
     PrepareProgressionForm(form, 2, "110111111111111", 5);
     EXPECT_FALSE(form.cancelled);
     EXPECT_EQ(form.mappingIndex, 2);
-    EXPECT_EQ(form.Text3, "110111");
+    EXPECT_EQ(form.stringFilter, "110111");
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ struct ProgressionRun : ProgressionEvents {
     }
     ProgressionSearch run(const PositionList& list, const std::string& melody,
                           const std::string& chords, RunControl* control = nullptr) {
-        form.Text1 = melody;
-        form.Text2 = chords;
+        form.melodyLine = melody;
+        form.chords = chords;
         static UnboundedRun unbounded;
         ProgressionSearch search(guitar, list, {text1, this}, control ? *control : unbounded);
         search.BeginProgressions();
@@ -138,10 +138,10 @@ TEST(Progressions, TheScaleAndTheStringFilter) {
     ProgressionRun run;
     run.form.scale.ProgressionScaleMask = (1 << 0) | (1 << 2) | (1 << 4) | (1 << 7) | (1 << 9);
     EXPECT_EQ(run.run({kOpenC, kC7}, "C1", "C").progressionCount(), 1) << "A# is out";
-    run.form.Text4 = "1";
+    run.form.outsideNotes = "1";
     EXPECT_EQ(run.run({kOpenC, kC7}, "C1", "C").progressionCount(), 2);
     EXPECT_EQ(run.settings.AllowedOutOfScale, 1);
-    run.form.Text3 = "011111";
+    run.form.stringFilter = "011111";
     EXPECT_EQ(run.run({kOpenC, "C              [X 3 2 0 1 X]"}, "C1", "C").progressionCount(), 1)
         << "string 0 must not sound";
     EXPECT_EQ(run.search.StringFilter, "01111111111111");
@@ -166,9 +166,9 @@ TEST(Progressions, AWrongNoteIsToldOnceAndYieldsNothing) {
 TEST(Progressions, EmptyMelodyOrChordsSearchNothing) {
     ProgressionRun run;
     run.settings.MelodyMapping = 1;
-    run.form.Text3 = "0";
-    run.form.Text1 = "";
-    run.form.Text2 = "C";
+    run.form.stringFilter = "0";
+    run.form.melodyLine = "";
+    run.form.chords = "C";
     UnboundedRun unbounded;
     PositionList list{kOpenC};
     ProgressionSearch search(run.guitar, list, {run.text1, &run}, unbounded);

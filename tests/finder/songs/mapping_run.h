@@ -13,7 +13,7 @@ namespace velmo::testing {
 
 struct MappingRecord : MappingEvents {
     void label1Shown(const std::string& caption) override { labels.push_back(caption); }
-    void appendToText1(const std::string& text) override {
+    void appendResultText(const std::string& text) override {
         text1 += text;
         ++appends;
     }

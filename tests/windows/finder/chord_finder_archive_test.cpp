@@ -31,7 +31,7 @@ protected:
     fs::path archive() const { return folder / "Archivi" / "Accordi.ads"; }
     // Puts entries into the temporary archive as a search would.
     void found(std::initializer_list<std::string> entries) {
-        finder()->lists.List1 = entries;
+        finder()->lists.temporaryArchive = entries;
         SetListEntries(finder()->List1, entries, -1);
     }
     void select(QListWidget* list, std::initializer_list<int> rows) {
@@ -45,7 +45,7 @@ TEST_F(FinderArchiveTest, TheDeliveredArchiveIsLoadedAndSavedBackWhole) {
     std::string delivered = ReadBytes(archive());
     ChordFinderWindow* f = finder();
     EXPECT_EQ(shown(f->List2).size(), 122u);
-    EXPECT_EQ(f->lists.List2[0], kOpenC);
+    EXPECT_EQ(f->lists.archive[0], kOpenC);
     EXPECT_EQ(f->NumElementiInLista->text(), "0");  // the temporary archive is current
     f->showArchive();
     EXPECT_EQ(f->NumElementiInLista->text(), "122");
@@ -64,31 +64,31 @@ TEST_F(FinderArchiveTest, CopyingIntoTheArchiveNeverDuplicatesAndEditsAndDeletes
     found({kOpenC, kOpenA, "Zeta           [0 0 0 0 0 0]"});
     select(f->List1, {0, 2});
     f->item("CopiaTuttiNellArchivio")->trigger();
-    EXPECT_EQ(f->lists.List2.size(), 123u);  // the open C was in the archive already
-    EXPECT_EQ(f->lists.List2.back(), "Zeta           [0 0 0 0 0 0]");
+    EXPECT_EQ(f->lists.archive.size(), 123u);  // the open C was in the archive already
+    EXPECT_EQ(f->lists.archive.back(), "Zeta           [0 0 0 0 0 0]");
     f->List1->setCurrentRow(1);
     emit f->List1->itemDoubleClicked(f->List1->item(1));
     emit f->List1->itemDoubleClicked(f->List1->item(1));
-    EXPECT_EQ(f->lists.List2.size(), 123u);  // kOpenA is delivered too
-    EXPECT_EQ(shown(f->List2), f->lists.List2);
+    EXPECT_EQ(f->lists.archive.size(), 123u);  // kOpenA is delivered too
+    EXPECT_EQ(shown(f->List2), f->lists.archive);
 
     f->showArchive();
     f->List2->setCurrentRow(122);
     prompts.type("Zeta           [0 0 0 0 0 1]");
     emit f->List2->itemDoubleClicked(f->List2->item(122));
-    EXPECT_EQ(f->lists.List2[122], "Zeta           [0 0 0 0 0 1]");
+    EXPECT_EQ(f->lists.archive[122], "Zeta           [0 0 0 0 0 1]");
     EXPECT_EQ(prompts.asked().back().text, "Modifica elemento selezionato");
     EXPECT_EQ(prompts.asked().back().defaultValue, "Zeta           [0 0 0 0 0 0]");
     EXPECT_EQ(FromQt(f->Label2->text()), "Zeta           [0 0 0 0 0 1]");  // drawn again
     prompts.type("");
     f->item("ModificaElemento")->trigger();  // an empty answer changes nothing
-    EXPECT_EQ(f->lists.List2[122], "Zeta           [0 0 0 0 0 1]");
+    EXPECT_EQ(f->lists.archive[122], "Zeta           [0 0 0 0 0 1]");
 
     select(f->List2, {0, 2, 122});
     QTest::keyClick(f->List2, Qt::Key_Delete);
-    EXPECT_EQ(f->lists.List2.size(), 120u);
-    EXPECT_EQ(f->lists.List2[0], kOpenA);
-    EXPECT_EQ(shown(f->List2), f->lists.List2);
+    EXPECT_EQ(f->lists.archive.size(), 120u);
+    EXPECT_EQ(f->lists.archive[0], kOpenA);
+    EXPECT_EQ(shown(f->List2), f->lists.archive);
     EXPECT_EQ(f->NumElementiInLista->text(), "120");
 }
 
@@ -96,11 +96,11 @@ TEST_F(FinderArchiveTest, SwitchingArchivesAppendsOrEmptiesAsAnswered) {
     fs::path other = folder / "Archivi" / "Altri.ads";
     WriteBytes(other, Lines({kOpenG, kOpenG, kOpenC, kOpenG}));
     ChordFinderWindow* f = finder();
-    f->lists.List2 = {kOpenC};
+    f->lists.archive = {kOpenC};
     prompts.pickFile((folder / "Archivi" / "Altri").string());  // no extension: ".ads"
     prompts.answer(Answer::No);
     f->item("CambiaGruppo")->trigger();
-    EXPECT_EQ(f->lists.List2, (PositionList{kOpenC, kOpenG, kOpenC, kOpenG}));
+    EXPECT_EQ(f->lists.archive, (PositionList{kOpenC, kOpenG, kOpenC, kOpenG}));
     EXPECT_EQ(ReadBytes(archive()), Lines({kOpenC}));  // the current archive was saved first
     EXPECT_EQ(workbench->state().chordArchivePath.string(), other.string());
     EXPECT_TRUE(f->lists.archiveShown);
@@ -111,7 +111,7 @@ TEST_F(FinderArchiveTest, SwitchingArchivesAppendsOrEmptiesAsAnswered) {
     prompts.pickFile(archive().string());
     prompts.answer(Answer::Yes);
     f->item("CambiaGruppo")->trigger();
-    EXPECT_EQ(f->lists.List2, (PositionList{kOpenC}));
+    EXPECT_EQ(f->lists.archive, (PositionList{kOpenC}));
     EXPECT_EQ(ReadBytes(other), Lines({kOpenC, kOpenG, kOpenC, kOpenG}));
 
     prompts.pickFile(other.string());
@@ -120,7 +120,7 @@ TEST_F(FinderArchiveTest, SwitchingArchivesAppendsOrEmptiesAsAnswered) {
     EXPECT_EQ(workbench->state().chordArchivePath.string(), archive().string());
     prompts.pickFile("");
     f->item("CambiaGruppo")->trigger();
-    EXPECT_EQ(f->lists.List2, (PositionList{kOpenC}));
+    EXPECT_EQ(f->lists.archive, (PositionList{kOpenC}));
     EXPECT_TRUE(prompts.scriptUsedUp());
 }
 
@@ -152,7 +152,7 @@ TEST_F(FinderArchiveTest, FilesThatCannotBeWrittenAreReportedAndNoEntryIsLost) {
     f->item("SalvaAccordiTrovati")->trigger();
     ASSERT_EQ(prompts.messages().size(), 2u);
     EXPECT_TRUE(prompts.messages()[1].starts_with("Impossibile")) << prompts.messages()[1];
-    EXPECT_EQ(f->lists.List1, (PositionList{kOpenA}));
+    EXPECT_EQ(f->lists.temporaryArchive, (PositionList{kOpenA}));
 
     fs::remove(archive());
     fs::create_directory(archive());  // the archive itself cannot be written
@@ -161,7 +161,7 @@ TEST_F(FinderArchiveTest, FilesThatCannotBeWrittenAreReportedAndNoEntryIsLost) {
     f->item("CambiaGruppo")->trigger();
     ASSERT_EQ(prompts.messages().size(), 1u);
     EXPECT_TRUE(prompts.messages()[0].starts_with("Impossibile scrivere"));
-    EXPECT_EQ(f->lists.List2.size(), 122u);
+    EXPECT_EQ(f->lists.archive.size(), 122u);
     EXPECT_FALSE(prompts.scriptUsedUp());  // the switch stopped before its questions
 }
 
@@ -180,7 +180,7 @@ TEST_F(UnreadableArchiveTest, IsReportedAndNeverReplaced) {
     ChordFinderWindow* f = finder();
     ASSERT_EQ(prompts.messages().size(), 1u);
     EXPECT_TRUE(prompts.messages()[0].starts_with("Impossibile leggere")) << prompts.messages()[0];
-    EXPECT_TRUE(f->lists.List2.empty());
+    EXPECT_TRUE(f->lists.archive.empty());
     found({kOpenA});
     f->item("CopiaTuttiNellArchivio")->trigger();  // nothing selected
     f->List1->setCurrentRow(0);
@@ -198,7 +198,7 @@ TEST_F(FinderArchiveTest, RightButtonInTheArchiveSelectsTheEntryAndShowsTheActio
     QRect third = f->List2->visualItemRect(f->List2->item(2));
     QTest::mousePress(f->List2->viewport(), Qt::RightButton, {}, third.center());
     EXPECT_EQ(f->List2->currentRow(), 2);
-    EXPECT_EQ(FromQt(f->Label2->text()), f->lists.List2[2]);
+    EXPECT_EQ(FromQt(f->Label2->text()), f->lists.archive[2]);
     EXPECT_TRUE(f->menu("AzioniSugliArchivi")->isVisible());
     f->menu("AzioniSugliArchivi")->hide();
 }

@@ -27,9 +27,10 @@ protected:
         mainWindow->List3->setCurrentRow(9);
         analyse("m", "034");
         ChordFinderWindow* f = finder();
-        auto at = std::find(f->lists.List1.begin(), f->lists.List1.end(), kOpenC);
-        EXPECT_NE(at, f->lists.List1.end());
-        f->List1->setCurrentRow(int(at - f->lists.List1.begin()));
+        auto at =
+            std::find(f->lists.temporaryArchive.begin(), f->lists.temporaryArchive.end(), kOpenC);
+        EXPECT_NE(at, f->lists.temporaryArchive.end());
+        f->List1->setCurrentRow(int(at - f->lists.temporaryArchive.begin()));
         return f;
     }
     void confirmConnection(const std::function<void(ConnectionDialog&)>& edit = {}) {
@@ -183,7 +184,7 @@ const PositionList kProgressionPositions{
 
 TEST_F(FinderFunctionsTest, ProgressioniWritesTheSequencesAndTheirFile) {
     ChordFinderWindow* f = finder();
-    f->lists.List1 = kProgressionPositions;
+    f->lists.temporaryArchive = kProgressionPositions;
     modal.then([](QWidget& window) {
         auto& dialog = dynamic_cast<ProgressionDialog&>(window);
         EXPECT_EQ(dialog.Label1->text(), "C  D# F  F# G  A#") << "the blues scale on C";
@@ -222,7 +223,7 @@ TEST_F(FinderFunctionsTest, ProgressioniWritesTheSequencesAndTheirFile) {
 
 TEST_F(FinderFunctionsTest, AnEmptyProgressionSaysWhatIsMissingAndKeepsTheText) {
     ChordFinderWindow* f = finder();
-    f->lists.List1 = kProgressionPositions;
+    f->lists.temporaryArchive = kProgressionPositions;
     std::string shownBefore = text1();
     std::vector<std::string> refusals;
     modal.then([&](QWidget& window) {
@@ -300,13 +301,13 @@ TEST_F(FinderFunctionsTest, TheGuitaristPresetListsTheOpenChordFirst) {
     EXPECT_TRUE(f->item("OrdinePerGiocabilita")->isChecked());
     EXPECT_TRUE(f->item("PosizioniDellaMano")->isChecked());
     EXPECT_EQ(f->item("FattoreGiocabilita")->text().section('\t', 1), "3");
-    ASSERT_FALSE(f->lists.List1.empty());
-    EXPECT_EQ(f->lists.List1[0], "A Minore       [X 0 2 2 1 0]");
-    EXPECT_EQ(shown(f->List1), f->lists.List1) << "the list box shows the order";
+    ASSERT_FALSE(f->lists.temporaryArchive.empty());
+    EXPECT_EQ(f->lists.temporaryArchive[0], "A Minore       [X 0 2 2 1 0]");
+    EXPECT_EQ(shown(f->List1), f->lists.temporaryArchive) << "the list box shows the order";
     EXPECT_EQ(settings->read("Settings", "OrdinePerGiocabilita"), "1");
 
     f->List1->setCurrentRow(0);
-    f->drawEntry(f->lists.List1[0]);
+    f->drawEntry(f->lists.temporaryArchive[0]);
     const std::vector<PictureShape>& shapes = f->Picture2->picture().shapes;
     EXPECT_TRUE(std::any_of(shapes.begin(), shapes.end(), [](const PictureShape& shape) {
         return shape.text.rfind("difficolt\xE0 ", 0) == 0;

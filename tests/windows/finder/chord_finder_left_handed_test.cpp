@@ -14,8 +14,8 @@ protected:
     // The picture of `entry`, clicked in the results list.
     std::vector<PictureShape> pictureOf(const std::string& entry) {
         ChordFinderWindow* f = finder();
-        f->lists.List1 = {entry};
-        SetListEntries(f->List1, f->lists.List1, -1);
+        f->lists.temporaryArchive = {entry};
+        SetListEntries(f->List1, f->lists.temporaryArchive, -1);
         f->List1->setCurrentRow(0);
         EXPECT_EQ(FromQt(f->Label2->text()), entry) << "the entry as it was";
         return f->Picture2->picture().shapes;

@@ -90,7 +90,7 @@ TEST_F(FinderWindowTest, OptionsConfirmedWithOkListAndDrawTheMajorSevenths) {
         EXPECT_EQ(dialog.Text8->text(), "6");
     });
     ChordFinderWindow* f = finder();
-    std::vector<std::string> found = f->lists.List1;
+    std::vector<std::string> found = f->lists.temporaryArchive;
     ASSERT_FALSE(found.empty());
     EXPECT_EQ(shown(f->List1), found);
     for (const std::string& entry : found)
@@ -129,12 +129,12 @@ TEST_F(FinderWindowTest, StopEndsTheSearchAtOnceAndTheWindowIsIdleAgain) {
         EXPECT_EQ(f->windowTitle(), "sto pensando ...");
         EXPECT_FALSE(f->Command2->isHidden());
         EXPECT_FALSE(f->Command1->isEnabled());
-        listedAtStop = f->lists.List1.size();
+        listedAtStop = f->lists.temporaryArchive.size();
         f->Command2->click();
     });
     searchWithOptions();
     ASSERT_GT(listedAtStop, 0u);
-    EXPECT_EQ(f->lists.List1.size(), listedAtStop) << "listed after Stop";
+    EXPECT_EQ(f->lists.temporaryArchive.size(), listedAtStop) << "listed after Stop";
     EXPECT_EQ(std::size_t(f->List1->count()), listedAtStop);
     EXPECT_EQ(f->windowTitle(), "Accordi Velmo Guitar-soft");
     EXPECT_TRUE(f->Command1->isEnabled());
@@ -165,7 +165,7 @@ TEST_F(FinderWindowTest, AClickDuringTheLongestSearchIsAnsweredAndStopEndsIt) {
     EXPECT_EQ(f->windowTitle(), "Accordi Velmo Guitar-soft");
     EXPECT_TRUE(f->Command1->isEnabled());
     // Stopped within the first key: nothing of the next ones.
-    for (const std::string& entry : f->lists.List1)
+    for (const std::string& entry : f->lists.temporaryArchive)
         EXPECT_EQ(entry.substr(0, 2), "C ") << entry;
 }
 
@@ -173,7 +173,8 @@ TEST_F(FinderWindowTest, StartWithTheLoadDefaultsFindsNoTriadAndKeepsTheKey) {
     mainWindow->List3->setCurrentRow(5);
     analyse("Maggiore", "043");
     finder()->Command1->click();
-    EXPECT_TRUE(finder()->lists.List1.empty());  // four voicing tones are asked of a triad
+    EXPECT_TRUE(
+        finder()->lists.temporaryArchive.empty());  // four voicing tones are asked of a triad
     EXPECT_EQ(finder()->testo->text().toStdString().substr(0, 2), "0/");
     EXPECT_EQ(mainWindow->List3->currentRow(), 5);
     EXPECT_EQ(finder()->accordodo->text(), "F Maggiore");
@@ -192,7 +193,7 @@ TEST_F(FinderWindowTest, CancelledOptionsAreKeptAndSearchNothing) {
     EXPECT_EQ(finder()->settings.ExtraSpan, 10);
     EXPECT_TRUE(finder()->settings.Rivolti);
     EXPECT_TRUE(finder()->item("Rivolti")->isChecked());
-    EXPECT_TRUE(finder()->lists.List1.empty());
+    EXPECT_TRUE(finder()->lists.temporaryArchive.empty());
     EXPECT_EQ(finder()->Command3->text(), "");
     EXPECT_TRUE(workbench->frameWindow()
                     ->findChildren<ChordOptionsDialog*>()
@@ -263,12 +264,12 @@ TEST_F(FinderWindowTest, ActivationEnablesStartAndTheParametersOnlyWithAFormula)
 TEST_F(FinderWindowTest, TheCloseBoxHidesTheFinderAndKeepsItsResults) {
     analyse("Maj7", "0434");
     searchWithOptions();
-    std::size_t found = finder()->lists.List1.size();
+    std::size_t found = finder()->lists.temporaryArchive.size();
     QPointer<ChordFinderWindow> kept = finder();
     EXPECT_FALSE(finderChild()->close());
     ASSERT_TRUE(kept);
     EXPECT_FALSE(finderChild()->isVisible());
-    EXPECT_EQ(kept->lists.List1.size(), found);
+    EXPECT_EQ(kept->lists.temporaryArchive.size(), found);
     mainWindow->item("MostraAnalisiPrecedente")->trigger();
     EXPECT_TRUE(finderChild()->isVisible());
     EXPECT_EQ(kept->List1->count(), int(found));
@@ -276,7 +277,7 @@ TEST_F(FinderWindowTest, TheCloseBoxHidesTheFinderAndKeepsItsResults) {
 
 TEST_F(FinderWindowTest, ClosingTheFrameUnloadsTheFinderAndSavesItsArchive) {
     analyse("Maj7", "0434");
-    finder()->lists.List2 = {"C              [X 3 2 0 1 0]"};
+    finder()->lists.archive = {"C              [X 3 2 0 1 0]"};
     finder()->item("Exit")->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(workbench->chordFinderWindow(), nullptr);
@@ -337,8 +338,8 @@ TEST_F(FinderWindowTest, MarkerStylesExcludeEachOtherAndChangeThePicture) {
 
 TEST_F(FinderWindowTest, PlayCommandsStrikeTheSelectedPositionAndOneCopiesItsSong) {
     ChordFinderWindow* f = finder();
-    f->lists.List1 = {"C              [X 3 2 0 1 0]"};
-    SetListEntries(f->List1, f->lists.List1, 0);
+    f->lists.temporaryArchive = {"C              [X 3 2 0 1 0]"};
+    SetListEntries(f->List1, f->lists.temporaryArchive, 0);
     EXPECT_TRUE(midi->messages().empty());  // a click draws and plays nothing
     auto struck = [this] {
         std::vector<int> notes;

@@ -99,7 +99,7 @@ TEST_F(ChordOptionsTest, ToniPerVoicingSearchesExactlyTheMarkedTones) {
         dialog.Check13[11]->setChecked(false);  // no major seventh: C E G only
         dialog.Text3->setText("3");
     });
-    ASSERT_FALSE(finder()->lists.List1.empty());
+    ASSERT_FALSE(finder()->lists.temporaryArchive.empty());
     EXPECT_EQ(finder()->settings.VoicingMask, 1 + 16 + 128);
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(finder()->element("Masck", i)->isChecked(), i == 0 || i == 4 || i == 7) << i;

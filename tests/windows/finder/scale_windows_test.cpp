@@ -69,7 +69,7 @@ TEST_F(ScaleWindowsTest, TheDialogOpensOnTheSettingsAndItsPresetsFillFields) {
     EXPECT_TRUE(f->scaleSettings.tuttatast) << "Cancel copies the dialog back too";
     EXPECT_EQ(f->scaleSettings.ScaleFrets, 5) << "a field that is no number keeps its value";
     EXPECT_EQ(f->settings.NotesPerString, 1) << "only OK turns Start to scales";
-    EXPECT_TRUE(f->lists.List1.empty());
+    EXPECT_TRUE(f->lists.temporaryArchive.empty());
     EXPECT_EQ(caption("tuttatast"), "Su&TuttaLaTastiera");
     EXPECT_TRUE(f->item("tuttatast")->isChecked());
 }
@@ -162,8 +162,8 @@ TEST_F(ScaleWindowsTest, TheScaleMenuItsPromptsAndPresets) {
 
 TEST_F(ScaleWindowsTest, AClickedScaleEntryIsDrawnAndPlaysUpAndDown) {
     ChordFinderWindow* f = finder();
-    f->lists.List1 = {kMajorFromFret8};
-    SetListEntries(f->List1, f->lists.List1, 0);
+    f->lists.temporaryArchive = {kMajorFromFret8};
+    SetListEntries(f->List1, f->lists.temporaryArchive, 0);
     EXPECT_TRUE(f->Picture2->picture().drawn);
     EXPECT_TRUE(f->Text1->isHidden());
     int markers = 0;
@@ -188,8 +188,8 @@ TEST_F(ScaleWindowsTest, AClickedScaleEntryIsDrawnAndPlaysUpAndDown) {
 
 TEST_F(ScaleWindowsTest, AScaleEntryThatDoesNotFitDrawsNothing) {
     ChordFinderWindow* f = finder();
-    f->lists.List2 = {"C              01:02:03:04:05:06:07:"};
-    SetListEntries(f->List2, f->lists.List2, -1);
+    f->lists.archive = {"C              01:02:03:04:05:06:07:"};
+    SetListEntries(f->List2, f->lists.archive, -1);
     f->showArchive();
     f->List2->setCurrentRow(0);
     EXPECT_FALSE(f->Picture2->picture().drawn);

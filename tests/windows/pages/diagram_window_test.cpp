@@ -19,7 +19,7 @@ protected:
     void searchCMajorSeventh() {
         analyse("maj7", "0434");
         searchWithOptions();
-        ASSERT_GT(finder()->lists.List1.size(), 20u);
+        ASSERT_GT(finder()->lists.temporaryArchive.size(), 20u);
     }
 
     // DisegnaGrafici: the options dialog after `edit`, closed with OK, then
@@ -137,7 +137,7 @@ TEST_F(DiagramWindowTest, TheRightButtonOnThePictureTakesTheDialogEvenCancelled)
 
 TEST_F(DiagramWindowTest, APageOfDiagramsPagesAndZoom) {
     searchCMajorSeventh();
-    int found = int(finder()->lists.List1.size());
+    int found = int(finder()->lists.temporaryArchive.size());
     drawDiagrams([](GraphicsOptionsDialog& dialog) { dialog.Text1->setText("10"); },
                  [&](DiagramWindow& window) {
                      EXPECT_TRUE(window.isMaximized()) << "TuttoSchermo";
@@ -281,7 +281,7 @@ TEST_F(DiagramWindowTest, NoPositionsNoWindow) {
     EXPECT_EQ(prompts.messages(), std::vector<std::string>{kNoPositionsMessage});
 
     // Without DisegnaGrafici the window has nothing to draw.
-    finder()->lists.List1 = {"C              [X 3 2 0 1 0]"};
+    finder()->lists.temporaryArchive = {"C              [X 3 2 0 1 0]"};
     modal.then([&](QWidget& window) {
         auto& diagramWindow = dynamic_cast<DiagramWindow&>(window);
         EXPECT_EQ(diagramWindow.layout().count, 0);
@@ -292,8 +292,8 @@ TEST_F(DiagramWindowTest, NoPositionsNoWindow) {
 }
 
 TEST_F(DiagramWindowTest, NeckChartsOfScaleEntries) {
-    finder()->lists.List1 = {"C major        081012:081012:091012:091012:101213:101213:",
-                             "C              [X 3 2 0 1 0]", "Broken         08x012:"};
+    finder()->lists.temporaryArchive = {"C major        081012:081012:091012:091012:101213:101213:",
+                                        "C              [X 3 2 0 1 0]", "Broken         08x012:"};
     finder()->settings.NotesPerString = 3;
     drawDiagrams({}, [&](DiagramWindow& window) {
         EXPECT_EQ(window.layout().count, 3) << "every entry has its cell";
@@ -306,7 +306,7 @@ TEST_F(DiagramWindowTest, NeckChartsOfAScaleSearch) {
     modal.then(
         [](QWidget& window) { dynamic_cast<ScaleOptionsDialog&>(window).Command4->click(); });
     finder()->item("CalcolaScale")->trigger();
-    std::size_t found = finder()->lists.List1.size();
+    std::size_t found = finder()->lists.temporaryArchive.size();
     ASSERT_GT(found, 0u);
     drawDiagrams({}, [&](DiagramWindow& window) {
         EXPECT_EQ(window.layout().count, int(found)) << "every position on one page";

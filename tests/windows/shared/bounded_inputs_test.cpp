@@ -86,7 +86,7 @@ TEST_F(BoundedInputsTest, EveryDialogRefusesANumberOutsideItsRangeAndSaysTheRang
         EXPECT_TRUE(stayed) << c.command << " " << c.typed;
         EXPECT_TRUE(focused) << c.command << " " << c.typed;
     }
-    EXPECT_TRUE(finder()->lists.List1.empty()) << "no search ran";
+    EXPECT_TRUE(finder()->lists.temporaryArchive.empty()) << "no search ran";
     EXPECT_LE(finder()->settings.FretSpan, 11) << "a value outside is never copied back";
     EXPECT_LE(finder()->settings.ExtraSpan, 24);
 }
