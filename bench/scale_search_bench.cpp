@@ -9,8 +9,7 @@
 
 #include "base/settings_file.h"
 #include "base/text.h"
-#include "finder/chords/chord_search.h"
-#include "finder/scales/scale_search.h"
+#include "finder/scales/finder_search.h"
 
 namespace velmo {
 namespace {
@@ -42,12 +41,11 @@ void BM_CatalogueScalesInAllKeysFromEveryStartFret(benchmark::State& state) {
             PositionList list1;
             std::string text1, melody;
             std::vector<PositionNote> notes;
-            ChordSearch chords(guitar, search, {list1, text1, log, log, nullptr, {}}, run);
-            ScaleSearch scales(guitar, search, scale,
-                               {list1, text1, log, log, melody, notes, nullptr, {}}, run);
-            scales.finderFormula = scales.mainFormula = formula;
-            scales.attach(chords, std::nullopt);
-            chords.StartSearch("C ", formula, 0);
+            FinderSearchRequest request;
+            request.finderFormula = request.mainFormula = formula;
+            RunFinderSearch(guitar, search, scale, request,
+                            {list1, text1, log, log, melody, notes, nullptr, nullptr, {}, {}}, run,
+                            [&](ChordSearch& chords) { chords.StartSearch("C ", formula, 0); });
             found += long(list1.size());
         }
     }

@@ -7,7 +7,7 @@
 #include "core/notes.h"
 #include "core/tuning.h"
 #include "finder/chords/chord_search.h"
-#include "finder/scales/scale_search.h"
+#include "finder/scales/finder_search.h"
 #include "finder/scales/scale_setting_names.h"
 #include "finder/scales/sequence_exercise.h"
 
@@ -58,21 +58,28 @@ struct ScaleRun {
 
     void start(int root) {
         UnboundedRun run;
-        ChordSearch search(instrument, settings.search,
-                           {entries, textDiagrams, analysisLog, tablatureLog, nullptr, {}}, run);
-        ScaleSearch scales(
-            instrument, settings.search, settings.scale,
-            {entries, textDiagrams, analysisLog, tablatureLog, MelodyLine, PositionNotes, nullptr,
-             [this](const std::string& message) { failure = message; }},
-            run);
-        scales.finderFormula = scales.mainFormula = formula;
-        scales.attach(search, std::nullopt);
-        auto eachKey = search.scalePositionSearch;
-        search.scalePositionSearch = [&](int key, const std::string& keyCaption) {
-            eachKey(key, keyCaption);
-            keyTexts.push_back(textDiagrams);
-        };
-        search.StartSearch(caption, formula, root);
+        FinderSearchRequest request;
+        request.finderFormula = request.mainFormula = formula;
+        RunFinderSearch(instrument, settings.search, settings.scale, request,
+                        {entries,
+                         textDiagrams,
+                         analysisLog,
+                         tablatureLog,
+                         MelodyLine,
+                         PositionNotes,
+                         nullptr,
+                         nullptr,
+                         {},
+                         [this](const std::string& message) { failure = message; }},
+                        run, [&](ChordSearch& search) {
+                            auto eachKey = search.scalePositionSearch;
+                            search.scalePositionSearch = [&](int key,
+                                                             const std::string& keyCaption) {
+                                eachKey(key, keyCaption);
+                                keyTexts.push_back(textDiagrams);
+                            };
+                            search.StartSearch(caption, formula, root);
+                        });
     }
 };
 

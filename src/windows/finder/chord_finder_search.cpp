@@ -9,7 +9,7 @@
 #include "finder/chords/chord_options.h"
 #include "finder/chords/playability_order.h"
 #include "finder/chords/stored_chords.h"
-#include "finder/scales/scale_search.h"
+#include "finder/scales/finder_search.h"
 #include "platform/qt_text.h"
 #include "platform/twips.h"
 #include "windows/finder/chord_finder_window.h"
@@ -75,25 +75,23 @@ void ChordFinderWindow::runSearch(const std::function<void(ChordSearch&, int)>& 
     Instrument neck = NeckAboveCapo(state().instrument, capoFret());
     capoMarked_ = lists.temporaryArchive.size();
     PlayabilityOrder order(lists.temporaryArchive, neck, settings, this);
-    ChordSearch engine(neck, settings,
-                       {lists.temporaryArchive, text1_, state().logs.analysis,
-                        state().logs.tablature, &order, ChordSuffix},
-                       run);
-    ScaleSearch scales(
-        state().instrument, settings, scaleSettings,
-        {lists.temporaryArchive, text1_, state().logs.analysis, state().logs.tablature,
-         state().melodyLine, PositionNotes, this,
-         [this](const std::string& message) { services().prompts.message(message); }},
-        run);
-    scales.finderFormula = FromQt(Text2->text());
-    scales.mainFormula = mainWindow().objectFormula();
-    scales.ChordFrets = ChordFrets;
-    scales.attach(engine, services().programFolder);
-    running_ = &engine;
-    search(engine, firstKey);
-    if (resultsPending_)
-        showResults();
-    running_ = nullptr;
+    FinderSearchRequest request;
+    request.finderFormula = FromQt(Text2->text());
+    request.mainFormula = mainWindow().objectFormula();
+    request.chordFrets = ChordFrets;
+    request.melodyFolder = services().programFolder;
+    request.capoFret = capoFret();
+    RunFinderSearch(state().instrument, settings, scaleSettings, request,
+                    {lists.temporaryArchive, text1_, state().logs.analysis, state().logs.tablature,
+                     state().melodyLine, PositionNotes, &order, this, ChordSuffix,
+                     [this](const std::string& message) { services().prompts.message(message); }},
+                    run, [&](ChordSearch& engine) {
+                        running_ = &engine;
+                        search(engine, firstKey);
+                        if (resultsPending_)
+                            showResults();
+                        running_ = nullptr;
+                    });
     Command2->hide();
     Command1->setEnabled(true);
     mainWindow().selectKey(firstKey);

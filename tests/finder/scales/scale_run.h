@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "finder/chords/chord_search.h"
-#include "finder/scales/scale_search.h"
+#include "finder/scales/finder_search.h"
 
 namespace velmo::testing {
 
@@ -30,25 +30,30 @@ struct ScaleRun {
 
     ScaleRun() { search.NotesPerString = scale.ScaleNotesPerString; }
 
-    // Makes the chord search with the scale search attached, as the finder
-    // does, and hands the chord search to `search`; returns whether it was stopped.
+    // Runs the finder's combined search and hands the chord search to
+    // `search`; returns whether it was stopped.
     template <class Search>
     bool run(Search search, RunControl* control = nullptr,
              std::optional<std::filesystem::path> melodyFolder = std::nullopt,
              const std::string& formula = "") {
         UnboundedRun unbounded;
         RunControl& run = control ? *control : unbounded;
-        ChordSearch chords(guitar, this->search,
-                           {list1, text1, analysisLog, tablatureLog, nullptr, {}}, run);
-        ScaleSearch scales(guitar, this->search, scale,
-                           {list1, text1, analysisLog, tablatureLog, melody, notes, nullptr,
-                            [this](const std::string& m) { messages.push_back(m); }},
-                           run);
-        scales.finderFormula = scales.mainFormula = formula;
-        scales.ChordFrets = chordFrets;
-        scales.attach(chords, melodyFolder);
-        search(chords);
-        return chords.stopRequested();
+        FinderSearchRequest request;
+        request.finderFormula = request.mainFormula = formula;
+        request.chordFrets = chordFrets;
+        request.melodyFolder = melodyFolder;
+        return RunFinderSearch(guitar, this->search, scale, request,
+                               {list1,
+                                text1,
+                                analysisLog,
+                                tablatureLog,
+                                melody,
+                                notes,
+                                nullptr,
+                                nullptr,
+                                {},
+                                [this](const std::string& m) { messages.push_back(m); }},
+                               run, search);
     }
 
     // The finder's Start: returns whether the chord search was stopped.
