@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "platform/caption_fit.h"
 #include "platform/control_properties.h"
 #include "platform/language.h"
 #include "platform/twips.h"
@@ -24,6 +25,7 @@ bool VelmoWindow::applyLanguage() {
         if (widget && !Tag(widget).trimmed().isEmpty())
             services_.tooltips.attach(widget);
     }
+    FitCaptionsInRoom(this);
     return rebuilt;
 }
 

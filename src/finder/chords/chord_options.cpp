@@ -42,9 +42,16 @@ void SetToneBox(ChordOptionsForm& form, int semitone, bool on, std::string_view 
     form.minVoicingText = std::to_string(count);
 }
 
+namespace {
+// A chord spans at most an octave of frets; extraction reaches twice that.
+const NumberRange kFretCount{"NumTasti", 1, 12};
+}  // namespace
+
 void SetFretCountText(ChordOptionsForm& form, const std::string& text) {
     form.fretCountText = text;
-    form.extraSpanText = std::to_string(2 * SettingValue(text));
+    // A count the dialog will refuse leaves the extraction span as it was.
+    if (kFretCount.admits(text))
+        form.extraSpanText = std::to_string(2 * SettingValue(text));
 }
 
 void ApplyChordOptionsDefault(ChordOptionsForm& form, int lastString) {
@@ -60,9 +67,8 @@ void ApplyChordOptionsDefault(ChordOptionsForm& form, int lastString) {
 std::vector<FormNumber<ChordOptionsForm>> ChordOptionsNumbers(int lastString) {
     using F = ChordOptionsForm;
     double strings = lastString + 1;
-    // A chord spans at most an octave of frets; extraction reaches twice that.
     return {
-        {&F::fretCountText, {"NumTasti", 1, 12}},
+        {&F::fretCountText, kFretCount},
         {&F::extraSpanText, {"Estratti", 0, 24}, &F::extraSpanEnabled},
         {&F::minPressedText, {"NumMinimoCordeDaPremere", 0, strings}, &F::minPressedEnabled},
         {&F::maxPressedText, {"NumMaxCordeDaPremere", 0, strings}, &F::maxPressedEnabled},

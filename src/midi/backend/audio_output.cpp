@@ -39,8 +39,8 @@ int AudioOutput::Mix(void* data, int frames, int /*nfx*/, float* /*fx*/[], int n
     auto* self = static_cast<AudioOutput*>(data);
     if (nout < 2)
         return FLUID_FAILED;
-    if (self->synth_)
-        self->synth_->process(frames, out[0], out[1]);
+    if (FluidSynthEngine* synth = self->synth_.load())
+        synth->process(frames, out[0], out[1]);
     std::lock_guard<std::mutex> lock(self->speakerMutex_);
     for (int i = 0; i < frames && !self->speaker_.empty(); ++i) {
         out[0][i] += self->speaker_.front();

@@ -2,6 +2,7 @@
 // synthesizer and, mixed into it, the speaker voice.
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -19,6 +20,9 @@ public:
     // then alsa where the machine has a sound card); null when none opens.
     // `synth` may be null (no soundfont): the stream then carries the speaker only.
     static std::unique_ptr<AudioOutput> Open(FluidSynthEngine* synth);
+    // The synthesizer the stream carries from now on (it may open before
+    // the soundfont has loaded).
+    void setSynthesizer(FluidSynthEngine* synth) { synth_ = synth; }
     ~AudioOutput() override;
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
@@ -31,7 +35,7 @@ private:
     AudioOutput() = default;
     static int Mix(void* data, int frames, int nfx, float* fx[], int nout, float* out[]);
 
-    FluidSynthEngine* synth_ = nullptr;
+    std::atomic<FluidSynthEngine*> synth_ = nullptr;  // read on the driver's thread
     fluid_settings_t* settings_ = nullptr;
     fluid_audio_driver_t* driver_ = nullptr;
     std::mutex speakerMutex_;  // the stream runs on the driver's thread

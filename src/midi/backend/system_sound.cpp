@@ -42,6 +42,15 @@ void SystemSound::prepare() {
 }
 
 void SystemSound::load() {
+    // The stream first: whether the machine can sound is known at once; the
+    // synthesizer joins the stream once its soundfont has loaded.
+    std::unique_ptr<AudioOutput> audio = liveAudio_ ? AudioOutput::Open(nullptr) : nullptr;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        streamTried_ = true;
+        streamOpened_ = audio != nullptr;
+    }
+    changed_.notify_all();
     // The first soundfont that loads: a file named in the settings that is
     // missing or damaged leaves the standard ones.
     std::unique_ptr<FluidSynthEngine> synth;
@@ -56,7 +65,8 @@ void SystemSound::load() {
             break;
         }
     }
-    std::unique_ptr<AudioOutput> audio = liveAudio_ ? AudioOutput::Open(synth.get()) : nullptr;
+    if (audio)
+        audio->setSynthesizer(synth.get());
 
     std::unique_lock<std::mutex> lock(mutex_);
     synth_ = std::move(synth);
@@ -103,6 +113,14 @@ bool SystemSound::deliver(std::uint8_t status, std::uint8_t data1, std::uint8_t 
 FluidSynthEngine* SystemSound::synthesizer() {
     prepare();
     return synth_.get();
+}
+
+bool SystemSound::audible() {
+    if (!liveAudio_)
+        return true;  // nothing is meant to be heard: the synthesizer renders
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return streamTried_; });
+    return streamOpened_;
 }
 
 bool SystemSound::hasAudio() {
@@ -154,6 +172,10 @@ std::unique_ptr<MidiPort> SystemSound::open(int id) {
         if (!synthesizerListed())
             return nullptr;
         prepareInBackground();
+        // A synthesizer nobody can hear (no audio device) is not opened, so
+        // that the player can say there is no sound.
+        if (!audible())
+            return nullptr;
         return std::make_unique<ForwardingPort>(
             [this](std::uint8_t status, std::uint8_t data1, std::uint8_t data2) {
                 return deliver(status, data1, data2);

@@ -24,7 +24,8 @@ namespace velmo {
 
 // Loading the soundfont and opening the audio stream take seconds and a
 // hundred megabytes or more, so they wait for the first sound asked for, and
-// then run on a thread of their own: the window never waits for them. What is
+// then run on a thread of their own: the window waits only for the stream to
+// be tried (opening the synthesizer tells a machine without sound at once). What is
 // played meanwhile (the synthesizer's messages, the speaker's notes) is kept
 // and played once the sound is ready, with the time between its messages as
 // it was asked.
@@ -74,14 +75,19 @@ private:
     void load();
     // A message for the synthesizer: applied now once the sound is ready, else kept.
     bool deliver(std::uint8_t status, std::uint8_t data1, std::uint8_t data2);
+    // Whether what the synthesizer plays can be heard: waits for the audio
+    // stream to be tried (quick), not for the soundfont.
+    bool audible();
 
     std::vector<std::filesystem::path> candidates_;
     bool liveAudio_;
     mutable std::mutex mutex_;  // guards what follows while the loading thread runs
     std::condition_variable changed_;
-    bool loading_ = false;  // the loading thread was started
-    bool loaded_ = false;   // the soundfont and the stream were tried
-    bool ready_ = false;    // and what was kept was played
+    bool loading_ = false;      // the loading thread was started
+    bool streamTried_ = false;  // the audio stream was tried (it opens before the soundfont)
+    bool streamOpened_ = false;
+    bool loaded_ = false;  // the soundfont and the stream were tried
+    bool ready_ = false;   // and what was kept was played
     bool closing_ = false;
     std::optional<std::filesystem::path> soundfont_;
     std::unique_ptr<FluidSynthEngine> synth_;

@@ -1,5 +1,6 @@
 #include "windows/finder/scale_options_dialog.h"
 
+#include "platform/caption_fit.h"
 #include "platform/qt_text.h"
 #include "windows/shared/new_controls.h"
 
@@ -148,7 +149,9 @@ std::vector<QObject*> ScaleOptionsDialog::controls() const {
 }
 
 bool ScaleOptionsDialog::load() {
-    return applyLanguage();
+    bool rebuilt = applyLanguage();
+    FitCaptionsInRow({Command1, Command2, Command3, Command4, Command5});
+    return rebuilt;
 }
 
 void ScaleOptionsDialog::connectControls() {

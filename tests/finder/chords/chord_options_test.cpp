@@ -67,6 +67,16 @@ TEST(ChordOptions, DefaultButton) {
     EXPECT_TRUE(form.marks.Rivolti) << "Default leaves the other options";
 }
 
+// NumTasti 99999 once turned Estratti into 199998 before the refusal.
+TEST(ChordOptions, ARefusedFretCountLeavesTheExtractionSpan) {
+    ChordOptionsForm form = OpenChordOptions(SearchSettings{}, "043", 5);
+    SetFretCountText(form, "6");
+    for (const char* refused : {"99999", "0", "x", ""}) {
+        SetFretCountText(form, refused);
+        EXPECT_EQ(form.extraSpanText, "12") << refused;
+    }
+}
+
 TEST(ChordOptions, CopiedBack) {
     SearchSettings settings;
     settings.NotesPerString = 3;
