@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <istream>
 #include <ostream>
 
@@ -16,6 +17,7 @@
 #include "base/program_path.h"
 #include "base/settings_file.h"
 #include "base/text.h"
+#include "cli/messages/message_language.h"
 #include "core/notes.h"
 #include "core/tuning.h"
 
@@ -120,7 +122,7 @@ void PrintLine(std::ostream& out, const std::string& latin1) {
 std::string OneLine(const std::vector<std::string>& latin1Texts) {
     std::string line;
     for (const std::string& text : latin1Texts)
-        line += (line.empty() ? "" : " ") + Latin1ToUtf8(text);
+        line += (line.empty() ? "" : " ") + InActiveLanguage(Latin1ToUtf8(text));
     return line;
 }
 
@@ -345,6 +347,34 @@ Catalogue SettingsCatalogue() {
     if (!problem.empty())
         throw WorkFailure(Latin1ToUtf8(problem));
     return LoadCatalogue(file);
+}
+
+namespace {
+
+// The settings file whose language the messages speak, found as
+// SettingsFilePath() finds it but without filling the user's data folder: a
+// message never changes a file.
+std::filesystem::path MessageSettingsFile() {
+    if (!NamedSettingsFile().empty())
+        return NamedSettingsFile();
+    std::filesystem::path beside = ResolveFileName(ExecutableFolder() / kSettingsFileName);
+    if (access(beside.c_str(), W_OK) == 0 && access(ExecutableFolder().c_str(), W_OK) == 0)
+        return beside;
+    std::filesystem::path user = ResolveFileName(UserDataFolder() / kSettingsFileName);
+    std::error_code error;
+    if (std::filesystem::exists(user, error))
+        return user;
+    return ResolveFileName(InstalledDataFolder(ExecutableFolder()) / kSettingsFileName);
+}
+
+}  // namespace
+
+std::string InActiveLanguage(const std::string& message) {
+    return Translated(message, LanguageOfSettings(MessageSettingsFile())).value_or(message);
+}
+
+void PrintError(const std::string& prefix, const std::string& message) {
+    std::cerr << prefix << InActiveLanguage(message) << "\n";
 }
 
 }  // namespace velmo::cli

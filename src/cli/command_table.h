@@ -64,8 +64,18 @@ const std::vector<Command>& Commands();
 // Writes a Latin-1 system text as UTF-8, followed by a line end.
 void PrintLine(std::ostream& out, const std::string& latin1);
 
-// Latin-1 messages of the system as one UTF-8 line, separated by blanks.
+// Latin-1 messages of the system as one UTF-8 line, separated by blanks,
+// each in the active language.
 std::string OneLine(const std::vector<std::string>& latin1Texts);
+
+// A message (UTF-8) in the active language of the settings file; one the
+// message table does not know stays as it is.
+std::string InActiveLanguage(const std::string& message);
+
+// Writes one line on standard error: `prefix` ("velmo-cli CMD: ", or nothing)
+// and the message in the active language. Every message of the program goes
+// through here.
+void PrintError(const std::string& prefix, const std::string& message);
 
 // A user's text quoted for a message of one line: cut to a few dozen
 // characters, control characters and bytes outside ASCII shown as "?".

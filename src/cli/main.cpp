@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 
 #include "cli/command_table.h"
@@ -60,7 +61,7 @@ static int Run(const Command& command, Invocation& call) {
         std::replace_if(
             what.begin(), what.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
         std::cout.flush();
-        std::cerr << "velmo-cli " << command.name << ": " << what << usage << "\n";
+        PrintError("velmo-cli " + command.name + ": ", what + usage);
         return status;
     };
     try {
@@ -71,6 +72,10 @@ static int Run(const Command& command, Invocation& call) {
         return fail(error.what(), " (usage: velmo-cli " + command.usage + ")", 2);
     } catch (const WorkFailure& error) {
         return fail(error.what(), "", 1);
+    } catch (const std::filesystem::filesystem_error& error) {
+        return fail(
+            "cannot use the file " + Quoted(error.path1().string()) + ": " + error.code().message(),
+            "", 1);
     } catch (const std::exception& error) {
         return fail(error.what(), "", 1);
     }
@@ -82,7 +87,7 @@ static int Answered(const char* option) {
         FlushAnswer(std::cout);
         return 0;
     } catch (const WorkFailure& error) {
-        std::cerr << "velmo-cli " << option << ": " << error.what() << "\n";
+        PrintError("velmo-cli " + std::string(option) + ": ", error.what());
         return 1;
     }
 }
@@ -97,11 +102,11 @@ int main(int argc, char** argv) {
         if (TakeOption(words, "--settings", settingsFile))
             UseSettingsFile(settingsFile);
     } catch (const UsageError& error) {
-        std::cerr << "velmo-cli: " << error.what() << "\n";
+        PrintError("velmo-cli: ", error.what());
         return 2;
     }
     if (words.empty()) {
-        std::cerr << "velmo-cli: no command given (see velmo-cli --help)\n";
+        PrintError("velmo-cli: ", "no command given (see velmo-cli --help)");
         return 2;
     }
     if (words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
@@ -119,6 +124,6 @@ int main(int argc, char** argv) {
         Invocation call{{words.begin() + 1, words.end()}, std::cout, std::cin};
         return Run(command, call);
     }
-    std::cerr << "velmo-cli: unknown command " << Quoted(words[0]) << " (see velmo-cli --help)\n";
+    PrintError("velmo-cli: ", "unknown command " + Quoted(words[0]) + " (see velmo-cli --help)");
     return 2;
 }

@@ -91,11 +91,11 @@ TEST(Batch, ABadOrOverlongLineEndsTheBatchNamingTheLine) {
     CliResult bad = RunCli("name -", "0434\nxyz\n043\n");
     EXPECT_EQ(bad.out, "maj7\n");
     EXPECT_EQ(bad.status, 2);
-    EXPECT_EQ(bad.err.rfind("velmo-cli name: line 2: not a FORMULA: 'xyz'", 0), 0u) << bad.err;
+    EXPECT_EQ(bad.err.rfind("velmo-cli name: riga 2: FORMULA non valida: 'xyz'", 0), 0u) << bad.err;
 
     CliResult overlong = RunCli("mask - < /dev/zero");
     EXPECT_EQ(overlong.status, 2);
-    EXPECT_EQ(overlong.err.rfind("velmo-cli mask: line 1 of standard input is longer than 256", 0),
+    EXPECT_EQ(overlong.err.rfind("velmo-cli mask: la riga 1 dello standard input supera i 256", 0),
               0u)
         << overlong.err;
 }

@@ -1,7 +1,8 @@
 // Every command with good, bad and hostile arguments: 0 and the answer with
 // nothing on standard error; 1 (the work failed) or 2 (a usage or input
-// error) with exactly one line on standard error, never a hang, and never
-// more than 256 MB of memory.
+// error) with exactly one line on standard error, a message the message
+// table knows in the active language; never a hang, and never more than
+// 256 MB of memory.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -16,6 +17,7 @@
 #include <sstream>
 
 #include "../midi/midi_bytes.h"
+#include "cli/messages/message_language.h"
 #include "run_cli.h"
 #include "temp_folder.h"
 
@@ -40,6 +42,14 @@ std::string Repeated(const std::string& text, int times) {
     for (int i = 0; i < times; ++i)
         repeated += text;
     return repeated;
+}
+
+// A line of standard error without the "velmo-cli CMD: " before its message.
+std::string WithoutProgramName(const std::string& line) {
+    if (!line.starts_with("velmo-cli"))
+        return line;
+    std::size_t colon = line.find(": ");
+    return colon == std::string::npos ? line : line.substr(colon + 2);
 }
 
 // The files the cases read, in a folder of their own.
@@ -78,6 +88,9 @@ protected:
                 << c.arguments << "\n"
                 << result.err;
             EXPECT_TRUE(result.err.ends_with("\n")) << c.arguments;
+            std::string message = WithoutProgramName(result.err.substr(0, result.err.find('\n')));
+            EXPECT_EQ(cli::Translated(message, cli::MessageLanguage::Italian), message)
+                << "a message the table knows, in the active language (Italian): " << c.arguments;
         }
         return c.arguments.substr(0, c.arguments.find(' '));
     }
@@ -314,7 +327,7 @@ TEST(ExitStatus, AnAnswerThatCannotBeWrittenFails) {
             std::string what = std::string(answer.arguments) + " " + output + "\n" + result.err;
             EXPECT_EQ(result.status, 1) << what;
             EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << what;
-            EXPECT_NE(result.err.find("cannot write the answer to standard output: "),
+            EXPECT_NE(result.err.find("impossibile scrivere la risposta sullo standard output: "),
                       std::string::npos)
                 << what;
         }

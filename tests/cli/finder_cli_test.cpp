@@ -17,7 +17,8 @@ TEST(FinderCli, PositionsAsTheStartButtonFindsThem) {
     CliResult atLoad = RunCli("positions C 043 --finder-defaults");
     EXPECT_EQ(atLoad.out, "");
     EXPECT_EQ(atLoad.status, 1);
-    EXPECT_EQ(atLoad.err, "velmo-cli positions: no position of 'C' under these settings\n");
+    EXPECT_EQ(atLoad.err,
+              "velmo-cli positions: nessuna posizione di 'C' con queste impostazioni\n");
     // By default the options dialog's proposal, as the window's first search.
     CliResult byDefault = RunCli("positions C 043");
     EXPECT_EQ(byDefault.status, 0);

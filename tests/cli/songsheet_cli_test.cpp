@@ -80,12 +80,12 @@ TEST(SongSheetCli, BadInput) {
         std::string message;
     };
     const Case cases[] = {
-        {"songsheet", 2, "needs FILE"},
+        {"songsheet", 2, "serve FILE"},
         {"songsheet " + (folder / "open.cho").string(), 2,
          "Parentesi quadre non bilanciate alla riga 2"},
         {"songsheet " + (folder / "binary.cho").string(), 2, "non \xC3\xA8 un testo alla riga 1"},
         {"songsheet " + (folder / "huge.cho").string(), 1, "1048576"},
-        {"songsheet " + (folder / "none.cho").string(), 1, "no such file"},
+        {"songsheet " + (folder / "none.cho").string(), 1, "il file non esiste"},
         {"songsheet " + song + " --transpose 30", 2, "--transpose"},
         {"songsheet " + song + " --out " + (folder / "page.txt").string(), 2, "--out"},
         {"songsheet " + song + " --set Nothing=1", 2, "Nothing"},

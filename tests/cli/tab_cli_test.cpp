@@ -116,7 +116,7 @@ TEST(TabCli, ASearchThatWouldNotEndStopsWithWhatItFound) {
     CliResult result = RunCli("tab '" + song + "'");
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.out.find('-'), std::string::npos) << "its caption";
-    for (const char* said : {"stopped at its cap of 10000000 steps", "--best", "optimum"})
+    for (const char* said : {"fermata al suo limite di 10000000 passi", "--best", "ottimo"})
         EXPECT_NE(result.err.find(said), std::string::npos) << result.err;
     EXPECT_EQ(RunCli("tab '" + song + "' --best").status, 0);
 }
@@ -135,7 +135,8 @@ TEST(TabCli, OnlyMusicXmlNeedsTheExtension) {
     CliResult xml = RunProgram(
         program, "tab 'e 204f 204g 204' --best --musicxml " + (folder / "song.musicxml").string());
     EXPECT_EQ(xml.status, 1);
-    EXPECT_NE(xml.err.find("MusicXML cannot be written here"), std::string::npos) << xml.err;
+    EXPECT_NE(xml.err.find("qui non si pu\xC3\xB2 scrivere MusicXML"), std::string::npos)
+        << xml.err;
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ int Progression(Invocation& call) {
     if (scale == args.end() || args.end() - scale < 3)
         throw UsageError("needs --scale ROOT FORMULA");
     int scaleRoot = ParseRoot(*(scale + 1));
-    std::string scaleFormula = ParseFormula(*(scale + 2), "the scale's FORMULA");
+    std::string scaleFormula = ParseFormula(*(scale + 2), "FORMULA of the scale");
     args.erase(scale, scale + 3);
     SettingsRecipe recipe = SettingsRecipe::Take(args);
     ProgressionSettings progression;

@@ -1,4 +1,3 @@
-#include <iostream>
 
 #include "cli/command_table.h"
 #include "midi/midi_file.h"
@@ -16,7 +15,7 @@ void TellMessages(const MessageList& messages, bool answered) {
         return;
     if (!answered)
         throw WorkFailure(OneLine(messages.texts));
-    std::cerr << OneLine(messages.texts) << "\n";
+    PrintError("", OneLine(messages.texts));
 }
 
 // A file that does not start as a MIDI file: the window reads it anyway and

@@ -1,7 +1,6 @@
 // velmo-cli tab: a song mapped onto the strings as the finder's Mus2Tab (or
 // its best way) writes it, and the exports a guitarist takes elsewhere. The
 // MusicXML writer is Qt's: only a MusicXML file loads the extension for it.
-#include <iostream>
 #include <sstream>
 #include <variant>
 
@@ -137,7 +136,7 @@ struct StepLimit : RunControl {
 int Tab(Invocation& call) {
     TabRequest request = ReadRequest(call);
     if (request.song.cut)
-        std::cerr << Latin1ToUtf8(kMessageSongCut) << "\n";
+        PrintError("", Latin1ToUtf8(kMessageSongCut));
     PrintedText shown;
     StepLimit run;
     MappingInput input{request.song, request.guitar, request.settings, request.StringFilter,

@@ -1,7 +1,6 @@
 // The diagram pages as files: they are drawn through the drawing target, on
 // Qt's painter, so the command lives in the extension.
 #include <filesystem>
-#include <iostream>
 
 #include "base/text.h"
 #include "cli/command_table.h"
@@ -132,7 +131,7 @@ int Diagrams(Invocation& call) {
         MarkCapoEntries(entries, 0, capoFret);
     }
     if (entries.empty()) {
-        std::cerr << "no positions to draw: nothing written\n";
+        PrintError("", "no positions to draw: nothing written");
         return 1;
     }
     HeadlessApplication application;
@@ -140,7 +139,7 @@ int Diagrams(Invocation& call) {
         return WritePages(path, entries, settings, guitar);
     });
     if (!failure.empty()) {
-        std::cerr << Latin1ToUtf8(failure) << "\n";
+        PrintError("", Latin1ToUtf8(failure));
         return 1;
     }
     return 0;

@@ -3,7 +3,6 @@
 // the song back as ChordPro with their definitions. The page is drawn on
 // Qt's painter, so the command lives in the extension.
 #include <filesystem>
-#include <iostream>
 
 #include "base/file_io.h"
 #include "base/text.h"
@@ -93,7 +92,7 @@ int SongSheetCommand(Invocation& call) {
         },
         request.path, run);
     for (const std::string& problem : VoicingProblems(voicings))
-        std::cerr << Latin1ToUtf8(problem) << "\n";
+        PrintError("", Latin1ToUtf8(problem));
     if (!request.chordProFile.empty()) {
         ThrowIfFailed(ReplaceFileContents(
             request.chordProFile,

@@ -1,7 +1,6 @@
 // The commands that sound: they need the synthesizer and the MIDI ports, so
 // they live in the extension that velmo-cli loads only when one of them runs.
 #include <filesystem>
-#include <iostream>
 
 #include "base/clock.h"
 #include "base/file_io.h"
@@ -76,7 +75,7 @@ void PlayOn(MidiOutput& output, Clock& clock, const SongToPlay& song) {
     SilenceAll(output);
     CloseMidiOutput(output);
     if (!messages.empty())
-        std::cerr << OneLine(messages.texts) << "\n";
+        PrintError("", OneLine(messages.texts));
 }
 
 // How long the song plays, or -1 when it plays until it is stopped.
