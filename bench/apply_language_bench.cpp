@@ -28,7 +28,7 @@ struct Program {
         std::filesystem::temp_directory_path() / "velmo-bench-apply-language";
     std::unique_ptr<SettingsFile> settings;
     ScriptedPrompts prompts;
-    FakeClock clock;
+    ManualClock clock;
     TooltipService tooltips;
     ScriptedModalRunner modal;
     RecordingPrograms programs;

@@ -29,7 +29,7 @@ struct SoundDevices {
 class Workbench : public WindowDirectory {
 public:
     // `services` and `sound` outlive the workbench; tests pass scripted
-    // prompts, a fake clock and a recording of the sound.
+    // prompts, a manual clock and a recording of the sound.
     Workbench(PlatformServices services, SoundDevices sound);
     ~Workbench() override;
 

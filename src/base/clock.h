@@ -1,5 +1,6 @@
 // The one clock of the program. Waiting and "let pending events run" go
-// through it, so that tests can run long sequences on a fake clock in no time.
+// through it, so that tests and offline rendering can run long sequences on a manual
+// clock in no time.
 #pragma once
 
 #include <cstdint>
@@ -37,8 +38,10 @@ private:
     std::vector<Pending> pending_;
 };
 
-// A clock that only moves when it is told to: waiting advances it at once.
-class FakeClock : public Clock {
+// A clock that moves only when it is told to: waiting advances it at once.
+// Tests run on it, and so do offline rendering and the song length, which
+// play a sequence through without waiting.
+class ManualClock : public Clock {
 public:
     // With a tick, every reading moves the clock on by it, as long work sees
     // time pass while it asks the clock.

@@ -84,7 +84,7 @@ void PlaySong(MidiOutput& output, Clock& clock, std::string_view text, bool repe
 }
 
 std::int64_t SongLengthMs(std::string_view text, int tempo) {
-    FakeClock clock;
+    ManualClock clock;
     RecordingBackend nothing(clock, {});
     MidiOutput silent(nothing);
     silent.songTempo = tempo;

@@ -11,7 +11,7 @@ namespace {
 using Messages = std::vector<RecordedMessage>;
 
 struct OutputFixture : ::testing::Test {
-    FakeClock clock;
+    ManualClock clock;
     RecordingBackend backend{clock, {{-1, "Synth"}, {0, "Port"}}, {0}};
     MidiOutput output{backend};
     void SetUp() override { ASSERT_TRUE(OpenMidiOutput(output, -1)); }

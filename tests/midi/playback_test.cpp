@@ -15,7 +15,7 @@ struct Note {
 };
 
 struct PlaybackFixture : ::testing::Test {
-    FakeClock clock;
+    ManualClock clock;
     RecordingBackend backend{clock, {{-1, "Synth"}, {0, "Port"}}, {0}};
     MidiOutput output{backend};
     Playback playback{output, clock, -1, 24};

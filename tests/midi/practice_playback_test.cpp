@@ -22,7 +22,7 @@ void PrintTo(const Onset& o, std::ostream* out) {
 }
 
 struct PracticeFixture : ::testing::Test {
-    FakeClock clock;
+    ManualClock clock;
     RecordingBackend backend{clock, {{-1, "Synth"}}};
     MidiOutput output{backend};
     std::vector<PlayingPosition> shown;

@@ -12,9 +12,9 @@ namespace {
 using Messages = std::vector<RecordedMessage>;
 
 // A clock on which the user presses Stop once `stopAtMs` has passed.
-struct StoppingClock : FakeClock {
+struct StoppingClock : ManualClock {
     void waitMs(std::int64_t ms) override {
-        FakeClock::waitMs(ms);
+        ManualClock::waitMs(ms);
         if (nowMs() >= stopAtMs)
             *stop = true;
     }
@@ -23,7 +23,7 @@ struct StoppingClock : FakeClock {
 };
 
 struct SongFixture : ::testing::Test {
-    FakeClock clock;
+    ManualClock clock;
     RecordingBackend backend{clock, {{-1, "Synth"}}};
     MidiOutput output{backend};
     std::vector<std::string> shown;

@@ -9,7 +9,7 @@ namespace velmo::testing {
 namespace {
 
 TEST(SoundSettings, LoadSelectsTheFirstDeviceAndKoto) {
-    FakeClock clock;
+    ManualClock clock;
     RecordingBackend backend(clock, {{-1, "Synth"}, {0, "Port A"}});
     SoundSettings settings;
     settings.speaker = {100, 5};
@@ -27,7 +27,7 @@ TEST(SoundSettings, LoadSelectsTheFirstDeviceAndKoto) {
 }
 
 TEST(SoundSettings, NoDeviceSwitchesSoundOff) {
-    FakeClock clock;
+    ManualClock clock;
     RecordingBackend backend(clock, {});
     SoundSettings settings;
     LoadSoundSettings(settings, backend);
@@ -36,7 +36,7 @@ TEST(SoundSettings, NoDeviceSwitchesSoundOff) {
 }
 
 TEST(SoundSettings, TranspositionBoxSetsBothTranspositions) {
-    FakeClock clock;
+    ManualClock clock;
     RecordingBackend backend(clock, {{-1, "Synth"}});
     MidiOutput output(backend);
     SoundSettings settings;
@@ -49,7 +49,7 @@ TEST(SoundSettings, TranspositionBoxSetsBothTranspositions) {
 }
 
 TEST(SoundSettings, InstrumentChoiceGoesToTheOpenDeviceAndTheNextPlayback) {
-    FakeClock clock;
+    ManualClock clock;
     RecordingBackend backend(clock, {{-1, "Synth"}, {3, "Port"}});
     MidiOutput output(backend);
     SoundSettings settings;

@@ -13,7 +13,7 @@ namespace velmo::testing {
 namespace {
 
 TEST(SpeakerNote, QueuesTheCodedNoteDottedAndStaccatoAfterTheOneBefore) {
-    FakeClock clock;
+    ManualClock clock;
     RecordingSink sink;
     SpeakerVoice voice(clock, sink);
     SpeakerSettings settings;  // tempo 240, no transposition
@@ -36,7 +36,7 @@ TEST(SpeakerNote, QueuesTheCodedNoteDottedAndStaccatoAfterTheOneBefore) {
 }
 
 TEST(SpeakerVoice, StopCutsTheNoteThatStillSounds) {
-    FakeClock clock;
+    ManualClock clock;
     SampleTimeline timeline(8000);
     SpeakerVoice voice(clock, timeline);
     voice.setVoiceAccent(120, 10, SpeakerMode::kLegato, 1);
@@ -78,7 +78,7 @@ TEST(SpeakerScale, RendersSquareWavesAtTheScalePitches) {
     EXPECT_EQ(codes[22], 3708);  // two octaves up
     EXPECT_EQ(codes.back(), 1308);
 
-    FakeClock clock;
+    ManualClock clock;
     SampleTimeline timeline(44100);
     SpeakerVoice voice(clock, timeline);
     PlaySpeakerScale(voice, SpeakerSettings{}, "0221222", 0, false);

@@ -1,5 +1,5 @@
 // A whole program for window tests: a private program folder holding a copy
-// of the delivered settings file, scripted prompts, a fake clock and a
+// of the delivered settings file, scripted prompts, a manual clock and a
 // recording of the sound (the MIDI messages and the speaker's tones).
 #pragma once
 
@@ -60,7 +60,7 @@ protected:
 
     TempFolder folder;
     ScriptedPrompts prompts;
-    FakeClock clock;
+    ManualClock clock;
     TooltipService tooltips;
     ScriptedModalRunner modal;
     RecordingPrograms programs;

@@ -130,7 +130,7 @@ int Play(Invocation& call) {
     if (!sound.synthesizer())
         throw WorkFailure("no General MIDI soundfont found: the built-in synthesizer cannot play");
     if (render) {
-        FakeClock clock;
+        ManualClock clock;
         OfflineRendering rendering(*sound.synthesizer(), clock);
         MidiOutput output(rendering);
         output.songTempo = songTempo;

@@ -1,6 +1,6 @@
 // The built-in synthesizer rendered offline on a clock: each message is
 // applied at its time on the clock, the samples before it rendered first, so
-// a sequence run on a fake clock becomes exact audio in no time.
+// a sequence run on a manual clock becomes exact audio in no time.
 #pragma once
 
 #include <cstdint>

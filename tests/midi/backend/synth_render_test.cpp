@@ -1,4 +1,4 @@
-// The built-in synthesizer rendered offline: a chord played on the fake clock
+// The built-in synthesizer rendered offline: a chord played on the manual clock
 // becomes a WAV file whose strongest pitches are the chord's notes, whichever
 // General MIDI soundfont the machine has.
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ TEST(SynthRender, CMajorChordSoundsAtItsThreeNotes) {
     if (!sound.synthesizer())
         GTEST_SKIP() << "no General MIDI soundfont installed";
     std::cout << "soundfont: " << SoundfontFile(*sound.soundfont()).string() << "\n";
-    FakeClock clock;
+    ManualClock clock;
     OfflineRendering rendering(*sound.synthesizer(), clock);
     MidiOutput output(rendering);
     ASSERT_TRUE(OpenMidiOutput(output, kBuiltInSynthesizerId));

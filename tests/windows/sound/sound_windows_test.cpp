@@ -1,5 +1,5 @@
 // The sound-settings window and the main window's play commands, played on a
-// recording of the MIDI output and of the speaker on the fake clock.
+// recording of the MIDI output and of the speaker on the manual clock.
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
