@@ -170,7 +170,7 @@ void ChordSearch::pollRun() {
 void ChordSearch::countAnalysed(long count) {
     AnalysedCount = int(std::min(AnalysedCount + count, long(INT_MAX)));
     if (AnalysedCount >= nextCountersShown_) {
-        nextCountersShown_ = (AnalysedCount / 1000 + 1) * 1000;
+        nextCountersShown_ = (long(AnalysedCount) / 1000 + 1) * 1000;
         if (showsCounters())
             out_.events->countersShown(counters());
     }

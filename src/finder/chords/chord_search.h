@@ -201,7 +201,7 @@ private:
 
     static constexpr int kCandidatesPerPoll = 16;
     static constexpr int kMaxFret = 99;
-    int nextCountersShown_ = 1000;
+    long nextCountersShown_ = 1000;  // past the largest AnalysedCount once it is held
     int sinceLastPoll_ = 0;
 
     bool ConnectionFound = false;

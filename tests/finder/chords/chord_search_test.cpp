@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 
 #include "finder/chords/chord_options.h"
@@ -267,6 +268,40 @@ TEST(ChordSearch, TablatureBlocksOfTwentyOneColumns) {
     EXPECT_EQ(tab[7].substr(0, 3), "--x");
     EXPECT_EQ(tab[8], "");
     EXPECT_EQ(tab.size(), 2 + 7 * (run.list1.size() / 21) + 6);
+}
+
+// A search that counts more candidates than the counter holds.
+class CountBeyondTheLargestNumber : public ChordSearch {
+public:
+    using ChordSearch::ChordSearch;
+
+protected:
+    void searchPositions() override {
+        for (int i = 0; i < 3; ++i)
+            countAnalysed(INT_MAX);
+    }
+};
+
+struct CountersSeen : SearchEvents {
+    void countersShown(const std::string&) override { ++shown; }
+    int shown = 0;
+};
+
+// The counter holds at the largest number, and the counters are shown once
+// when it gets there, not at every count after it.
+TEST(ChordSearch, ACountHeldAtTheLargestNumberIsShownOnce) {
+    Instrument guitar;
+    SearchSettings settings;
+    settings.InTutteLeTonalita = false;
+    PositionList list1;
+    std::string text1;
+    NullLogSink log;
+    UnboundedRun run;
+    CountersSeen events;
+    CountBeyondTheLargestNumber search(guitar, settings, {list1, text1, log, log, &events, {}},
+                                       run);
+    search.StartSearch("C  test", "043", 0);
+    EXPECT_EQ(events.shown, 1);
 }
 
 TEST(ChordSearch, ConnectionModeHandsOverTheJudgedPosition) {
