@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "base/text.h"
 #include "finder/chords/capo.h"
@@ -300,7 +301,9 @@ void ChordFinderWindow::closeEvent(QCloseEvent* event) {
 void ChordFinderWindow::resizeEvent(QResizeEvent* event) {
     ProgramWindow::resizeEvent(event);
     layoutControls();
-    placeAtTop(kActiveTopTwips);
+    // Maximising resizes the window before it counts as maximised: the place
+    // is taken once the state has settled, or a maximised finder moves down.
+    QTimer::singleShot(0, this, [this] { placeAtTop(kActiveTopTwips); });
 }
 
 void ChordFinderWindow::showPopup(QMenu* popup) {

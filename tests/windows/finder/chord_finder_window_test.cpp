@@ -261,6 +261,17 @@ TEST_F(FinderWindowTest, ActivationEnablesStartAndTheParametersOnlyWithAFormula)
     EXPECT_TRUE(f->menu("Accor")->isEnabled());
 }
 
+TEST_F(FinderWindowTest, AMaximisedFinderFillsTheFrameAndStaysMaximised) {
+    analyse("Maj7", "0434");
+    finderChild()->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(finderChild()->isMaximized());
+    EXPECT_EQ(finderChild()->geometry(), workbench->frameWindow()->mdiArea()->viewport()->rect());
+    finderChild()->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finderChild()->y(), 3150 / 15);
+}
+
 TEST_F(FinderWindowTest, TheCloseBoxHidesTheFinderAndKeepsItsResults) {
     analyse("Maj7", "0434");
     searchWithOptions();
