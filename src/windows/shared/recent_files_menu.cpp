@@ -40,8 +40,9 @@ void ListRecentFilesIn(QMenu* menu, QAction* before, WindowDirectory& windows) {
     QAction* bottom = menu->insertSeparator(before);
     top->setVisible(false);
     bottom->setVisible(false);
-    QObject::connect(menu, &QMenu::aboutToShow, menu,
-                     [menu, top, bottom, &windows] { FillRecentFiles(menu, top, bottom, windows); });
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, top, bottom, &windows] {
+        FillRecentFiles(menu, top, bottom, windows);
+    });
 }
 
 }  // namespace velmo
