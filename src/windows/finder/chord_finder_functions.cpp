@@ -193,7 +193,7 @@ void ChordFinderWindow::BuildProgressions() {
             progression.MelodyMapping, settings.StringFilter, state().instrument.lastString);
         if (form.cancelled)
             return;
-        search.BeginProgressions();
+        search.beginProgressions();
         if (!search.BuildProgressions(form, settings, progression))
             return;
         Outcome saved =
