@@ -35,14 +35,14 @@ inline constexpr int kBeatClickVelocity = 90;
 inline constexpr int kUnreadableLoop = -1;  // a loop typed that names no bars
 
 struct PracticeSettings {
-    int speedPercent = 100;  // the speed the first pass starts at
-    int countInBars = 0;
-    bool metronome = false;
+    int PracticeSpeed = 100;  // the speed the first pass starts at
+    int PracticeCountIn = 0;
+    bool PracticeMetronome = false;
     int loopFirstBar = 0;  // 0: the whole song; kUnreadableLoop: refused
     int loopLastBar = 0;
-    int times = 1;                // passes of the loop; 0 until Stop
-    int speedUpPercent = 0;       // added to the speed after each pass, up to 200 %
-    bool followPosition = false;  // the tablature shown marks the column being played
+    int PracticeTimes = 1;        // passes of the loop; 0 until Stop
+    int PracticeSpeedUp = 0;      // added to the speed after each pass, up to 200 %
+    bool PracticeFollow = false;  // the tablature shown marks the column being played
 
     bool hasLoop() const { return loopFirstBar != 0; }
     // Anything beyond playing the song once at its own speed.
