@@ -60,7 +60,7 @@ void MainWindow::connectSoundCommands() {
     on("Trasposizione", [this] { askTransposition(); });
     // A left-handed neck: every drawing of the neck from now on, remembered.
     on("Mancino", [this](bool checked) {
-        state().leftHanded = checked;
+        state().LeftHanded = checked;
         services().settings.write("Settings", "LeftHanded", checked ? "1" : "0");
     });
     on("Velocitscala", [this] { askPlayingSpeed(); });

@@ -49,7 +49,7 @@ struct SharedState {
     PracticeSettings practice;
     // Every drawing of the neck mirrored for a left-handed player (the main
     // window's Mancino, remembered as LeftHanded).
-    bool leftHanded = false;
+    bool LeftHanded = false;
     // Set by a modal dialog's own buttons, read by its caller.
     bool dialogCancelled = false;
     FileDialogVariables fileDialog;
@@ -57,7 +57,7 @@ struct SharedState {
     // tuning; the main window fills it from the catalogue and exports it.
     TuningList tunings;
     // True when the settings file said "Yes" to the floating toolbars.
-    bool toolbarFlag = false;
+    bool Toolbar = false;
     // The chord archive the finder keeps its List2 in (ChordArchivePath).
     std::filesystem::path chordArchivePath;
     // Notes per chord, step and mask of the harmonizations; notes and steps of the subscales.

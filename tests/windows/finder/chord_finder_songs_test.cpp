@@ -303,7 +303,7 @@ TEST_F(FinderSongsTest, MenuItemsAskForTheSettings) {
 // With the delivered settings (the floating toolbars on) the user reaches
 // the exports on the frame's menu bar while the finder is active.
 TEST_F(FinderSongsTest, ExportsFromTheMenuBar) {
-    ASSERT_TRUE(workbench->state().toolbarFlag);
+    ASSERT_TRUE(workbench->state().Toolbar);
     QMdiArea* area = workbench->frameWindow()->mdiArea();
     area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(mainWindow->parentWidget()));
     finder()->restore();
