@@ -21,7 +21,7 @@ struct TranslationResult {
     // For each control, the text to apply ("caption§tooltip"), when there is one.
     std::vector<std::optional<std::string>> texts;
     bool sectionRebuilt = false;  // the window's section no longer matched its controls
-    int activeLanguage = 0;
+    int ActiveLanguage = 0;
 };
 
 // Highest control index searched for a moved control, and carried over by a rebuild.
