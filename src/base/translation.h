@@ -21,6 +21,9 @@ struct TranslationResult {
     // For each control, the text to apply ("caption§tooltip"), when there is one.
     std::vector<std::optional<std::string>> texts;
     bool sectionRebuilt = false;  // the window's section no longer matched its controls
+    // The stored key Language of section [Active Language], read at every
+    // translation and never written: the number of an entry of [Languages],
+    // 0 (matching none) when missing or not a number.
     int ActiveLanguage = 0;
 };
 
