@@ -159,6 +159,7 @@ void ChordFinderWindow::openSongFile(const std::string& file) {
     }
     LoadedSongFile loaded = LoadSongFile(read.bytes);
     loadSong(std::move(loaded.song), std::move(loaded.melodyLine));
+    windows().noteSongFileOpened(file);
 }
 
 void ChordFinderWindow::ClipboardMus() {
@@ -228,7 +229,7 @@ void ChordFinderWindow::runMapping(bool best) {
     Command2->hide();
 }
 
-void ChordFinderWindow::label1Shown(const std::string& caption) {
+void ChordFinderWindow::statusShown(const std::string& caption) {
     Label1->setText(ToQt(caption));
 }
 

@@ -43,13 +43,13 @@
 #include "app/workbench.h"
 #include "base/settings_file.h"
 #include "midi/recording_output.h"
-#include "platform/external_programs.h"
 #include "platform/modal_runner.h"
 #include "platform/prompts.h"
 #include "platform/tooltip_window.h"
 #include "platform/velmo_window.h"
 #include "qt_app.h"
 #include "recording_speaker.h"
+#include "support/recording_programs.h"
 #include "temp_folder.h"
 #include "windows/main/frame_window.h"
 
@@ -203,17 +203,21 @@ public:
     std::function<void(QWidget&)> clickIn;
     void run(QWidget& dialog) override {
         QPointer<QWidget> alive(&dialog);
+        QPointer<QWidget> outer = innermost;
+        innermost = &dialog;
         dialog.show();
         ++depth;
         for (int i = 0; i < 6 && alive && alive->isVisible(); ++i)
             clickIn(dialog);
         --depth;
+        innermost = outer;
         if (alive && alive->isVisible())
             alive->close();
         if (alive)
             alive->hide();
     }
     int depth = 0;
+    QPointer<QWidget> innermost;  // the dialog open deepest, while one is
 };
 
 struct Findings {
@@ -617,9 +621,20 @@ protected:
     void duringWork() {
         beat();
         ++findings.pumps;
-        if (inWorkAction || modal.depth > 0 || !chance->oneIn(40))
+        if (inWorkAction || !chance->oneIn(40))
             return;
         inWorkAction = true;
+        // A modal dialog keeps the other windows from the user: work started
+        // from it (a song played until Stop) can only be ended by Esc.
+        if (modal.depth > 0) {
+            if (QWidget* dialog = modal.innermost; dialog && chance->oneIn(2)) {
+                ++findings.stopsDuringWork;
+                doing("during work: Esc in " + name(dialog));
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            }
+            inWorkAction = false;
+            return;
+        }
         QWidget* stop = nullptr;
         for (QWidget* window : visibleWindows()) {
             for (QAbstractButton* button : visibleChildren<QAbstractButton>(window)) {
