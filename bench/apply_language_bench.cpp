@@ -9,9 +9,10 @@
 #include "base/settings_file.h"
 #include "midi/recording_output.h"
 #include "midi/speaker_voice.h"
-#include "platform/modal_runner.h"
-#include "platform/prompts.h"
 #include "platform/tooltip_window.h"
+#include "support/recording_programs.h"
+#include "support/scripted_modal_runner.h"
+#include "support/scripted_prompts.h"
 #include "windows/main/main_window.h"
 
 namespace {

@@ -11,9 +11,10 @@
 #include "base/settings_file.h"
 #include "midi/backend/soundfont.h"
 #include "midi/backend/system_sound.h"
-#include "platform/prompts.h"
 #include "platform/qt_clock.h"
 #include "platform/tooltip_window.h"
+#include "support/recording_programs.h"
+#include "support/scripted_prompts.h"
 
 namespace fs = std::filesystem;
 

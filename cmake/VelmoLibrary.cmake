@@ -3,13 +3,17 @@
 # its own headers only, and sees the headers of the libraries it links, so an
 # include of a layer it may not use fails to compile.
 
-# velmo_include_root(TARGET SCOPE FOLDER [RECURSE]): TARGET sees the headers of
-# src/FOLDER as "FOLDER/name.h" (with RECURSE those of its subfolders too),
-# PUBLIC for a library, PRIVATE for a program.
+# velmo_include_root(TARGET SCOPE FOLDER [RECURSE] [FROM DIR]): TARGET sees the
+# headers of src/FOLDER (DIR/FOLDER with FROM) as "FOLDER/name.h" (with RECURSE
+# those of its subfolders too), PUBLIC for a library, PRIVATE for a program.
 function(velmo_include_root target scope folder)
-  set(source ${PROJECT_SOURCE_DIR}/src/${folder})
+  cmake_parse_arguments(PARSE_ARGV 3 option "RECURSE" "FROM" "")
+  if(NOT option_FROM)
+    set(option_FROM ${PROJECT_SOURCE_DIR}/src)
+  endif()
+  set(source ${option_FROM}/${folder})
   set(root ${CMAKE_BINARY_DIR}/include/${target})
-  if("RECURSE" IN_LIST ARGN)
+  if(option_RECURSE)
     get_filename_component(parent ${root}/${folder} DIRECTORY)
     file(MAKE_DIRECTORY ${parent})
     file(CREATE_LINK ${source} ${root}/${folder} SYMBOLIC)

@@ -432,7 +432,6 @@ void Workbench::openFile(const std::string& path) {
                                   MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
-    RememberRecentFile(services_.settings, path);
     if (kind == NamedFile::Midi) {
         pendingMidiFile_ = path;
         loadFinder().sendCommand(kMidiMusCode);
@@ -449,7 +448,19 @@ bool Workbench::runImportMidi() {
     }
     state_.dialogCancelled = false;
     services_.modal.run(dialog);
-    return !state_.dialogCancelled;
+    if (state_.dialogCancelled)
+        return false;
+    // A MIDI file counts as opened once a track of it became the song.
+    RememberRecentFile(services_.settings, state_.midiImport.file.string());
+    return true;
+}
+
+std::vector<std::string> Workbench::recentFiles() {
+    return RecentFiles(services_.settings);
+}
+
+void Workbench::noteSongFileOpened(const std::string& path) {
+    RememberRecentFile(services_.settings, path);
 }
 
 std::string Workbench::chooseFile(const FileRequest& request) {
@@ -469,10 +480,6 @@ std::string Workbench::chooseFile(const FileRequest& request) {
     std::string chosen = ChosenPath(variables);
     if (usersFile && !chosen.empty())
         variables.lastFolder = std::filesystem::path(chosen).parent_path().string();
-    // A MIDI or song file opened comes back in the frame's recent files.
-    if (!chosen.empty() && request.mode == FileDialogMode::Open &&
-        KindOfFile(chosen) != NamedFile::Other)
-        RememberRecentFile(services_.settings, chosen);
     return chosen;
 }
 

@@ -62,6 +62,8 @@ public:
     // in the import window (and its track becomes the song), a song file in
     // the finder's song commands; anything else is told.
     void openFile(const std::string& path) override;
+    std::vector<std::string> recentFiles() override;
+    void noteSongFileOpened(const std::string& path) override;
 
     // The window directory.
     FrameLink* frame() override;

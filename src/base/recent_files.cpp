@@ -1,6 +1,7 @@
 #include "base/recent_files.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace velmo {
 
@@ -22,8 +23,13 @@ std::vector<std::string> RecentFiles(SettingsFile& settings) {
     return files;
 }
 
-void RememberRecentFile(SettingsFile& settings, const std::string& path) {
-    if (path.empty() || path.size() > kMaxValueLength)
+void RememberRecentFile(SettingsFile& settings, const std::string& file) {
+    if (file.empty())
+        return;
+    // Named from a terminal, a file may be relative to a folder the next run is not in.
+    std::error_code error;
+    std::string path = std::filesystem::absolute(file, error).lexically_normal().string();
+    if (error || path.size() > kMaxValueLength)
         return;
     std::vector<std::string> files = RecentFiles(settings);
     std::erase(files, path);

@@ -1,5 +1,5 @@
 // The files the user opened last, newest first, kept in the settings file
-// for the frame's File menu: a short list without repeats.
+// for the File menus: a short list without repeats.
 #pragma once
 
 #include <string>
@@ -13,8 +13,8 @@ inline constexpr const char* kRecentFilesSection = "RecentFiles";
 inline constexpr std::size_t kRecentFileCount = 5;
 
 std::vector<std::string> RecentFiles(SettingsFile& settings);
-// Puts `path` first. A path longer than a stored value can be is not kept:
-// it would come back cut, naming another file.
-void RememberRecentFile(SettingsFile& settings, const std::string& path);
+// Puts `file` first, as an absolute path. A path longer than a stored value
+// can be is not kept: it would come back cut, naming another file.
+void RememberRecentFile(SettingsFile& settings, const std::string& file);
 
 }  // namespace velmo

@@ -1,7 +1,8 @@
 // Starting other programs without waiting for them: a program the user named,
 // with its arguments as a list (never through a shell), or a file with the
 // desktop's default application. The program starts them for real; tests
-// install RecordingPrograms, which records what would have started.
+// install a recording (tests/support/recording_programs.h), which records what
+// would have started.
 #pragma once
 
 #include <filesystem>
@@ -24,27 +25,6 @@ public:
     bool startDetached(const std::string& program,
                        const std::vector<std::filesystem::path>& arguments) override;
     bool openWithDefaultApplication(const std::filesystem::path& file) override;
-};
-
-class RecordingPrograms : public ExternalPrograms {
-public:
-    struct Started {
-        std::string program;  // empty for the desktop's default application
-        std::vector<std::filesystem::path> arguments;
-        bool operator==(const Started&) const = default;
-    };
-    bool startDetached(const std::string& program,
-                       const std::vector<std::filesystem::path>& arguments) override {
-        started.push_back({program, arguments});
-        return starts;
-    }
-    bool openWithDefaultApplication(const std::filesystem::path& file) override {
-        started.push_back({"", {file}});
-        return starts;
-    }
-
-    std::vector<Started> started;
-    bool starts = true;  // whether the programs start
 };
 
 }  // namespace velmo

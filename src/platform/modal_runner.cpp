@@ -42,17 +42,4 @@ void EventLoopModalRunner::run(QWidget& dialog) {
         dialog.hide();
 }
 
-void ScriptedModalRunner::run(QWidget& dialog) {
-    ++runs_;
-    dialog.show();
-    if (steps_.empty()) {
-        dialog.close();  // unscripted: as if the user closed it
-        return;
-    }
-    Step step = std::move(steps_.front());
-    steps_.pop_front();
-    step(dialog);
-    dialog.hide();
-}
-
 }  // namespace velmo

@@ -10,10 +10,10 @@
 #include <QPdfWriter>
 #include <QPrinterInfo>
 
-#include "platform/modal_runner.h"
 #include "platform/page_files.h"
-#include "platform/prompts.h"
 #include "qt_app.h"
+#include "support/scripted_modal_runner.h"
+#include "support/scripted_prompts.h"
 #include "temp_folder.h"
 
 namespace velmo {

@@ -5,6 +5,7 @@
 #include "finder/chords/search_setting_names.h"
 #include "platform/qt_text.h"
 #include "windows/finder/chord_finder_window.h"
+#include "windows/shared/recent_files_menu.h"
 
 namespace velmo {
 
@@ -90,6 +91,7 @@ void ChordFinderWindow::buildMenus() {
     m.addCheck(menu("CaratteristicheGrafico"), "DisegnaSchema", "DisegnaSchema");
     QAction* song = m.addItem(menu("File"), "CanzoneChordPro", "Canzone ChordPro...");
     menu("File")->insertAction(item("Exit"), song);
+    ListRecentFilesIn(menu("File"), item("Exit"), windows());
 }
 
 void ChordFinderWindow::buildAccorMenu() {

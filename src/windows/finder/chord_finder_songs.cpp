@@ -159,6 +159,7 @@ void ChordFinderWindow::openSongFile(const std::string& file) {
     }
     LoadedSongFile loaded = LoadSongFile(read.bytes);
     loadSong(std::move(loaded.song), std::move(loaded.melodyLine));
+    windows().noteSongFileOpened(file);
 }
 
 void ChordFinderWindow::ClipboardMus() {

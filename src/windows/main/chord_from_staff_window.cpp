@@ -10,6 +10,7 @@
 #include "platform/control_properties.h"
 #include "platform/qt_text.h"
 #include "windows/shared/new_controls.h"
+#include "windows/shared/recent_files_menu.h"
 
 namespace velmo {
 
@@ -55,8 +56,9 @@ void ChordFromStaffWindow::buildMenus() {
     connect(m.addItem(file, "NuovoAccordo", "NuovoAccordo"), &QAction::triggered, this,
             &ChordFromStaffWindow::NuovoAccordo);
     m.addSeparator(file);
-    connect(m.addItem(file, "Exit", "Exit"), &QAction::triggered, this,
-            &ChordFromStaffWindow::hideWindow);
+    QAction* exit = m.addItem(file, "Exit", "Exit");
+    connect(exit, &QAction::triggered, this, &ChordFromStaffWindow::hideWindow);
+    ListRecentFilesIn(file, exit, windows());
     // Shown as the pop-up of the notes, not on the menu bar.
     QMenu* function = m.addMenu(nullptr, "file", "Function", false);
     for (int i = 0; i < int(std::size(kAccidentalCaptions)); ++i) {

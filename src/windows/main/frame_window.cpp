@@ -10,12 +10,12 @@
 #include <algorithm>
 
 #include "base/program_path.h"
-#include "base/recent_files.h"
 #include "base/window_place.h"
 #include "platform/control_properties.h"
 #include "platform/language.h"
 #include "platform/qt_text.h"
 #include "platform/velmo_window.h"
+#include "windows/shared/recent_files_menu.h"
 
 namespace velmo {
 
@@ -26,10 +26,9 @@ FrameWindow::FrameWindow(const WindowContext& context)
     setCentralWidget(area_);
     file_ = new QMenu("&File", this);
     file_->setObjectName("File");
-    recentEnd_ = file_->addSeparator();
     exit_ = file_->addAction("Exit");
     exit_->setObjectName("Exit");
-    connect(file_, &QMenu::aboutToShow, this, &FrameWindow::fillFileMenu);
+    ListRecentFilesIn(file_, exit_, context_.windows);
     finestre_ = new QMenu("&Finestre", this);
     finestre_->setObjectName("Finestre");
     // Shown only while a sound plays; Esc does the same.
@@ -119,28 +118,6 @@ void FrameWindow::openUserGuide() {
     if (guide.empty() || !services.programs.openWithDefaultApplication(guide))
         services.prompts.message("Non trovo la guida: /usr/share/doc/velmo-guitar/user-guide.md",
                                  MessageButtons::Ok, MessageIcon::Warning);
-}
-
-// The recent files stand above Exit, newest first, numbered for the keyboard.
-void FrameWindow::fillFileMenu() {
-    for (QAction* action : file_->actions()) {
-        if (action == recentEnd_)
-            break;
-        file_->removeAction(action);
-        action->deleteLater();
-    }
-    std::vector<std::string> files = RecentFiles(context_.services.settings);
-    recentEnd_->setVisible(!files.empty());
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        QString path = ToQt(files[i]);
-        QString caption = "&" + QString::number(i + 1) + " " + QString(path).replace("&", "&&");
-        auto* entry = new QAction(caption, file_);
-        entry->setObjectName("RecentFile");
-        std::string file = files[i];
-        connect(entry, &QAction::triggered, this,
-                [this, file] { context_.windows.openFile(file); });
-        file_->insertAction(recentEnd_, entry);
-    }
 }
 
 namespace {

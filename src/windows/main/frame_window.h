@@ -46,14 +46,11 @@ protected:
 
 private:
     void showMenusOf(QMdiSubWindow* child);
-    // The File menu: the recent files, then Exit.
-    void fillFileMenu();
 
     WindowContext context_;
     QMdiArea* area_;
     QMenu* file_;
     QAction* exit_;
-    QAction* recentEnd_;  // the separator between the recent files and Exit
     QMenu* finestre_;
     QPushButton* stop_;
 };

@@ -1,6 +1,7 @@
 // The menu tree of the main window.
 #include "platform/control_properties.h"
 #include "windows/main/main_window.h"
+#include "windows/shared/recent_files_menu.h"
 
 namespace velmo {
 
@@ -21,7 +22,7 @@ void MainWindow::buildMenus() {
     addSeparator(fil, false);
     addItem(fil, "ImportaMus", "Importa .MUS")->setVisible(false);
     addItem(fil, "EsportaChordPlay", "&EsportaChordPlay")->setVisible(false);
-    addItem(fil, "Exit", "Exit");
+    ListRecentFilesIn(fil, addItem(fil, "Exit", "Exit"), windows());
 
     QMenu* ed = addMenu(nullptr, "ed", "&Edit", false);
     addItem(ed, "agg", "&AggiungiElemento");

@@ -221,6 +221,10 @@ public:
     // A file the user names (on the command line, from the recent files):
     // a MIDI file opens in the import window, a song file in the finder.
     virtual void openFile(const std::string& path) = 0;
+    // The MIDI and song files opened last, newest first (the File menus'
+    // recent files), and a song file just read, which comes first in them.
+    virtual std::vector<std::string> recentFiles() = 0;
+    virtual void noteSongFileOpened(const std::string& path) = 0;
 
     // The modal dialogs: each is loaded, filled, shown modally and unloaded
     // for one use. The result holds the fields as the user left them (with

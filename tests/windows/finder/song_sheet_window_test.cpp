@@ -25,8 +25,8 @@ protected:
 
 TEST_F(SongSheetWindowTest, TheFindersFileMenuOpensTheSongWithItsVoicings) {
     QList<QAction*> file = finder()->menu("File")->actions();
-    ASSERT_GE(file.size(), 2);
-    EXPECT_EQ(file[file.size() - 2], finder()->item("CanzoneChordPro")) << "above Exit";
+    qsizetype song = file.indexOf(finder()->item("CanzoneChordPro"));
+    EXPECT_TRUE(song >= 0 && song < file.indexOf(finder()->item("Exit"))) << "above Exit";
     SongSheetWindow* window = open();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());

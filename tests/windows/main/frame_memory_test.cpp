@@ -1,13 +1,17 @@
 // What the frame remembers from one run to the next: where the user left it
-// and its windows, and the files opened last, in its File menu.
+// and its windows, and the files opened last, in the File menus.
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 
 #include "base/recent_files.h"
 #include "finder_fixture.h"
+#include "windows/main/chord_from_staff_window.h"
+#include "windows/shared/recent_files_menu.h"
+#include "windows/songs/midi_import_dialog.h"
 
 namespace velmo::testing {
 namespace {
@@ -23,16 +27,45 @@ protected:
         settle();
     }
     QMdiSubWindow* mainChild() { return qobject_cast<QMdiSubWindow*>(mainWindow->parentWidget()); }
-    // The recent files as the File menu shows them when it opens.
-    std::vector<QAction*> recentEntries() {
-        auto* file = workbench->frameWindow()->findChild<QMenu*>("File");
-        emit file->aboutToShow();
+    QWidget* staffWindow() {
+        workbench->loadStaffChord();
+        return workbench->chordFromStaffWindow();
+    }
+    // The recent files as the File menu on the frame's menu bar shows them
+    // when the user opens it: the menu of the active window.
+    std::vector<QAction*> recentEntriesOnTheMenuBar() {
+        QMenu* file = nullptr;
+        for (QAction* action : workbench->frameWindow()->menuBar()->actions()) {
+            if (action->menu() && action->isVisible() && action->text().remove('&') == "File")
+                file = action->menu();
+        }
+        if (!file)
+            return {};
+        file->popup({0, 0});
+        file->hide();
         std::vector<QAction*> entries;
         for (QAction* action : file->actions()) {
-            if (action->objectName() == "RecentFile")
+            if (action->objectName() == kRecentFileEntryName && action->isVisible())
                 entries.push_back(action);
         }
         return entries;
+    }
+    static std::vector<std::string> Captions(const std::vector<QAction*>& entries) {
+        std::vector<std::string> captions;
+        for (QAction* entry : entries)
+            captions.push_back(FromQt(entry->text()));
+        return captions;
+    }
+    // In the import window: `file` opened with its Open button (none: the
+    // file it shows), track `row` imported.
+    void importTrack(const std::filesystem::path& file, int row) {
+        MidiImportDialog& window = workbench->loadMidiImportDialog();
+        if (!file.empty()) {
+            prompts.pickFile(file.string());
+            window.Command1->click();
+        }
+        window.List1->setCurrentRow(row);
+        window.Command3->click();
     }
 };
 
@@ -74,24 +107,54 @@ TEST_F(FrameMemoryTest, APlaceOffEveryScreenOrUnreadableIsNotTaken) {
     }
 }
 
-TEST_F(FrameMemoryTest, TheFileMenuListsTheFilesOpenedLastAndOpensThem) {
-    EXPECT_TRUE(recentEntries().empty());
-    std::filesystem::path first = folder / "prima.mus";
-    std::filesystem::path second = folder / "seconda & terza.mus";
-    WriteBytes(first, "e 204f 204g 204\r\n");
-    WriteBytes(second, "c 204\r\n");
-    workbench->openFile(first.string());
-    workbench->openFile(second.string());
+// The files come from the windows that read them (a song loaded, a MIDI
+// track imported) and from the command line, and stand in the File menu on
+// the frame's menu bar whichever of the frame's windows is active.
+TEST_F(FrameMemoryTest, EveryFileMenuListsTheFilesOpenedLastAndOpensThem) {
+    std::filesystem::path song = folder / "seconda & terza.mus";
+    std::filesystem::path midiFile = folder / "melodia.mid";
+    WriteBytes(song, "e 204f 204g 204\r\n");
+    std::filesystem::copy_file(std::filesystem::path(VELMO_SOURCE_DIR) / "docs/guide/melodia.mid",
+                               midiFile);
+    EXPECT_TRUE(recentEntriesOnTheMenuBar().empty());
+    prompts.pickFile((folder / "missing.mus").string());
+    finder()->item("OpenMus")->trigger();  // unreadable: not listed
+    prompts.pickFile(song.string());
+    finder()->item("OpenMus")->trigger();
+    modal.then([&](QWidget&) { importTrack(midiFile, 1); });
+    finder()->item("MidiMus")->trigger();
     workbench->openFile((folder / "note.txt").string());  // refused: not listed
     exitAndStartAgain();
-    std::vector<QAction*> entries = recentEntries();
-    ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0]->text().toStdString(),
-              "&1 " + folder.path().string() + "/seconda && terza.mus");
-    EXPECT_EQ(entries[1]->text().toStdString(), "&2 " + first.string());
-    entries[1]->trigger();
+
+    const std::vector<std::string> captions = {
+        "&1 " + midiFile.string(), "&2 " + folder.path().string() + "/seconda && terza.mus"};
+    for (QWidget* window : std::vector<QWidget*>{mainWindow, finder(), staffWindow()}) {
+        workbench->frameWindow()->bringToFront(window);
+        EXPECT_EQ(Captions(recentEntriesOnTheMenuBar()), captions) << FromQt(window->objectName());
+    }
+    workbench->frameWindow()->bringToFront(mainWindow);
+    recentEntriesOnTheMenuBar()[1]->trigger();
     EXPECT_EQ(workbench->state().song.SongNotes, (std::vector<int>{28, 29, 31}));
-    EXPECT_EQ(RecentFiles(*settings).front(), first.string()) << "opened again, it comes first";
+    EXPECT_EQ(RecentFiles(*settings).front(), song.string()) << "opened again, it comes first";
+
+    std::size_t tracksListed = 0;
+    modal.then([&](QWidget&) {
+        tracksListed = ListEntries(workbench->loadMidiImportDialog().List1).size();
+        importTrack({}, 2);
+    });
+    recentEntriesOnTheMenuBar()[1]->trigger();
+    EXPECT_EQ(tracksListed, 3u) << "the import window opens on the file's tracks";
+    EXPECT_EQ(RecentFiles(*settings).front(), midiFile.string());
+    EXPECT_TRUE(modal.scriptUsedUp());
+}
+
+TEST_F(FrameMemoryTest, AFileNamedRelativeToTheCurrentFolderIsRememberedWhole) {
+    std::filesystem::path previous = std::filesystem::current_path();
+    WriteBytes(folder / "brano.mus", "c 204\r\n");
+    std::filesystem::current_path(folder.path());
+    workbench->openFile("brano.mus");
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(RecentFiles(*settings), (std::vector<std::string>{(folder / "brano.mus").string()}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/prompts.h"
+#include "support/scripted_prompts.h"
 
 namespace velmo {
 
