@@ -147,13 +147,13 @@ int Tab(Invocation& call) {
         BestWayOutcome outcome = MapMelodyBest(input, shown, run);
         if (!shown.message.empty())
             Fail(shown.message);
-        PrintLine(text, outcome.way ? DecimalText(outcome.way->average) : outcome.label1);
+        PrintLine(text, outcome.way ? DecimalText(outcome.way->average) : outcome.solutionCaption);
         wayShown = outcome.way;
     } else {
         MappingOutcome outcome = MapMelody(input, shown, run);
         if (!shown.message.empty())
             Fail(shown.message);
-        PrintLine(text, outcome.label1);
+        PrintLine(text, outcome.solutionCaption);
         wayShown = outcome.firstWrittenWay;
     }
     PrintLines(text, shown.resultText);

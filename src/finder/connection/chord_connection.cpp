@@ -38,8 +38,8 @@ std::optional<SourcePosition> ReadSourcePosition(std::string_view entry,
     return source;
 }
 
-bool EntryClicked(std::string_view label2) {
-    return !TrimRight(Mid(label2, 16)).empty();
+bool EntryClicked(std::string_view clickedEntry) {
+    return !TrimRight(Mid(clickedEntry, 16)).empty();
 }
 
 bool HoldsChordList(std::string_view clipboard) {
@@ -218,7 +218,7 @@ bool ChordConnection::ConnectStoredChords(std::string_view clipboard, std::strin
         return false;
     StoredListRun = true;
     int remembered = key;
-    std::string label2(clicked);
+    std::string clickedEntry(clicked);
     std::vector<StoredChord> chords = StoredChordList(clipboard);
     for (const StoredChord& chord : chords) {
         if (chord.key >= 0) {
@@ -231,9 +231,9 @@ bool ChordConnection::ConnectStoredChords(std::string_view clipboard, std::strin
             out_.events->chordShown(caption, chord.formula);
         if (pollStop())
             break;
-        ConnectChords(label2, selected, caption, chord.formula, key);
+        ConnectChords(clickedEntry, selected, caption, chord.formula, key);
         if (!selected.empty())
-            label2 = selected.back();
+            clickedEntry = selected.back();
         if (stopRequested())
             break;
     }

@@ -41,9 +41,9 @@ struct SourcePosition {
 std::optional<SourcePosition> ReadSourcePosition(std::string_view entry,
                                                  const Instrument& instrument);
 
-// Whether Label2 (the entry last clicked) holds a position after its name:
+// Whether the entry last clicked holds a position after its name:
 // without one a connection does nothing.
-bool EntryClicked(std::string_view label2);
+bool EntryClicked(std::string_view clickedEntry);
 
 // What the window tells when the clipboard holds no chord list.
 inline constexpr const char* kNoChordList = "Gli appunti non contengono un elenco di accordi.";
@@ -64,7 +64,7 @@ public:
     virtual void tonalitySelected(int /*key*/) {}
     // The finder shows this target chord (accordodo caption, formula Text2).
     virtual void chordShown(const std::string& /*caption*/, const std::string& /*formula*/) {}
-    // Label2 shows the source entry being connected.
+    // The source entry being connected, shown as the entry last clicked.
     virtual void entryShown(const std::string& /*entry*/) {}
     // The connection text received `text` at its end, or was emptied.
     virtual void textAppended(const std::string& /*text*/) {}
@@ -84,8 +84,8 @@ public:
 
     // CollegaAccordi: connects every selected entry of the current list (in
     // list order) to the chord `formula` titled `caption`, from the tonality
-    // `key` (in all twelve keys with InTutteLeTonalita). `clicked` is Label2,
-    // the entry last clicked: when it holds no fret list nothing happens.
+    // `key` (in all twelve keys with InTutteLeTonalita). `clicked` is the entry
+    // last clicked: when it holds no fret list nothing happens.
     void ConnectChords(std::string_view clicked, const std::vector<std::string>& selected,
                        const std::string& caption, std::string_view formula, int key);
 

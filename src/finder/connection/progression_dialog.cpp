@@ -14,12 +14,12 @@ ProgressionScale SetProgressionScale(std::string_view formula, int key) {
     key = PitchClass(key);
     scale.ProgressionScaleNotes.push_back(key);
     scale.ProgressionScaleMask = 1 << key;
-    scale.Label1 = NoteName(key);
+    scale.noteNames = NoteName(key);
     for (std::size_t i = 1; i < formula.size() && formula[i] != ' '; ++i) {
         int note = PitchClass(scale.ProgressionScaleNotes.back() + DigitValue(formula[i]));
         scale.ProgressionScaleNotes.push_back(note);
         scale.ProgressionScaleMask |= 1 << note;
-        scale.Label1 += " " + NoteName(note);
+        scale.noteNames += " " + NoteName(note);
     }
     return scale;
 }
@@ -36,11 +36,11 @@ const std::string& Item(const std::vector<std::string>& items, int index) {
 }
 
 void UpdateScale(ProgressionForm& form) {
-    const std::string& scale = Item(form.Combo1, form.scaleIndex);
-    if (scale.empty() || Item(form.Combo2, form.keyIndex).empty())
+    const std::string& scale = Item(form.scaleEntries, form.scaleIndex);
+    if (scale.empty() || Item(form.tonalities, form.keyIndex).empty())
         return;
     form.scale = SetProgressionScale(Mid(scale, 16), form.keyIndex);
-    form.Label1 = form.scale.Label1;
+    form.scaleNoteNames = form.scale.noteNames;
 }
 
 }  // namespace
@@ -57,26 +57,27 @@ void SelectProgressionKey(ProgressionForm& form, int index) {
 
 void SelectProgressionChord(ProgressionForm& form, int index) {
     form.chordIndex = index;
-    SetProgressionChordText(form, Item(form.Combo4, index));
+    SetProgressionChordText(form, Item(form.chordEntries, index));
 }
 
 void SetProgressionChordText(ProgressionForm& form, const std::string& text) {
-    form.combo4Text = text;
+    form.chordEntryText = text;
     form.chordValue = ShowChordValue(text);
 }
 
 ProgressionForm LoadProgressionForm(SettingsFile& settings,
                                     const std::vector<std::string>& tonalities) {
     ProgressionForm form;
-    form.Combo1 = ShownCatalogueSection(settings, kScalesSection);
-    form.Combo4 = ShownCatalogueSection(settings, kChordsSection);
-    if (!form.Combo4.empty())
+    form.scaleEntries = ShownCatalogueSection(settings, kScalesSection);
+    form.chordEntries = ShownCatalogueSection(settings, kChordsSection);
+    if (!form.chordEntries.empty())
         SelectProgressionChord(form, 0);
-    form.Combo2 = tonalities;
-    form.Combo3 = {"High", "Low", "Any"};
+    form.tonalities = tonalities;
+    form.mappings = {"High", "Low", "Any"};
     SelectProgressionKey(form, 0);
-    if (!form.Combo1.empty())
-        SelectProgressionScale(form, std::min(kProgressionFormScale, int(form.Combo1.size()) - 1));
+    if (!form.scaleEntries.empty())
+        SelectProgressionScale(form,
+                               std::min(kProgressionFormScale, int(form.scaleEntries.size()) - 1));
     return form;
 }
 

@@ -21,29 +21,29 @@ inline constexpr int kProgressionFormScale = 24;
 struct ProgressionScale {
     std::vector<int> ProgressionScaleNotes;  // element 0 the key
     int ProgressionScaleMask = 0;            // bit p for every pitch class p of the notes
-    std::string Label1;                      // the notes' names, blank between them
+    std::string noteNames;                   // the notes' names, blank between them
 };
 
 // The scale of `formula` (a scale entry's formula) on `key`: the first
 // character is not used, the scale starts on the key; a blank ends it.
 ProgressionScale SetProgressionScale(std::string_view formula, int key);
 
-// Text5: the decimal IntervalMask of the formula of a chord entry (Combo4's text).
+// The chord value: the decimal IntervalMask of the formula of a chord entry.
 std::string ShowChordValue(std::string_view chordEntry);
 
 struct ProgressionForm {
-    std::vector<std::string> Combo1;  // scale entries
-    std::vector<std::string> Combo2;  // the twelve tonality names
-    std::vector<std::string> Combo3;  // the melody mappings
-    std::vector<std::string> Combo4;  // chord entries
+    std::vector<std::string> scaleEntries;  // scale entries
+    std::vector<std::string> tonalities;    // the twelve tonality names
+    std::vector<std::string> mappings;      // the melody mappings
+    std::vector<std::string> chordEntries;  // chord entries
     int scaleIndex = -1, keyIndex = -1, mappingIndex = -1, chordIndex = -1;
-    std::string Label1;
+    std::string scaleNoteNames;                   // the chosen scale's notes
     std::string melodyLine;                       // of the highest voice
     std::string chords;                           // of the progression
     std::string stringFilter = "11111111111111";  // one digit per string
     std::string outsideNotes;                     // notes that may lie outside the scale
-    std::string chordValue;                       // value of the chord of Combo4
-    std::string combo4Text;                       // Combo4's text, typed or picked
+    std::string chordValue;                       // value of the chord entry
+    std::string chordEntryText;                   // the chord entry, typed or picked
     ProgressionScale scale;                       // ProgressionScaleNotes and ProgressionScaleMask
     bool cancelled = false;
 };
@@ -54,10 +54,10 @@ struct ProgressionForm {
 ProgressionForm LoadProgressionForm(SettingsFile& settings,
                                     const std::vector<std::string>& tonalities);
 
-// Picking in Combo1 or Combo2 sets the scale once both show a text.
+// Picking a scale or a key sets the scale once both are chosen.
 void SelectProgressionScale(ProgressionForm& form, int index);
 void SelectProgressionKey(ProgressionForm& form, int index);
-// Picking a chord in Combo4 or typing its text shows its value.
+// Picking a chord entry or typing its text shows its value.
 void SelectProgressionChord(ProgressionForm& form, int index);
 void SetProgressionChordText(ProgressionForm& form, const std::string& text);
 

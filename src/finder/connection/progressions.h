@@ -51,7 +51,7 @@ public:
     // The progression text received `text` at its end, or now holds `text` only.
     virtual void textAppended(const std::string& /*text*/) {}
     virtual void textReplaced(const std::string& /*text*/) {}
-    // Label1: the complete progressions found so far.
+    // The count of complete progressions found so far.
     virtual void countShown(int /*count*/) {}
     // A message box.
     virtual void message(const std::string& /*text*/) {}

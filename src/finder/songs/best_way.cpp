@@ -76,9 +76,9 @@ public:
             }
             outcome.statesKept = std::int64_t(entries_.size());
         }
-        outcome.label1 =
+        outcome.solutionCaption =
             outcome.way ? SolutionCaption(1, outcome.way->average) : SolutionCaption(0, 100);
-        events.label1Shown(outcome.label1);
+        events.statusShown(outcome.solutionCaption);
         output.finish();
         return outcome;
     }

@@ -18,7 +18,7 @@ namespace velmo {
 struct BestWayOutcome {
     std::optional<Way> way;              // none when no complete way exists (or stopped)
     double total = 0;                    // the way's summed cost
-    std::string label1;                  // "1-" and its average, or "0-100.00000"
+    std::string solutionCaption;         // "1-" and its average, or "0-100.00000"
     std::optional<std::string> message;  // a note out of reach: nothing was searched
     bool stopped = false;
     // The states the search kept, summed over the notes: one for each

@@ -1,6 +1,6 @@
 // What both melody searches share around the search itself: the song and
-// settings they read, the examined notes, the range check, the captions of
-// Label1, and the results they write to the result text and to PosMus.txt.
+// settings they read, the examined notes, the range check, the status
+// captions, and the results they write to the result text and to PosMus.txt.
 #pragma once
 
 #include <filesystem>
@@ -22,7 +22,9 @@ inline constexpr const char* kResultFileName = "PosMus.txt";
 class MappingEvents {
 public:
     virtual ~MappingEvents() = default;
-    virtual void label1Shown(const std::string& /*caption*/) {}
+    // The status caption: the deepest note reached while a search runs, the
+    // solutions and their best average at its end.
+    virtual void statusShown(const std::string& /*caption*/) {}
     // Text to append to the result text (CR LF line ends): the window appends it.
     virtual void appendResultText(const std::string& /*text*/) {}
     // The progress bar's caption: the note the search stepped back to (its
@@ -61,7 +63,7 @@ inline int MappedPitch(int songNote, const MelodySettings& settings) {
 // The message for an examined note beyond the strings' reach, or nothing.
 std::optional<std::string> RangeMessage(const MappingInput& input, const ExaminedNotes& notes);
 
-// "count-average" as Label1 shows the end of a search: 3-00.25000.
+// "count-average": the status caption at the end of a search: 3-00.25000.
 std::string SolutionCaption(int solutionCount, double bestAverage);
 
 // What one run writes at most, to the result text and to the result file alike: the

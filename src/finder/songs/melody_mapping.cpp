@@ -47,8 +47,8 @@ public:
             else
                 search();
         }
-        outcome_.label1 = SolutionCaption(outcome_.SolutionCount, outcome_.BestAverage);
-        events_.label1Shown(outcome_.label1);
+        outcome_.solutionCaption = SolutionCaption(outcome_.SolutionCount, outcome_.BestAverage);
+        events_.statusShown(outcome_.solutionCaption);
         output_.finish();
         return outcome_;
     }
@@ -141,7 +141,7 @@ private:
         ++i;
         if (i > DeepestNote) {
             DeepestNote = i;
-            events_.label1Shown(std::to_string(DeepestNote) + "/" +
+            events_.statusShown(std::to_string(DeepestNote) + "/" +
                                 std::to_string(input_.song.SongNoteCount()));
             keepGoing();
         }
@@ -163,7 +163,7 @@ private:
         if (average < outcome_.BestAverage)
             outcome_.BestAverage = average;
         ++outcome_.SolutionCount;
-        events_.label1Shown(SolutionCaption(outcome_.SolutionCount, outcome_.BestAverage));
+        events_.statusShown(SolutionCaption(outcome_.SolutionCount, outcome_.BestAverage));
         std::span<const PlacedNote> notes(placed_.data() + notes_.first,
                                           std::size_t(notes_.count()));
         events_.wayCompleted(notes, average);

@@ -16,7 +16,7 @@ namespace velmo {
 struct MappingOutcome {
     int SolutionCount = 0;
     double BestAverage = 100;
-    std::string label1;                  // Label1's caption at the end
+    std::string solutionCaption;         // the status caption at the end
     std::optional<std::string> message;  // a note out of reach: nothing was searched
     std::optional<Way> firstWrittenWay;  // the first block written, for the exports
     bool stopped = false;

@@ -10,6 +10,7 @@
 #include "midi/playback.h"
 #include "platform/qt_text.h"
 #include "windows/finder/chord_finder_window.h"
+#include "windows/shared/running_work.h"
 
 namespace velmo {
 
@@ -49,6 +50,8 @@ void ChordFinderWindow::drawEntry(const std::string& entry) {
     if (picture.drawn && (settings.OrdinePerGiocabilita || settings.PosizioniDellaMano))
         picture.shapes.push_back(PlayabilityShape(entry));
     Picture2->showPicture(picture);
+    // The picture is painted before it sounds; it ends by itself.
+    RunningWork painting([] {});
     services().clock.pumpEvents();
     if (playRequested_) {
         playRequested_ = false;

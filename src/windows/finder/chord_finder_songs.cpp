@@ -229,7 +229,7 @@ void ChordFinderWindow::runMapping(bool best) {
     Command2->hide();
 }
 
-void ChordFinderWindow::label1Shown(const std::string& caption) {
+void ChordFinderWindow::statusShown(const std::string& caption) {
     Label1->setText(ToQt(caption));
 }
 

@@ -246,7 +246,7 @@ private:
     void showSongSettings();
     void askMelodySetting(MelodyItem item);
     void askSongPlayback(int MidiOutput::*value, const char* prompt);
-    void label1Shown(const std::string& caption) override;
+    void statusShown(const std::string& caption) override;
     void appendResultText(const std::string& text) override;
     void progressNoteShown(int noteIndex) override;
     void messageShown(const std::string& message) override;

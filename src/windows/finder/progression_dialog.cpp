@@ -67,11 +67,11 @@ ProgressionDialog::ProgressionDialog(PlatformServices& services, SharedState& st
 void ProgressionDialog::connectControls() {
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int index) {
         SelectProgressionScale(form_, index);
-        Label1->setText(ToQt(form_.Label1));
+        Label1->setText(ToQt(form_.scaleNoteNames));
     });
     connect(Combo2, &QComboBox::currentIndexChanged, this, [this](int index) {
         SelectProgressionKey(form_, index);
-        Label1->setText(ToQt(form_.Label1));
+        Label1->setText(ToQt(form_.scaleNoteNames));
     });
     connect(Combo4, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         SetProgressionChordText(form_, FromQt(text));
@@ -118,15 +118,15 @@ bool ProgressionDialog::load() {
 // them: the first chord, the key, then the scale.
 void ProgressionDialog::showForm() {
     ProgressionForm loaded = form_;
-    for (const std::string& chord : loaded.Combo4)
+    for (const std::string& chord : loaded.chordEntries)
         Combo4->addItem(ToQt(chord));
     Combo4->setCurrentIndex(loaded.chordIndex);
-    for (const std::string& key : loaded.Combo2)
+    for (const std::string& key : loaded.tonalities)
         Combo2->addItem(ToQt(key));
-    for (const std::string& mapping : loaded.Combo3)
+    for (const std::string& mapping : loaded.mappings)
         Combo3->addItem(ToQt(mapping));
     Combo2->setCurrentIndex(loaded.keyIndex);
-    for (const std::string& scale : loaded.Combo1)
+    for (const std::string& scale : loaded.scaleEntries)
         Combo1->addItem(ToQt(scale));
     Combo1->setCurrentIndex(loaded.scaleIndex);
     Combo3->setCurrentIndex(-1);

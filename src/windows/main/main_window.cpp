@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScrollBar>
 
 #include "base/program_path.h"
@@ -16,6 +17,7 @@
 #include "platform/list_helper.h"
 #include "platform/qt_text.h"
 #include "windows/shared/new_controls.h"
+#include "windows/shared/running_work.h"
 
 namespace velmo {
 
@@ -178,6 +180,18 @@ void MainWindow::openLogs() {
 }
 
 void MainWindow::unload() {
+    // A close asked while long work runs (it lets events run) finds the work
+    // still on the stack: the work is stopped, and the windows go once it
+    // has ended, never under it.
+    if (RunningWork::any()) {
+        RunningWork::stopAll();
+        QPointer<MainWindow> self(this);
+        services().clock.callAfter(kUnloadRetryMs, [self] {
+            if (self)
+                self->unload();
+        });
+        return;
+    }
     windows().unloadSecondaryWindows();
     analysisLog().close();
     tablatureLog().close();

@@ -19,13 +19,13 @@ TEST(ProgressionDialog, TheScaleStartsOnTheKeyAndEndsAtABlank) {
     ProgressionScale major = SetProgressionScale("0221222", 2);
     EXPECT_EQ(major.ProgressionScaleNotes, (std::vector<int>{2, 4, 6, 7, 9, 11, 1}));
     EXPECT_EQ(major.ProgressionScaleMask, 2774);
-    EXPECT_EQ(major.Label1, "D  E  F# G  A  B  C#");
+    EXPECT_EQ(major.noteNames, "D  E  F# G  A  B  C#");
     // The first character is never used; a blank ends the formula.
     EXPECT_EQ(SetProgressionScale("922 12", 0).ProgressionScaleNotes, (std::vector<int>{0, 2, 4}));
     ProgressionScale one = SetProgressionScale("0", 7);
     EXPECT_EQ(one.ProgressionScaleNotes, std::vector<int>{7});
     EXPECT_EQ(one.ProgressionScaleMask, 1 << 7);
-    EXPECT_EQ(one.Label1, "G ");
+    EXPECT_EQ(one.noteNames, "G ");
 }
 
 TEST(ProgressionDialog, TheValueOfAChord) {
@@ -39,14 +39,14 @@ TEST(ProgressionDialog, LoadsTheDeliveredCatalogueAndSelectsTheBluesScale) {
     std::filesystem::copy_file(VELMO_SOURCE_DIR "/data/VelmoGtr.INI", folder / "VelmoGtr.INI");
     SettingsFile settings(folder / "VelmoGtr.INI");
     ProgressionForm form = LoadProgressionForm(settings, Tonalities());
-    EXPECT_EQ(form.Combo1.size(), 54u);
-    EXPECT_EQ(form.Combo4.front(), "Maggiore       043");
+    EXPECT_EQ(form.scaleEntries.size(), 54u);
+    EXPECT_EQ(form.chordEntries.front(), "Maggiore       043");
     EXPECT_EQ(form.chordIndex, 0);
     EXPECT_EQ(form.chordValue, "145");
-    EXPECT_EQ(form.Combo3, (std::vector<std::string>{"High", "Low", "Any"}));
+    EXPECT_EQ(form.mappings, (std::vector<std::string>{"High", "Low", "Any"}));
     EXPECT_EQ(form.keyIndex, 0);
     EXPECT_EQ(form.scaleIndex, 24);
-    EXPECT_EQ(form.Label1, "C  D# F  F# G  A#") << "the blues scale on C";
+    EXPECT_EQ(form.scaleNoteNames, "C  D# F  F# G  A#") << "the blues scale on C";
     EXPECT_EQ(form.stringFilter, "11111111111111");
 
     SelectProgressionKey(form, 9);
@@ -62,8 +62,8 @@ TEST(ProgressionDialog, AShortCatalogueSelectsItsLastScale) {
     SettingsFile settings(folder / "VelmoGtr.INI");
     ProgressionForm form = LoadProgressionForm(settings, Tonalities());
     EXPECT_EQ(form.scaleIndex, 1);
-    EXPECT_EQ(form.Label1, "C  D# F  G  A#");
-    EXPECT_TRUE(form.Combo4.empty());
+    EXPECT_EQ(form.scaleNoteNames, "C  D# F  G  A#");
+    EXPECT_TRUE(form.chordEntries.empty());
     EXPECT_EQ(form.chordValue, "");
 }
 

@@ -202,8 +202,8 @@ TEST(MapMelodyBest, WritesOneBlock) {
                         "\r\n0\r\n         \r\n--0--1--3\r\n---------\r\n---------\r\n"
                         "---------\r\n---------\r\n---------\r\n\r\n";
     EXPECT_EQ(run.record.text1, block);
-    EXPECT_EQ(best.label1, "1-00.00000");
-    EXPECT_EQ(run.record.labels.back(), best.label1);
+    EXPECT_EQ(best.solutionCaption, "1-00.00000");
+    EXPECT_EQ(run.record.labels.back(), best.solutionCaption);
 }
 
 TEST(MapMelodyBest, TheTranspositionRaisesTheMelody) {
@@ -223,14 +223,14 @@ TEST(MapMelodyBest, NoWayOutOfReachAndStop) {
     BestWayOutcome outcome = run.best(run.load("e 204d 004"));
     EXPECT_EQ(outcome.message, "Devi trasporre di 2 semitoni");
     EXPECT_FALSE(outcome.way);
-    EXPECT_EQ(outcome.label1, "0-100.00000");
+    EXPECT_EQ(outcome.solutionCaption, "0-100.00000");
 
     // Two notes sounding together on a one-string instrument: no way at all.
     run.guitar.lastString = 0;
     outcome = run.best(run.load("e 204ga204"));
     EXPECT_FALSE(outcome.way);
     EXPECT_FALSE(outcome.message);
-    EXPECT_EQ(outcome.label1, "0-100.00000");
+    EXPECT_EQ(outcome.solutionCaption, "0-100.00000");
 
     struct StopNow : RunControl {
         bool keepGoing() override { return false; }

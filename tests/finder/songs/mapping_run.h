@@ -12,7 +12,7 @@
 namespace velmo::testing {
 
 struct MappingRecord : MappingEvents {
-    void label1Shown(const std::string& caption) override { labels.push_back(caption); }
+    void statusShown(const std::string& caption) override { labels.push_back(caption); }
     void appendResultText(const std::string& text) override {
         text1 += text;
         ++appends;

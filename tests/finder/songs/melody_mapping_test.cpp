@@ -45,8 +45,8 @@ TEST(MapMelody, TheFirstWayOfThreeNotesOnTheTopString) {
     // only those are counted.
     for (double average : run.record.averages)
         EXPECT_EQ(average, 0);
-    EXPECT_EQ(outcome.label1, std::to_string(outcome.SolutionCount) + "-00.00000");
-    EXPECT_EQ(run.record.labels.back(), outcome.label1);
+    EXPECT_EQ(outcome.solutionCaption, std::to_string(outcome.SolutionCount) + "-00.00000");
+    EXPECT_EQ(run.record.labels.back(), outcome.solutionCaption);
     EXPECT_EQ(run.record.labels.front(), "1/3") << "the deepest note reached";
     EXPECT_EQ(outcome.firstWrittenWay->notes,
               (std::vector<PlacedNote>{{0, 0, 0, false}, {1, 0, 0, false}, {3, 0, 0, false}}));
@@ -117,7 +117,7 @@ TEST(MapMelody, ExaminedNotes) {
     EXPECT_EQ(run.record.ways.front().size(), 2u);
     run.settings.FirstNote = 9;
     run.record = {};
-    EXPECT_EQ(run.literal(song).label1, "0-100.00000");
+    EXPECT_EQ(run.literal(song).solutionCaption, "0-100.00000");
     run.settings.FirstNote = -2;
     run.settings.NotesExamined = 4;
     run.record = {};
@@ -239,7 +239,7 @@ TEST(MapMelody, StopShowsWhatWasFound) {
     MappingOutcome outcome = run.literal(song, &stop);
     EXPECT_TRUE(outcome.stopped);
     EXPECT_GT(outcome.SolutionCount, 0);
-    EXPECT_EQ(outcome.label1, SolutionCaption(outcome.SolutionCount, outcome.BestAverage));
+    EXPECT_EQ(outcome.solutionCaption, SolutionCaption(outcome.SolutionCount, outcome.BestAverage));
     EXPECT_EQ(int(run.record.ways.size()), outcome.SolutionCount);
     EXPECT_FALSE(run.record.text1.empty());
 }
