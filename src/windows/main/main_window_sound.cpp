@@ -28,7 +28,9 @@ void MainWindow::connectSoundCommands() {
             return;
         SoundSession session = soundSession();
         Playback chosen = playback();
-        session.played(PlayTuning(chosen, state().instrument));
+        // A tuning chosen while it plays waits for the next time.
+        const Instrument instrument = state().instrument;
+        session.played(PlayTuning(chosen, instrument));
     });
     on("SuonaScalaMidi", [this, playback, objectToPlay] {
         if (std::optional<std::string> formula = objectToPlay()) {
