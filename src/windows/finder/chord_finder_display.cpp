@@ -10,6 +10,7 @@
 #include "midi/playback.h"
 #include "platform/qt_text.h"
 #include "windows/finder/chord_finder_window.h"
+#include "windows/shared/running_work.h"
 
 namespace velmo {
 
@@ -37,7 +38,7 @@ PictureShape ChordFinderWindow::playabilityShape(const std::string& entry) const
 
 void ChordFinderWindow::drawEntry(const std::string& entry) {
     Label2->setText(ToQt(entry));
-    Picture2->setLeftHanded(state().leftHanded);
+    Picture2->setLeftHanded(state().LeftHanded);
     if (IsScaleEntry(entry)) {
         drawScaleEntry(entry);
         return;
@@ -49,6 +50,8 @@ void ChordFinderWindow::drawEntry(const std::string& entry) {
     if (picture.drawn && (settings.OrdinePerGiocabilita || settings.PosizioniDellaMano))
         picture.shapes.push_back(playabilityShape(entry));
     Picture2->showPicture(picture);
+    // The picture is painted before it sounds; it ends by itself.
+    RunningWork painting([] {});
     services().clock.pumpEvents();
     if (playRequested_) {
         playRequested_ = false;
@@ -97,7 +100,7 @@ void ChordFinderWindow::askDiagramsPerPage() {
 DiagramSource ChordFinderWindow::diagramSource() const {
     return {lists.currentList(),
             {diagramsPerPage_, settings.FretSpan, settings.NotesPerString, markerStyle(),
-             diagramStyle(), state().leftHanded},
+             diagramStyle(), state().LeftHanded},
             item("TuttoSchermo")->isChecked()};
 }
 
@@ -132,7 +135,7 @@ void ChordFinderWindow::openChordProSong() {
 void ChordFinderWindow::ShowFretboardMap() {
     std::optional<FretboardMap> map = velmo::ShowFretboardMap(
         mainWindow().selectedKey(), mainWindow().objectFormula(), FromQt(Text2->text()),
-        state().instrument, state().logs.analysis, state().leftHanded);
+        state().instrument, state().logs.analysis, state().LeftHanded);
     if (!map)
         return;
     mainWindow().showComposition(map->noteNames);

@@ -9,6 +9,7 @@
 #include "midi/playback.h"
 #include "platform/qt_text.h"
 #include "windows/finder/chord_finder_window.h"
+#include "windows/shared/running_work.h"
 
 namespace velmo {
 
@@ -141,6 +142,8 @@ void ChordFinderWindow::drawScaleEntry(const std::string& entry) {
         services().prompts.message(picture.failure);
         return;
     }
+    // The picture is painted before it sounds; it ends by itself.
+    RunningWork painting([] {});
     services().clock.pumpEvents();
     if (playRequested_) {
         playRequested_ = false;

@@ -14,6 +14,7 @@
 #include "platform/qt_text.h"
 #include "platform/twips.h"
 #include "windows/shared/new_controls.h"
+#include "windows/shared/running_work.h"
 
 namespace velmo {
 
@@ -120,6 +121,7 @@ void SongSheetWindow::chooseAll() {
     if (FinderLink* finder = windows().finder(); finder && Check1->isChecked())
         search = finder->searchSettings();
     stop_ = false;
+    RunningWork running([this] { stop_ = true; });
     BudgetedRun run(services().clock, stop_);
     FindSongPositions(
         voicings_, instrument, [&](std::string_view) { return search; }, run);

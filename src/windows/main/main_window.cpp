@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScrollBar>
 
 #include "base/program_path.h"
@@ -16,6 +17,7 @@
 #include "platform/list_helper.h"
 #include "platform/qt_text.h"
 #include "windows/shared/new_controls.h"
+#include "windows/shared/running_work.h"
 
 namespace velmo {
 
@@ -126,9 +128,9 @@ bool MainWindow::load() {
     std::string toolbar = services().settings.read("Settings", "Toolbar");
     if (toolbar.empty())
         services().settings.write("Settings", "Toolbar", "Yes");
-    state().toolbarFlag = toolbar == "Yes";
-    state().leftHanded = services().settings.read("Settings", "LeftHanded") == "1";
-    item("Mancino")->setChecked(state().leftHanded);
+    state().Toolbar = toolbar == "Yes";
+    state().LeftHanded = services().settings.read("Settings", "LeftHanded") == "1";
+    item("Mancino")->setChecked(state().LeftHanded);
     List4[1]->setVisible(false);
     for (int pc = 0; pc < 12; ++pc)
         List3->addItem(ToQt(NoteName(pc)));
@@ -142,9 +144,9 @@ bool MainWindow::load() {
     showSubscaleCaptions();
     // Without the floating toolbar its menus stand on the menu bar.
     for (const char* name : {"varie", "FinestraDiAnalisi"})
-        menu(name)->menuAction()->setVisible(!state().toolbarFlag);
+        menu(name)->menuAction()->setVisible(!state().Toolbar);
     for (const char* name : {"Scal", "Acc"})
-        item(name)->setVisible(!state().toolbarFlag);
+        item(name)->setVisible(!state().Toolbar);
     return rebuilt;
 }
 
@@ -178,6 +180,18 @@ void MainWindow::openLogs() {
 }
 
 void MainWindow::unload() {
+    // A close asked while long work runs (it lets events run) finds the work
+    // still on the stack: the work is stopped, and the windows go once it
+    // has ended, never under it.
+    if (RunningWork::any()) {
+        RunningWork::stopAll();
+        QPointer<MainWindow> self(this);
+        services().clock.callAfter(kUnloadRetryMs, [self] {
+            if (self)
+                self->unload();
+        });
+        return;
+    }
     windows().unloadSecondaryWindows();
     analysisLog().close();
     tablatureLog().close();

@@ -29,6 +29,8 @@ class MainWindow : public ProgramWindow, public MainWindowLink {
 public:
     // The form name: the section of its texts in the settings file.
     static constexpr const char* kFormName = "Form1";
+    // How often an unload put off by running work looks again.
+    static constexpr int kUnloadRetryMs = 20;
     explicit MainWindow(const WindowContext& context);
 
     std::vector<QObject*> controls() const override { return controls_; }

@@ -6,7 +6,7 @@
 namespace velmo {
 
 EscapeStops::EscapeStops(QWidget* window, std::function<void()> stop)
-    : window_(window), stop_(std::move(stop)) {
+    : window_(window), stop_(stop), running_(std::move(stop)) {
     qApp->installEventFilter(this);
 }
 

@@ -3,7 +3,8 @@
 // and the window's own where it has one) raise the playback layer's stop
 // request, so that a tuning, a chord, a scale or a song ends at once. When
 // the chosen device cannot be opened, the user is told once per run that
-// there is no sound device, and how to hear the music from a WAV file.
+// there is no sound device, and how to hear the music from a WAV file. The
+// sound counts as running work while it plays.
 #pragma once
 
 #include <QObject>
@@ -12,6 +13,7 @@
 
 #include "midi/midi_output.h"
 #include "platform/prompts.h"
+#include "windows/shared/running_work.h"
 #include "windows/shared/shared_state.h"
 #include "windows/shared/window_directory.h"
 
@@ -49,6 +51,7 @@ private:
     MidiOutput& output_;
     std::vector<QPointer<QAbstractButton>> buttons_;
     std::vector<QMetaObject::Connection> clicks_;
+    RunningWork running_{[this] { stop(); }};
 };
 
 }  // namespace velmo

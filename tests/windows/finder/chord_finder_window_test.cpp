@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -167,6 +168,31 @@ TEST_F(FinderWindowTest, AClickDuringTheLongestSearchIsAnsweredAndStopEndsIt) {
     // Stopped within the first key: nothing of the next ones.
     for (const std::string& entry : f->lists.temporaryArchive)
         EXPECT_EQ(entry.substr(0, 2), "C ") << entry;
+}
+
+// Closing the main window ends the program and unloads the finder; asked
+// while a search runs (it lets events run), it stops the search first and
+// unloads the finder once the search has ended, not under it.
+TEST_F(FinderWindowTest, ClosingTheMainWindowDuringASearchStopsItFirst) {
+    analyse("13", "0432334");
+    QPointer<ChordFinderWindow> f = finder();
+    f->settings.InTutteLeTonalita = true;
+    f->settings.Rivolti = true;
+    f->settings.MinVoicingTones = 3;
+    clock.tickOnEveryReading(1);
+    bool keptDuringTheSearch = false;
+    clock.callAfter(100, [&] {
+        mainWindow->parentWidget()->close();
+        keptDuringTheSearch = !f.isNull();
+    });
+    f->Command1->click();
+    clock.tickOnEveryReading(0);
+    ASSERT_TRUE(keptDuringTheSearch);
+    for (const std::string& entry : f->lists.temporaryArchive)
+        EXPECT_EQ(entry.substr(0, 2), "C ") << "stopped within the first key: " << entry;
+    clock.waitMs(MainWindow::kUnloadRetryMs);
+    EXPECT_TRUE(f.isNull()) << "unloaded once the search ended";
+    EXPECT_FALSE(mainWindow->analysisLog().isOpen());
 }
 
 TEST_F(FinderWindowTest, StartWithTheLoadDefaultsFindsNoTriadAndKeepsTheKey) {
