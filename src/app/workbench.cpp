@@ -300,7 +300,7 @@ ToolWindowLink& Workbench::loadStaffChord() {
 }
 
 ToolbarLink* Workbench::loadToolbar(ToolbarOf owner) {
-    if (!state_.toolbarFlag)
+    if (!state_.Toolbar)
         return nullptr;
     if (owner == ToolbarOf::MainWindow && !mainToolbar_ && mainWindow_) {
         mainToolbar_ = new MainToolbar(context(), mainWindow_,

@@ -20,7 +20,7 @@ public:
     }
 
     TranslationResult run(const std::vector<ControlText>& controls) {
-        result_.activeLanguage = int(NumericValue(file_.read("Active Language", "Language")));
+        result_.ActiveLanguage = int(NumericValue(file_.read("Active Language", "Language")));
         result_.texts.resize(controls.size());
         for (std::size_t i = 0; i < controls.size(); ++i)
             translate(int(i), controls[i]);
@@ -70,7 +70,7 @@ private:
                 continue;
             std::string text = file_.read(section_, Key(from, language));
             file_.write("Temp", Key(to, language), text);
-            if (j == result_.activeLanguage)
+            if (j == result_.ActiveLanguage)
                 result_.texts[to] = text;
         }
     }

@@ -21,7 +21,10 @@ struct TranslationResult {
     // For each control, the text to apply ("caption§tooltip"), when there is one.
     std::vector<std::optional<std::string>> texts;
     bool sectionRebuilt = false;  // the window's section no longer matched its controls
-    int activeLanguage = 0;
+    // The stored key Language of section [Active Language], read at every
+    // translation and never written: the number of an entry of [Languages],
+    // 0 (matching none) when missing or not a number.
+    int ActiveLanguage = 0;
 };
 
 // Highest control index searched for a moved control, and carried over by a rebuild.

@@ -18,6 +18,8 @@ struct CommandSetting {
     std::variant<int*, bool*> value;
 };
 
+// Taken from the command line only; nothing here is read from or written
+// to the settings file.
 struct SearchOptions {
     bool optionsDialog = false;            // --options-dialog: the dialog's proposal, asked for
     bool finderDefaults = false;           // --finder-defaults: the finder's settings at load

@@ -11,6 +11,7 @@
 
 namespace velmo {
 
+// No field is stored in the settings file.
 struct HarmonySettings {
     int harmonyNotesPerChord = 4;
     int harmonyStep = 2;  // scale steps between chord notes: 2 stacks thirds

@@ -25,25 +25,25 @@ void ReadNumber(SettingsFile& settings, const char* key, int& value) {
 
 PracticeSettings ReadPracticeSettings(SettingsFile& settings) {
     PracticeSettings practice;
-    ReadNumber(settings, kSpeedKey, practice.speedPercent);
-    ReadNumber(settings, kCountInKey, practice.countInBars);
-    ReadNumber(settings, kTimesKey, practice.times);
-    ReadNumber(settings, kSpeedUpKey, practice.speedUpPercent);
-    practice.metronome = Trim(settings.read(kSection, kMetronomeKey)) == "1";
-    practice.followPosition = Trim(settings.read(kSection, kFollowKey)) == "1";
+    ReadNumber(settings, kSpeedKey, practice.PracticeSpeed);
+    ReadNumber(settings, kCountInKey, practice.PracticeCountIn);
+    ReadNumber(settings, kTimesKey, practice.PracticeTimes);
+    ReadNumber(settings, kSpeedUpKey, practice.PracticeSpeedUp);
+    practice.PracticeMetronome = Trim(settings.read(kSection, kMetronomeKey)) == "1";
+    practice.PracticeFollow = Trim(settings.read(kSection, kFollowKey)) == "1";
     SetLoopRange(practice, Trim(settings.read(kSection, kLoopKey)));
     return practice;
 }
 
 void WritePracticeSettings(SettingsFile& settings, const PracticeSettings& practice) {
     SettingsFile::Batch once(settings);
-    settings.write(kSection, kSpeedKey, std::to_string(practice.speedPercent));
-    settings.write(kSection, kCountInKey, std::to_string(practice.countInBars));
-    settings.write(kSection, kMetronomeKey, practice.metronome ? "1" : "0");
+    settings.write(kSection, kSpeedKey, std::to_string(practice.PracticeSpeed));
+    settings.write(kSection, kCountInKey, std::to_string(practice.PracticeCountIn));
+    settings.write(kSection, kMetronomeKey, practice.PracticeMetronome ? "1" : "0");
     settings.write(kSection, kLoopKey, LoopRangeText(practice));
-    settings.write(kSection, kTimesKey, std::to_string(practice.times));
-    settings.write(kSection, kSpeedUpKey, std::to_string(practice.speedUpPercent));
-    settings.write(kSection, kFollowKey, practice.followPosition ? "1" : "0");
+    settings.write(kSection, kTimesKey, std::to_string(practice.PracticeTimes));
+    settings.write(kSection, kSpeedUpKey, std::to_string(practice.PracticeSpeedUp));
+    settings.write(kSection, kFollowKey, practice.PracticeFollow ? "1" : "0");
 }
 
 std::string LoopRangeText(const PracticeSettings& practice) {

@@ -82,7 +82,7 @@ PracticePass SongPass(const SongTimeline& song, const PracticeSettings& settings
             pass.events.push_back({off, note.position, pitch, 0});
         }
     }
-    if (settings.metronome) {
+    if (settings.PracticeMetronome) {
         for (int bar = firstBar; bar <= lastBar; ++bar) {
             double start = song.barStarts[std::size_t(bar - 1)] - from;
             AddClicks(pass.events, start, song.barEnd(bar) - from, pass.quarters, song);
@@ -182,19 +182,19 @@ int PassTimes(const PracticePlan& plan, const PracticePass& pass) {
 }
 
 bool PracticeSettings::practising() const {
-    return speedPercent != 100 || countInBars > 0 || metronome || hasLoop() || times != 1 ||
-           speedUpPercent != 0 || followPosition;
+    return PracticeSpeed != 100 || PracticeCountIn > 0 || PracticeMetronome || hasLoop() ||
+           PracticeTimes != 1 || PracticeSpeedUp != 0 || PracticeFollow;
 }
 
 std::string PracticeProblem(const PracticeSettings& settings, const SongTimeline& song) {
-    if (settings.speedPercent < kMinSpeedPercent || settings.speedPercent > kMaxSpeedPercent)
+    if (settings.PracticeSpeed < kMinSpeedPercent || settings.PracticeSpeed > kMaxSpeedPercent)
         return "La velocit\xE0 va data in percentuale tra " +
                Range(kMinSpeedPercent, kMaxSpeedPercent) + ".";
-    if (settings.countInBars < 0 || settings.countInBars > kMaxCountInBars)
+    if (settings.PracticeCountIn < 0 || settings.PracticeCountIn > kMaxCountInBars)
         return "Le battute di attacco vanno date tra " + Range(0, kMaxCountInBars) + ".";
-    if (settings.times < 0 || settings.times > kMaxLoopTimes)
+    if (settings.PracticeTimes < 0 || settings.PracticeTimes > kMaxLoopTimes)
         return "Le ripetizioni vanno date tra " + Range(0, kMaxLoopTimes) + " (0: fino a Stop).";
-    if (settings.speedUpPercent < 0 || settings.speedUpPercent > kMaxSpeedUpPercent)
+    if (settings.PracticeSpeedUp < 0 || settings.PracticeSpeedUp > kMaxSpeedUpPercent)
         return "L'accelerazione va data in percentuale tra " + Range(0, kMaxSpeedUpPercent) + ".";
     if (song.groups.empty())
         return "Il brano non ha note da suonare.";
@@ -231,10 +231,10 @@ int PassSpeedPercent(int baseSpeedPercent, int speedUpPercent, int passNumber) {
 PracticePlan BuildPracticePlan(const SongTimeline& song, const PracticeSettings& settings,
                                int noteOffset) {
     PracticePlan plan;
-    plan.times = settings.times;
-    plan.speedUpPercent = settings.speedUpPercent;
-    if (settings.countInBars > 0)
-        plan.passes.push_back(CountInPass(song, settings.countInBars));
+    plan.times = settings.PracticeTimes;
+    plan.speedUpPercent = settings.PracticeSpeedUp;
+    if (settings.PracticeCountIn > 0)
+        plan.passes.push_back(CountInPass(song, settings.PracticeCountIn));
     if (!song.barStarts.empty())
         plan.passes.push_back(SongPass(song, settings, noteOffset));
     return plan;

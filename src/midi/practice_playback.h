@@ -35,14 +35,19 @@ inline constexpr int kBeatClickVelocity = 90;
 inline constexpr int kUnreadableLoop = -1;  // a loop typed that names no bars
 
 struct PracticeSettings {
-    int speedPercent = 100;  // the speed the first pass starts at
-    int countInBars = 0;
-    bool metronome = false;
+    // Stored keys of section [Settings], spelled as the keys: read when the
+    // finder loads, written whenever the song options dialog changes one
+    // (practice_memory.h).
+    int PracticeSpeed = 100;  // percent of the song tempo the first pass starts at
+    int PracticeCountIn = 0;  // bars of clicks before the first note
+    bool PracticeMetronome = false;
+    int PracticeTimes = 1;        // passes of the loop; 0 until Stop
+    int PracticeSpeedUp = 0;      // added to the speed after each pass, up to 200 %
+    bool PracticeFollow = false;  // the tablature shown marks the column being played
+    // The loop's bars, stored together as the key PracticeLoop: "A-B", "A"
+    // for one bar, empty for the whole song (LoopRangeText).
     int loopFirstBar = 0;  // 0: the whole song; kUnreadableLoop: refused
     int loopLastBar = 0;
-    int times = 1;                // passes of the loop; 0 until Stop
-    int speedUpPercent = 0;       // added to the speed after each pass, up to 200 %
-    bool followPosition = false;  // the tablature shown marks the column being played
 
     bool hasLoop() const { return loopFirstBar != 0; }
     // Anything beyond playing the song once at its own speed.

@@ -59,15 +59,15 @@ std::string SongMidiFile(std::string_view text, int tempo, const PracticeSetting
     if (plan.times == 0)
         plan.times = 1;  // a file cannot play until Stop
 
-    MidiTrackEvents tempoTrack{TempoEvent(0, tempo, practice.speedPercent),
+    MidiTrackEvents tempoTrack{TempoEvent(0, tempo, practice.PracticeSpeed),
                                TimeSignatureEvent(song.metre)};
     MidiTrackEvents guitar{TrackNameEvent(kGuitarPartName), {0, {0xC0, kGuitarProgram}}};
     MidiTrackEvents clicks{TrackNameEvent(kMetronomePartName)};
     std::uint32_t passStart = 0;
-    int speed = practice.speedPercent;
+    int speed = practice.PracticeSpeed;
     for (const PracticePass& pass : plan.passes) {
         for (int number = pass.number; number < pass.number + PassTimes(plan, pass); ++number) {
-            int passSpeed = PassSpeedPercent(practice.speedPercent, plan.speedUpPercent, number);
+            int passSpeed = PassSpeedPercent(practice.PracticeSpeed, plan.speedUpPercent, number);
             if (passSpeed != speed)
                 tempoTrack.push_back(TempoEvent(passStart, tempo, passSpeed));
             speed = passSpeed;

@@ -14,6 +14,9 @@
 
 namespace velmo {
 
+// No field is stored in the settings file; soundfont is the file the
+// synthesizer found (the one [Settings] Soundfont names is tried first,
+// soundfont.h).
 struct SoundSettings {
     std::vector<MidiDevice> devices;       // MidiOutput
     int selectedDevice = -1;               // index into devices; -1 none

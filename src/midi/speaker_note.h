@@ -11,6 +11,7 @@
 
 namespace velmo {
 
+// No field is stored in the settings file.
 struct SpeakerSettings {
     double tempo = 240;     // SpeakerTempo: quarter notes per minute
     int transposition = 0;  // SpeakerTransposition: semitones added to every note

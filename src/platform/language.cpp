@@ -28,7 +28,7 @@ bool ApplyLanguage(SettingsFile& file, const QString& section,
     for (const QObject* control : controls)
         texts.push_back(ReadControl(control));
     TranslationResult result = TranslateControls(file, FromQt(section), texts);
-    FollowLanguageInToolkit(result.activeLanguage);
+    FollowLanguageInToolkit(result.ActiveLanguage);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (!result.texts[i])
             continue;

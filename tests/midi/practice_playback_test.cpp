@@ -32,7 +32,7 @@ struct PracticeFixture : ::testing::Test {
 
     void play(const PracticeSettings& settings, std::string_view song = kTwoFour) {
         start = clock.nowMs();
-        output.songSpeedPercent = settings.speedPercent;
+        output.songSpeedPercent = settings.PracticeSpeed;
         PracticePlan plan = BuildPracticePlan(ReadSongTimeline(song), settings, 0);
         PlayPractice(output, clock, plan,
                      [this](const PlayingPosition& at) { shown.push_back(at); });
@@ -82,11 +82,12 @@ TEST_F(PracticeFixture, EventTimesOfCountInMetronomeLoopAndSpeed) {
         std::vector<Onset> struck;
     };
     PracticeSettings slow, countIn, metronome, loop, faster;
-    slow.speedPercent = 50;
-    countIn.countInBars = 1;
-    metronome.metronome = true;
-    loop.loopFirstBar = 2, loop.loopLastBar = 3, loop.times = 2;
-    faster.loopFirstBar = faster.loopLastBar = 2, faster.times = 3, faster.speedUpPercent = 50;
+    slow.PracticeSpeed = 50;
+    countIn.PracticeCountIn = 1;
+    metronome.PracticeMetronome = true;
+    loop.loopFirstBar = 2, loop.loopLastBar = 3, loop.PracticeTimes = 2;
+    faster.loopFirstBar = faster.loopLastBar = 2, faster.PracticeTimes = 3,
+    faster.PracticeSpeedUp = 50;
     std::vector<Case> cases{
         {"half speed",
          slow,
@@ -148,7 +149,7 @@ TEST_F(PracticeFixture, SpeedChangedWhilePlayingTakesEffectAtOnce) {
 
 TEST_F(PracticeFixture, StopReleasesTheNotesAndEndsAnEndlessLoop) {
     PracticeSettings endless;
-    endless.loopFirstBar = 1, endless.loopLastBar = 2, endless.times = 0;
+    endless.loopFirstBar = 1, endless.loopLastBar = 2, endless.PracticeTimes = 0;
     clock.callAfter(2700, [this] { output.songStop = true; });
     play(endless);
     ASSERT_EQ(onsets().size(), 6u);  // c d e f, c d
@@ -159,7 +160,7 @@ TEST_F(PracticeFixture, StopReleasesTheNotesAndEndsAnEndlessLoop) {
 
 TEST_F(PracticeFixture, PositionsShownPerGroupWithBarAndPass) {
     PracticeSettings loop;
-    loop.countInBars = 1, loop.loopFirstBar = 2, loop.loopLastBar = 3, loop.times = 2;
+    loop.PracticeCountIn = 1, loop.loopFirstBar = 2, loop.loopLastBar = 3, loop.PracticeTimes = 2;
     play(loop);
     EXPECT_EQ(shown, (std::vector<PlayingPosition>{
                          {2, 2, 1}, {2, 3, 1}, {3, 4, 1}, {2, 2, 2}, {2, 3, 2}, {3, 4, 2}}));
@@ -173,11 +174,11 @@ TEST(PracticeSettings, ProblemsNameTheRange) {
     };
     PracticeSettings fine, slow, fast, countIn, times, speedUp, reversed, beyond;
     fine.loopFirstBar = 1, fine.loopLastBar = 3;
-    slow.speedPercent = 24;
-    fast.speedPercent = 201;
-    countIn.countInBars = 9;
-    times.times = 100;
-    speedUp.speedUpPercent = 51;
+    slow.PracticeSpeed = 24;
+    fast.PracticeSpeed = 201;
+    countIn.PracticeCountIn = 9;
+    times.PracticeTimes = 100;
+    speedUp.PracticeSpeedUp = 51;
     reversed.loopFirstBar = 3, reversed.loopLastBar = 2;
     beyond.loopFirstBar = 2, beyond.loopLastBar = 4;
     for (const Case& c : std::vector<Case>{{fine, ""},

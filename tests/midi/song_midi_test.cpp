@@ -137,9 +137,9 @@ TEST(SongMidiFile, WhatThePlayerPassesOver) {
 
 TEST(SongMidiFile, PracticeWritesItsPassesTemposAndAMetronomeTrack) {
     PracticeSettings practice;
-    practice.countInBars = 1, practice.metronome = true;
-    practice.loopFirstBar = practice.loopLastBar = 2, practice.times = 2;
-    practice.speedPercent = 50, practice.speedUpPercent = 50;
+    practice.PracticeCountIn = 1, practice.PracticeMetronome = true;
+    practice.loopFirstBar = practice.loopLastBar = 2, practice.PracticeTimes = 2;
+    practice.PracticeSpeed = 50, practice.PracticeSpeedUp = 50;
     ReadBack read = Read(SongMidiFile("c 302d 302\\ 000e 302f 302\\ 000", 120, practice));
     EXPECT_EQ(read.tracks, 3);
     EXPECT_EQ(read.trackNames, (std::vector<std::string>{"Guitar", "Metronome"}));

@@ -35,20 +35,20 @@ PracticeSettings TakePracticeFlags(std::vector<std::string>& args) {
     PracticeSettings practice;
     std::string value;
     if (TakeOption(args, "--speed", value))
-        practice.speedPercent =
+        practice.PracticeSpeed =
             int(ParseNumber(value, "--speed", kMinSpeedPercent, kMaxSpeedPercent));
     if (TakeOption(args, "--count-in", value))
-        practice.countInBars = int(ParseNumber(value, "--count-in", 0, kMaxCountInBars));
-    practice.metronome = TakeFlag(args, "--metronome");
+        practice.PracticeCountIn = int(ParseNumber(value, "--count-in", 0, kMaxCountInBars));
+    practice.PracticeMetronome = TakeFlag(args, "--metronome");
     if (TakeOption(args, "--loop", value) &&
         (!ParseLoopRange(value, practice.loopFirstBar, practice.loopLastBar) ||
          practice.loopFirstBar < 1 || practice.loopLastBar < practice.loopFirstBar)) {
         throw UsageError("--loop needs bars A-B with 1 <= A <= B: " + Quoted(value));
     }
     if (TakeOption(args, "--times", value))
-        practice.times = int(ParseNumber(value, "--times", 0, kMaxLoopTimes));
+        practice.PracticeTimes = int(ParseNumber(value, "--times", 0, kMaxLoopTimes));
     if (TakeOption(args, "--speed-up", value))
-        practice.speedUpPercent = int(ParseNumber(value, "--speed-up", 0, kMaxSpeedUpPercent));
+        practice.PracticeSpeedUp = int(ParseNumber(value, "--speed-up", 0, kMaxSpeedUpPercent));
     return practice;
 }
 
@@ -64,7 +64,7 @@ void PlayOn(MidiOutput& output, Clock& clock, const SongToPlay& song) {
     SetInstrument(output, 0, 0, song.program);
     MessageList messages;
     if (song.practice.practising()) {
-        output.songSpeedPercent = song.practice.speedPercent;
+        output.songSpeedPercent = song.practice.PracticeSpeed;
         PlayPractice(
             output, clock,
             BuildPracticePlan(ReadSongTimeline(song.text), song.practice, output.songNoteOffset));
@@ -83,7 +83,7 @@ std::int64_t PlayingMs(const SongToPlay& song, int tempo) {
     if (!song.practice.practising())
         return SongLengthMs(song.text, tempo);
     return PracticeLengthMs(BuildPracticePlan(ReadSongTimeline(song.text), song.practice, 0), tempo,
-                            song.practice.speedPercent);
+                            song.practice.PracticeSpeed);
 }
 
 int Play(Invocation& call) {

@@ -14,6 +14,8 @@ namespace velmo {
 
 inline constexpr const char* kAllStringsSound = "111111111111111";
 
+// Only the block at the end is stored in the settings file; the other
+// fields start at these values whenever the finder loads.
 struct SearchSettings {
     int NotesPerString = 1;         // 1 runs the chord search; more runs the scale search
     int FretSpan = 3;               // frets a position may cover, minus 1
@@ -56,12 +58,16 @@ struct SearchSettings {
     // The positions a hand holds (hand_positions.h) in place of the fret
     // windows and the rules of the sounding strings.
     bool PosizioniDellaMano = false;
-    // The listed positions of each key ordered easiest first (playability.h).
-    bool OrdinePerGiocabilita = false;
     bool pallini = false;  // dots instead of degree names in the text diagrams
     // Finger numbers instead of degree names in the text diagrams (the label
     // style DisegnaDiteggiatura of the pictures).
     bool DisegnaDiteggiatura = false;
+
+    // Stored key of section [Settings], spelled as the key: the finder reads
+    // it when it loads and writes it ("1" or "0") when its menu item is
+    // clicked or the guitarist preset turns it on.
+    // The listed positions of each key ordered easiest first (playability.h).
+    bool OrdinePerGiocabilita = false;
 
     // Frets 0..FretLimit() - 1 are enumerated on every string.
     int FretLimit() const { return int(std::min(12L + FretSpan, long(INT_MAX))); }

@@ -18,7 +18,8 @@
 
 namespace velmo {
 
-// The connection's settings and check marks, with the finder's values at load.
+// The connection's settings and check marks, with the finder's values at
+// load; none is stored in the settings file.
 struct ConnectionSettings {
     int MaxVoiceMove = 6;           // a voice moves from this far down to one less up
     bool AccordoColl = true;        // write the target entry and its movement

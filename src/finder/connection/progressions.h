@@ -19,7 +19,8 @@
 
 namespace velmo {
 
-// The finder's progression settings, with their values at window load.
+// The finder's progression settings, with their values at window load;
+// neither is stored in the settings file.
 struct ProgressionSettings {
     int AllowedOutOfScale = 0;  // sounding notes that may lie outside the scale
     int MelodyMapping = 0;      // 0 High (the top voice), 1 Low (the bass), else Any

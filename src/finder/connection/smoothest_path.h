@@ -20,6 +20,8 @@
 
 namespace velmo {
 
+// The smoothest path's factors, named after the finder's menu items that
+// ask for them; neither is stored in the settings file.
 struct PathSettings {
     int FattoreSpostamentoMano = 1;  // cost of each fret the hand shifts
     int FattoreGiocabilita = 0;      // cost of each point of a chosen position's difficulty

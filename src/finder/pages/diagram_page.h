@@ -24,7 +24,9 @@ inline constexpr double kPrintPageProportion = 1.41;
 // the marker style), or as the charts of song sheets (finder/pages/chart_diagram.h).
 enum class DiagramStyle { Classic, Chart };
 
-// What the diagram window reads while it draws a page.
+// What the diagram window reads while it draws a page; none of it is stored
+// in the settings file (the finder fills leftHanded from the shared
+// LeftHanded).
 struct DiagramSettings {
     int PerPage = 417;       // chord diagrams per page
     int FretSpan = 3;        // a chord diagram shows FretSpan + 1 fret rows

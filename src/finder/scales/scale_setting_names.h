@@ -14,6 +14,8 @@
 
 namespace velmo {
 
+// The command-line tool's settings of the scale tools; it reads none of
+// them from the settings file.
 struct ScaleToolSettings {
     SearchSettings search;
     ScaleSettings scale;

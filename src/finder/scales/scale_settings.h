@@ -12,6 +12,8 @@
 
 namespace velmo {
 
+// No field is stored in the settings file: each starts at its value here
+// whenever the finder loads.
 struct ScaleSettings {
     int ScaleNotesPerString = 3;  // the options dialog's notes per string
     int ScaleFrets = 5;           // frets examined per string (offsets 0 .. ScaleFrets - 1)

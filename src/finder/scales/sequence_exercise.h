@@ -14,6 +14,7 @@
 
 namespace velmo {
 
+// No field is stored in the settings file.
 struct ExerciseSettings {
     int ExerciseStep = 1;   // distance, in notes, between the notes of a group
     int ExerciseGroup = 3;  // notes per group

@@ -14,13 +14,14 @@
 
 namespace velmo {
 
+// Only the block at the end is stored in the settings file; the other
+// fields start at these values whenever the finder loads.
 struct MelodySettings {
     double MaxDifficulty = 0.4;  // a complete way is written when its average is at most this
     // The three factors are reals like MaxDifficulty: 0.5 halves a cost.
     double HorizontalFactor = 1;  // cost per fret of a hand shift
     double VerticalFactor = 1;    // cost per string of a move past the adjacent string
     double OneStringFactor = 0;   // cost of a move to the adjacent string
-    int CapoFret = 0;             // nothing below a movable capo can be played
     int PositionFrets = 5;        // frets the hand covers without shifting
     int GroupFretSpan = 4;        // widest fret distance inside notes that sound together
     int MelodyTransposition = 0;
@@ -33,6 +34,11 @@ struct MelodySettings {
     bool ComeArpeggio = false;   // arpeggio mode
     bool ComeTapping = false;    // tapping mode; ignored in arpeggio mode
     bool SalvaSuFileMus = true;  // also write the results to PosMus.txt
+
+    // Stored key of section [Settings], under the key Capo (capo.h): the
+    // finder reads it when it loads and writes it when a question or the
+    // song options dialog changes it.
+    int CapoFret = 0;  // nothing below a movable capo can be played
 };
 
 using MelodyMember =

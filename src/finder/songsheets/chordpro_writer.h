@@ -14,6 +14,7 @@
 
 namespace velmo {
 
+// Not stored in the settings file.
 struct ChordProOptions {
     // The fingers in the definitions; older song-sheet programs read
     // definitions of frets only.

@@ -128,7 +128,9 @@ void TuningsDialog::PlayTuning() {
         SoundSession session(services().prompts, shared_, midiOutput_, nullptr, Command2);
         Command2->raise();
         Playback chosen = ChosenPlayback(shared_.sound, midiOutput_, services().clock);
-        session.played(velmo::PlayTuning(chosen, shared_.instrument));
+        // A tuning chosen while it plays waits for the next time.
+        const Instrument instrument = shared_.instrument;
+        session.played(velmo::PlayTuning(chosen, instrument));
     }
     Command1->setEnabled(true);
 }

@@ -38,7 +38,7 @@ PictureShape ChordFinderWindow::PlayabilityShape(const std::string& entry) const
 
 void ChordFinderWindow::drawEntry(const std::string& entry) {
     Label2->setText(ToQt(entry));
-    Picture2->setLeftHanded(state().leftHanded);
+    Picture2->setLeftHanded(state().LeftHanded);
     if (IsScaleEntry(entry)) {
         drawScaleEntry(entry);
         return;
@@ -100,7 +100,7 @@ void ChordFinderWindow::askDiagramsPerPage() {
 DiagramSource ChordFinderWindow::diagramSource() const {
     return {lists.currentList(),
             {diagramsPerPage_, settings.FretSpan, settings.NotesPerString, markerStyle(),
-             diagramStyle(), state().leftHanded},
+             diagramStyle(), state().LeftHanded},
             item("TuttoSchermo")->isChecked()};
 }
 
@@ -135,7 +135,7 @@ void ChordFinderWindow::OpenChordProSong() {
 void ChordFinderWindow::ShowFretboardMap() {
     std::optional<FretboardMap> map = velmo::ShowFretboardMap(
         mainWindow().selectedKey(), mainWindow().objectFormula(), FromQt(Text2->text()),
-        state().instrument, state().logs.analysis, state().leftHanded);
+        state().instrument, state().logs.analysis, state().LeftHanded);
     if (!map)
         return;
     mainWindow().showComposition(map->noteNames);

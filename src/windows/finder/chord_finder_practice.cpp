@@ -28,8 +28,8 @@ void ChordFinderWindow::playPractice() {
     if (!openSongOutput(session))
         return;
     MidiOutput& output = midiOutput();
-    output.songSpeedPercent = practice.speedPercent;
-    PlayingMarks marks = practice.followPosition ? playingMarks() : PlayingMarks{};
+    output.songSpeedPercent = practice.PracticeSpeed;
+    PlayingMarks marks = practice.PracticeFollow ? playingMarks() : PlayingMarks{};
     int bars = song.barCount();
     PlayPractice(
         output, services().clock, BuildPracticePlan(song, practice, output.songNoteOffset),

@@ -306,7 +306,10 @@ void ChordFinderWindow::SuonaMus() {
     if (!openSongOutput(session))
         return;
     MidiOutput& output = midiOutput();
-    PlaySong(output, services().clock, state().melodyLine, false,
+    // Events run while it plays and may give the program a new melody: the
+    // song sounds as it was when Play was pressed.
+    const std::string song = state().melodyLine;
+    PlaySong(output, services().clock, song, false,
              [this](const std::string& message) { services().prompts.message(message); });
     SilenceAll(output);
     CloseMidiOutput(output);

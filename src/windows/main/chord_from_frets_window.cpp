@@ -97,7 +97,7 @@ void ChordFromFretsWindow::addRow() {
 // frets rising away from it, then the fret and the note. A left-handed neck
 // has the nut on the right, so its row is the mirror image.
 void ChordFromFretsWindow::placeRow(int s) {
-    bool mirrored = state().leftHanded;
+    bool mirrored = state().LeftHanded;
     int rowWidth = TwipsToPixels(kWidthTwips);
     int top = s * kRowHeight;
     auto place = [&](QWidget* control, QRect rect) {
@@ -214,8 +214,8 @@ bool ChordFromFretsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (slider && event->type() == QEvent::KeyPress) {
         int key = static_cast<QKeyEvent*>(event)->key();
         // Towards the body is higher: to the left on a left-handed neck.
-        int higher = state().leftHanded ? Qt::Key_Left : Qt::Key_Right;
-        int lower = state().leftHanded ? Qt::Key_Right : Qt::Key_Left;
+        int higher = state().LeftHanded ? Qt::Key_Left : Qt::Key_Right;
+        int lower = state().LeftHanded ? Qt::Key_Right : Qt::Key_Left;
         int step = key == higher || key == Qt::Key_Up    ? 1
                    : key == lower || key == Qt::Key_Down ? -1
                                                          : 0;

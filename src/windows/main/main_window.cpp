@@ -128,9 +128,9 @@ bool MainWindow::load() {
     std::string toolbar = services().settings.read("Settings", "Toolbar");
     if (toolbar.empty())
         services().settings.write("Settings", "Toolbar", "Yes");
-    state().toolbarFlag = toolbar == "Yes";
-    state().leftHanded = services().settings.read("Settings", "LeftHanded") == "1";
-    item("Mancino")->setChecked(state().leftHanded);
+    state().Toolbar = toolbar == "Yes";
+    state().LeftHanded = services().settings.read("Settings", "LeftHanded") == "1";
+    item("Mancino")->setChecked(state().LeftHanded);
     List4[1]->setVisible(false);
     for (int pc = 0; pc < 12; ++pc)
         List3->addItem(ToQt(NoteName(pc)));
@@ -144,9 +144,9 @@ bool MainWindow::load() {
     showSubscaleCaptions();
     // Without the floating toolbar its menus stand on the menu bar.
     for (const char* name : {"varie", "FinestraDiAnalisi"})
-        menu(name)->menuAction()->setVisible(!state().toolbarFlag);
+        menu(name)->menuAction()->setVisible(!state().Toolbar);
     for (const char* name : {"Scal", "Acc"})
-        item(name)->setVisible(!state().toolbarFlag);
+        item(name)->setVisible(!state().Toolbar);
     return rebuilt;
 }
 

@@ -28,7 +28,9 @@ void MainWindow::connectSoundCommands() {
             return;
         SoundSession session = soundSession();
         Playback chosen = playback();
-        session.played(PlayTuning(chosen, state().instrument));
+        // A tuning chosen while it plays waits for the next time.
+        const Instrument instrument = state().instrument;
+        session.played(PlayTuning(chosen, instrument));
     });
     on("SuonaScalaMidi", [this, playback, objectToPlay] {
         if (std::optional<std::string> formula = objectToPlay()) {
@@ -60,7 +62,7 @@ void MainWindow::connectSoundCommands() {
     on("Trasposizione", [this] { askTransposition(); });
     // A left-handed neck: every drawing of the neck from now on, remembered.
     on("Mancino", [this](bool checked) {
-        state().leftHanded = checked;
+        state().LeftHanded = checked;
         services().settings.write("Settings", "LeftHanded", checked ? "1" : "0");
     });
     on("Velocitscala", [this] { askPlayingSpeed(); });

@@ -54,7 +54,7 @@ void MainWindow::showFretboard() {
     int tonic = List3->currentRow();
     state().object = FretboardNotes(formula, tonic);
     Text3->setText(ToQt(state().object.composition));
-    std::string text = FretboardText(state().object, state().instrument, state().leftHanded);
+    std::string text = FretboardText(state().object, state().instrument, state().LeftHanded);
     std::string title = FretboardTitle(tonic, FromQt(Text2->text()));
     windows().loadTablature().showText(title, text);
     analysisLog().writeLine(title);

@@ -47,17 +47,12 @@ struct SharedState {
     // options dialog sets it, the finder plays by it; remembered in the
     // settings file).
     PracticeSettings practice;
-    // Every drawing of the neck mirrored for a left-handed player (the main
-    // window's Mancino, remembered as LeftHanded).
-    bool leftHanded = false;
     // Set by a modal dialog's own buttons, read by its caller.
     bool dialogCancelled = false;
     FileDialogVariables fileDialog;
     // The tunings window's list of tuning entries and its view of the current
     // tuning; the main window fills it from the catalogue and exports it.
     TuningList tunings;
-    // True when the settings file said "Yes" to the floating toolbars.
-    bool toolbarFlag = false;
     // The chord archive the finder keeps its List2 in (ChordArchivePath).
     std::filesystem::path chordArchivePath;
     // Notes per chord, step and mask of the harmonizations; notes and steps of the subscales.
@@ -68,6 +63,15 @@ struct SharedState {
     // diagram window draws nothing until it is.
     bool drawAll = false;
     Logs logs;
+
+    // Stored keys of section [Settings], spelled as the keys; the main window
+    // reads both when it loads.
+    // Every drawing of the neck mirrored for a left-handed player: the main
+    // window's Mancino, written ("1" or "0") whenever it is clicked.
+    bool LeftHanded = false;
+    // The floating toolbars are used: true only when the key said "Yes" at
+    // load (an empty key is written "Yes", which counts from the next run).
+    bool Toolbar = false;
 };
 
 }  // namespace velmo

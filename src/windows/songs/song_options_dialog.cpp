@@ -216,17 +216,17 @@ void SongOptionsDialog::connectPractice() {
 
 void SongOptionsDialog::showPractice() {
     const PracticeSettings& practice = shared_.practice;
-    const QString texts[5] = {QString::number(practice.speedPercent),
-                              QString::number(practice.countInBars), ToQt(LoopRangeText(practice)),
-                              QString::number(practice.times),
-                              QString::number(practice.speedUpPercent)};
+    const QString texts[5] = {
+        QString::number(practice.PracticeSpeed), QString::number(practice.PracticeCountIn),
+        ToQt(LoopRangeText(practice)), QString::number(practice.PracticeTimes),
+        QString::number(practice.PracticeSpeedUp)};
     for (std::size_t i = 0; i < PracticeText.size(); ++i) {
         QSignalBlocker quiet(PracticeText[i]);
         PracticeText[i]->setText(texts[i]);
     }
     QSignalBlocker quietMetronome(Check3), quietFollow(Check5);
-    Check3->setChecked(practice.metronome);
-    Check5->setChecked(practice.followPosition);
+    Check3->setChecked(practice.PracticeMetronome);
+    Check5->setChecked(practice.PracticeFollow);
 }
 
 // A speed typed while the song plays takes effect at once when it is in range.
@@ -235,15 +235,15 @@ void SongOptionsDialog::practiceChanged() {
     auto number = [this](PracticeField field) {
         return int(NumericValue(FromQt(PracticeText[field]->text())));
     };
-    practice.speedPercent = number(kSpeedField);
-    practice.countInBars = number(kCountInField);
+    practice.PracticeSpeed = number(kSpeedField);
+    practice.PracticeCountIn = number(kCountInField);
     SetLoopRange(practice, Trim(FromQt(PracticeText[kLoopField]->text())));
-    practice.times = number(kTimesField);
-    practice.speedUpPercent = number(kSpeedUpField);
-    practice.metronome = Check3->isChecked();
-    practice.followPosition = Check5->isChecked();
-    if (practice.speedPercent >= kMinSpeedPercent && practice.speedPercent <= kMaxSpeedPercent)
-        midiOutput_.songSpeedPercent = practice.speedPercent;
+    practice.PracticeTimes = number(kTimesField);
+    practice.PracticeSpeedUp = number(kSpeedUpField);
+    practice.PracticeMetronome = Check3->isChecked();
+    practice.PracticeFollow = Check5->isChecked();
+    if (practice.PracticeSpeed >= kMinSpeedPercent && practice.PracticeSpeed <= kMaxSpeedPercent)
+        midiOutput_.songSpeedPercent = practice.PracticeSpeed;
     WritePracticeSettings(services().settings, practice);
 }
 

@@ -55,9 +55,9 @@ TEST_F(FinderPracticeTest, TheFieldsTakeEffectAtOnceAndAreRemembered) {
     workbench.reset();
     startIn(folder.path());
     finder();
-    EXPECT_EQ(practice().speedPercent, 85);
+    EXPECT_EQ(practice().PracticeSpeed, 85);
     EXPECT_EQ(std::pair(practice().loopFirstBar, practice().loopLastBar), std::pair(2, 3));
-    EXPECT_TRUE(practice().metronome);
+    EXPECT_TRUE(practice().PracticeMetronome);
     withOptions([](SongOptionsDialog& dialog) {
         EXPECT_EQ(dialog.PracticeText[2]->text(), "2-3");
         EXPECT_TRUE(dialog.Check3->isChecked());
@@ -68,9 +68,9 @@ TEST_F(FinderPracticeTest, TheFieldsTakeEffectAtOnceAndAreRemembered) {
 TEST_F(FinderPracticeTest, PlaysACountInThenTheLoopedBar) {
     finder();  // loading it reads the practice settings
     workbench->state().melodyLine = kTwoBars;
-    practice().countInBars = 1;
+    practice().PracticeCountIn = 1;
     practice().loopFirstBar = practice().loopLastBar = 2;
-    practice().times = 2;
+    practice().PracticeTimes = 2;
     midi->clear();
     std::int64_t start = clock.nowMs();
     finder()->item("SuonaMus")->trigger();
@@ -84,7 +84,7 @@ TEST_F(FinderPracticeTest, PlaysACountInThenTheLoopedBar) {
     EXPECT_EQ(FromQt(finder()->Label1->text()), "Battuta 2/2 - giro 2");
 
     // A loop until Stop ends with Esc.
-    practice().times = 0;
+    practice().PracticeTimes = 0;
     start = clock.nowMs();
     clock.callAfter(5000, [this] { QTest::keyClick(mainWindow, Qt::Key_Escape); });
     finder()->item("SuonaMus")->trigger();
@@ -102,7 +102,7 @@ TEST_F(FinderPracticeTest, TheColumnPlayedIsMarkedInTheTablature) {
     workbench->state().melodyLine = "e 204f 204g 204";
     f->item("ElaboraOggettoAttuale")->trigger();
     f->item("Mus2Tab")->trigger();
-    practice().followPosition = true;
+    practice().PracticeFollow = true;
     std::vector<std::string> marked;
     // The second note (f, fret 1 on the top string) sounds from 250 ms to 500 ms.
     clock.callAfter(300, [&] {

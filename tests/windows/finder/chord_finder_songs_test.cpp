@@ -252,6 +252,20 @@ TEST_F(FinderSongsTest, PlayingTheSong) {
     EXPECT_EQ(output().songNoteOffset, -12) << "no answer keeps the value";
 }
 
+// Events run while a song plays: a melody given meanwhile (a catalogue
+// click derives one) waits for the next Play, the song sounds as it was.
+TEST_F(FinderSongsTest, AMelodyGivenWhileASongPlaysWaits) {
+    workbench->state().melodyLine = "c 302e 304";
+    clock.callAfter(1, [this] { workbench->state().melodyLine = std::string(100, 'g') + " 302"; });
+    finder()->item("SuonaMus")->trigger();
+    std::vector<int> notes;
+    for (const RecordedMessage& message : midi->messages()) {
+        if (message.status == 0x90 && message.data2 > 0)
+            notes.push_back(message.data1);
+    }
+    EXPECT_EQ(notes, (std::vector<int>{60, 64}));
+}
+
 TEST_F(FinderSongsTest, TheSongEditor) {
     workbench->state().melodyLine = "e 204f 204";
     finder()->item("EditaMus")->trigger();
@@ -303,7 +317,7 @@ TEST_F(FinderSongsTest, MenuItemsAskForTheSettings) {
 // With the delivered settings (the floating toolbars on) the user reaches
 // the exports on the frame's menu bar while the finder is active.
 TEST_F(FinderSongsTest, ExportsFromTheMenuBar) {
-    ASSERT_TRUE(workbench->state().toolbarFlag);
+    ASSERT_TRUE(workbench->state().Toolbar);
     QMdiArea* area = workbench->frameWindow()->mdiArea();
     area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(mainWindow->parentWidget()));
     finder()->restore();

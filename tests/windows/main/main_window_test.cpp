@@ -226,7 +226,7 @@ TEST_F(MissingSettingsTest, StartsWithTheDesignedItalianTexts) {
     EXPECT_EQ(mainWindow->List4[0]->count(), 0);
     // The first run writes the toolbar setting, but its switch stays off.
     EXPECT_EQ(settings->read("Settings", "Toolbar"), "Yes");
-    EXPECT_FALSE(workbench->state().toolbarFlag);
+    EXPECT_FALSE(workbench->state().Toolbar);
 }
 
 class GarbledSettingsTest : public WorkbenchTest {
