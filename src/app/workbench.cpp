@@ -432,11 +432,14 @@ void Workbench::openFile(const std::string& path) {
                                   MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
+    // The song goes to the finder's song commands: the finder shows, in front.
+    FinderLink& finder = loadFinder();
+    finder.activate();
     if (kind == NamedFile::Midi) {
         pendingMidiFile_ = path;
-        loadFinder().sendCommand(kMidiMusCode);
+        finder.sendCommand(kMidiMusCode);
     } else {
-        loadFinder().openSongFile(path);
+        finder.openSongFile(path);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStorageInfo>
@@ -82,6 +83,7 @@ FileDialog::FileDialog(PlatformServices& services, SharedState& state, QWidget* 
     Command2 = NewButton("Command2", "Ok", "", {474, 16, 72, 28}, this);
     Command1 = NewButton("Command1", "Cancel", "", {474, 52, 72, 28}, this);
     Command2->setDefault(true);
+    setDefaultButton(Command2);
 
     connect(Drive1, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
@@ -189,6 +191,13 @@ void FileDialog::ok() {
     variables_.text = ToFileSystem(Text2->text());
     shared_.dialogCancelled = false;
     hide();
+}
+
+void FileDialog::keyPressEvent(QKeyEvent* event) {
+    bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && focusWidget() == Dir1)
+        return;  // the folder list has opened the folder already
+    ModalDialog::keyPressEvent(event);
 }
 
 void FileDialog::cancelDialog() {

@@ -37,6 +37,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Enter presses Ok, except in the folder list, where it opens the folder.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void selectDriveOf(const QString& folder);

@@ -181,18 +181,20 @@ void ChordFinderWindow::runConnection(
     });
 }
 
+// The finder stays as it was (its lists, its text) until a progression will run.
 void ChordFinderWindow::BuildProgressions() {
+    if (searching())
+        return;
+    ProgressionForm form = windows().runProgressionDialog(
+        progression.MelodyMapping, settings.StringFilter, state().instrument.lastString);
+    if (form.cancelled)
+        return;
     runWork([&](RunControl& run) {
         text1Wide_ = true;
         layoutControls();
         showText1();
         Text1Size->askSize(kProgressionFontSize);
         ProgressionSearch search(state().instrument, lists.currentList(), {text1_, this}, run);
-        // The text and the counter are cleared only for a progression that will run.
-        ProgressionForm form = windows().runProgressionDialog(
-            progression.MelodyMapping, settings.StringFilter, state().instrument.lastString);
-        if (form.cancelled)
-            return;
         search.beginProgressions();
         if (!search.BuildProgressions(form, settings, progression))
             return;

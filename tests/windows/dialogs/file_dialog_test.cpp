@@ -127,6 +127,24 @@ TEST_F(FileDialogTest, DoubleClicksOpenAFolderAndChooseAFile) {
     EXPECT_EQ(chosen, (files / "sub" / "d.mid").string());
 }
 
+TEST_F(FileDialogTest, EnterTakesTheTypedPathAndOpensAFolderOfTheFolderList) {
+    std::string typed = (files / "nuovo.png").string();
+    std::string chosen = choose(FileDialogMode::Save, "*.png", [&](FileDialog& dialog) {
+        QList<QListWidgetItem*> sub = dialog.Dir1->findItems("sub", Qt::MatchEndsWith);
+        ASSERT_EQ(sub.size(), 1);
+        dialog.Dir1->setFocus();
+        dialog.Dir1->setCurrentItem(sub[0]);
+        QTest::keyClick(dialog.Dir1, Qt::Key_Return);
+        EXPECT_EQ(dialog.folder().toStdString(), (files / "sub").string());
+        EXPECT_TRUE(dialog.isVisible()) << "Enter in the folder list only opens the folder";
+        dialog.Text2->setFocus();
+        dialog.Text2->setText(QString::fromStdString(typed));
+        QTest::keyClick(dialog.Text2, Qt::Key_Return);
+        EXPECT_TRUE(dialog.isHidden());
+    });
+    EXPECT_EQ(chosen, typed);
+}
+
 TEST_F(FileDialogTest, AtTheRootOfADriveTheFolderEndsInOneSeparator) {
     choose(FileDialogMode::Save, "*.*", [](FileDialog& dialog) {
         dialog.setFolder("/");

@@ -225,9 +225,11 @@ TEST_F(FinderFunctionsTest, AnEmptyProgressionSaysWhatIsMissingAndKeepsTheText) 
     ChordFinderWindow* f = finder();
     f->lists.temporaryArchive = kProgressionPositions;
     std::string shownBefore = text1();
+    QRect textPlace = f->Text1->geometry();
     std::vector<std::string> refusals;
     modal.then([&](QWidget& window) {
         auto& dialog = dynamic_cast<ProgressionDialog&>(window);
+        EXPECT_TRUE(f->Command1->isEnabled()) << "nothing runs while the dialog asks";
         EXPECT_EQ(dialog.Label2->text(), "es. C(145),A(137)") << "the format beside the field";
         EXPECT_EQ(dialog.Label3->text(), "es. E2,E2,F2,F2");
         dialog.Command2->click();
@@ -243,6 +245,7 @@ TEST_F(FinderFunctionsTest, AnEmptyProgressionSaysWhatIsMissingAndKeepsTheText) 
                             "Manca la linea melodica della voce pi\xF9 acuta "
                             "(es. E2,E2,F2,F2)."}));
     EXPECT_EQ(text1(), shownBefore) << "nothing wiped";
+    EXPECT_EQ(f->Text1->geometry(), textPlace) << "the text area not widened over the lists";
     EXPECT_FALSE(std::filesystem::exists(folder / "TabProgr.txt"));
 }
 

@@ -2,11 +2,14 @@
 // the song; Cancel and a missing selection leave the song as it was.
 #include <gtest/gtest.h>
 
+#include <QMdiSubWindow>
+
 #include "../../midi/midi_bytes.h"
 #include "midi/message_list.h"
 #include "midi/track_import.h"
 #include "platform/list_entries.h"
 #include "platform/qt_text.h"
+#include "windows/finder/chord_finder_window.h"
 #include "windows/songs/midi_import_dialog.h"
 #include "workbench_fixture.h"
 
@@ -51,6 +54,11 @@ TEST_F(MidiImportDialogTest, AFileNamedOnTheCommandLineOpensWhereItBelongs) {
     workbench->openFile(midiFile.string());
     EXPECT_EQ(listed, 2u);
     EXPECT_EQ(workbench->state().song.SongNotes.size(), 4u);
+    // The finder, which now holds the song, stands in front.
+    auto* finder = workbench->chordFinderWindow();
+    EXPECT_TRUE(finder->isVisible());
+    EXPECT_EQ(static_cast<QWidget*>(workbench->frameWindow()->mdiArea()->activeSubWindow()),
+              finder->parentWidget());
     EXPECT_TRUE(prompts.asked().empty() || prompts.asked()[0].kind != ScriptedPrompts::Asked::File)
         << "no file dialog: the file was named";
 
