@@ -29,7 +29,7 @@ void DrawPage(DrawingTarget& target, const std::vector<std::string>& entries, do
     UnboundedRun run;
     DrawDiagramPage(
         entries, 0, DiagramSettings{}, Instrument{}, width, height, target.metrics(),
-        [&](const std::vector<PictureShape>& diagram) { target.DrawShapes(diagram); }, run);
+        [&](const std::vector<PictureShape>& diagram) { target.drawShapes(diagram); }, run);
 }
 
 void BM_PreviewPage(benchmark::State& state) {

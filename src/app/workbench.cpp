@@ -121,7 +121,7 @@ void Workbench::endSplash() {
 void Workbench::sizeFrameToScreen() {
     QSize main = mainWindow_->parentWidget()->size();
     int finderWidth =
-        ChordFinderWindow::DesignSize().width() + (main.width() - mainWindow_->width());
+        ChordFinderWindow::designSize().width() + (main.width() - mainWindow_->width());
     int menuHeight = frame_->menuBar()->sizeHint().height();
     QSize wanted(main.width() + finderWidth, main.height() + menuHeight + kMinimisedRowHeight);
     QScreen* screen = QGuiApplication::primaryScreen();

@@ -159,18 +159,18 @@ FileRead ReadWholeFile(const fs::path& path, std::uintmax_t limit) {
         int error = errno;
         if (error == ENOENT || error == ENOTDIR)
             return result;
-        result.outcome = Outcome::Failure(Outcome::Code::Unreadable, Reason(error));
+        result.outcome = Outcome::failure(Outcome::Code::Unreadable, Reason(error));
         return result;
     }
     Descriptor in(fd);
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        result.outcome = Outcome::Failure(
+        result.outcome = Outcome::failure(
             Outcome::Code::Unreadable, S_ISDIR(info.st_mode) ? Reason(EISDIR) : "non \xE8 un file");
         return result;
     }
     if (std::uintmax_t(info.st_size) > limit) {
-        result.outcome = Outcome::Failure(Outcome::Code::TooLarge, "il file \xE8 troppo grande");
+        result.outcome = Outcome::failure(Outcome::Code::TooLarge, "il file \xE8 troppo grande");
         return result;
     }
     result.bytes.resize(std::size_t(info.st_size));
@@ -180,7 +180,7 @@ FileRead ReadWholeFile(const fs::path& path, std::uintmax_t limit) {
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            result.outcome = Outcome::Failure(Outcome::Code::Unreadable, Reason(errno));
+            result.outcome = Outcome::failure(Outcome::Code::Unreadable, Reason(errno));
             result.bytes.clear();
             return result;
         }
@@ -217,7 +217,7 @@ Outcome ReplaceFileContents(const fs::path& file, std::string_view bytes,
     fs::path temporary;
     Descriptor out(CreateTemporary(file, mode, options.temporarySuffix, temporary));
     auto cannotWrite = [&](int error) {
-        return Outcome::Failure(Outcome::Code::Unwritable, CannotWriteMessage(file, Reason(error)));
+        return Outcome::failure(Outcome::Code::Unwritable, CannotWriteMessage(file, Reason(error)));
     };
     if (out.get() < 0)
         return cannotWrite(errno);

@@ -25,7 +25,7 @@ struct Outcome {
 
     bool ok() const { return code == Code::Ok; }
 
-    static Outcome Failure(Code code, std::string message) { return {code, std::move(message)}; }
+    static Outcome failure(Code code, std::string message) { return {code, std::move(message)}; }
 };
 
 }  // namespace velmo

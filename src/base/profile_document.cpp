@@ -56,7 +56,7 @@ void ProfileDocument::reindexSections() {
     }
 }
 
-ProfileDocument ProfileDocument::Parse(std::string_view bytes) {
+ProfileDocument ProfileDocument::parse(std::string_view bytes) {
     ProfileDocument document;
     for (const std::string& line : SplitLines(bytes)) {
         if (SectionName(line)) {

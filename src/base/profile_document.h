@@ -13,7 +13,7 @@ namespace velmo {
 
 class ProfileDocument {
 public:
-    static ProfileDocument Parse(std::string_view bytes);
+    static ProfileDocument parse(std::string_view bytes);
     // The whole text, lines ending with CR LF.
     std::string serialize() const;
 

@@ -58,12 +58,12 @@ static bool HoldsCatalogue(const ProfileDocument& document) {
 static Outcome CopyWhole(const fs::path& from, const fs::path& to) {
     FileRead file = ReadWholeFile(from);
     if (!file.ok())
-        return Outcome::Failure(file.outcome.code, CannotReadMessage(from, file.outcome.message));
+        return Outcome::failure(file.outcome.code, CannotReadMessage(from, file.outcome.message));
     return ReplaceFileContents(to, file.bytes);
 }
 
 static Outcome CannotPrepare(const std::string& message) {
-    return Outcome::Failure(Outcome::Code::Unwritable, message);
+    return Outcome::failure(Outcome::Code::Unwritable, message);
 }
 
 // The delivered archives (the files of the folder) into a new archive folder.

@@ -43,7 +43,7 @@ void SettingsFile::refreshIfChanged() {
     loaded_ = true;
     FileRead file = ReadWholeFile(path_);
     if (file.ok() || file.outcome.code == Outcome::Code::Missing) {
-        document_ = ProfileDocument::Parse(file.bytes);
+        document_ = ProfileDocument::parse(file.bytes);
         unreadable_ = false;
         return;
     }
@@ -73,7 +73,7 @@ bool SettingsFile::changed() {
     if (!lastWriteFailed_) {
         Outcome written =
             isReadOnly()
-                ? Outcome::Failure(Outcome::Code::Unwritable,
+                ? Outcome::failure(Outcome::Code::Unwritable,
                                    CannotWriteMessage(path_, "il file \xE8 di sola lettura"))
                 : ReplaceFileContents(path_, document_.serialize());
         lastWriteFailed_ = !written.ok();
@@ -114,7 +114,7 @@ void SettingsFile::refuse(const std::string& problem) {
 void SettingsFile::serveDefaults(std::string_view bytes) {
     refreshIfChanged();
     if (unreadable_ || refused_)
-        document_ = ProfileDocument::Parse(bytes);
+        document_ = ProfileDocument::parse(bytes);
 }
 
 std::string SettingsFile::read(std::string_view section, std::string_view key) {

@@ -31,13 +31,13 @@ public:
     }
 
 private:
-    static bool TakesPart(const std::string& tooltip, int helpContext) {
+    static bool takesPart(const std::string& tooltip, int helpContext) {
         return (tooltip != "^" && !tooltip.empty()) || helpContext > 0;
     }
 
     void translate(int i, const ControlText& control) {
         std::string tooltip = TrimRight(control.tag);
-        if (!TakesPart(tooltip, control.helpContext))
+        if (!takesPart(tooltip, control.helpContext))
             return;
         // The file keeps no more of a value than its read buffer holds: a longer
         // identity is compared as it was stored, or it would never match again.

@@ -39,7 +39,7 @@ std::vector<BevelRect> BevelInside(const QRect& inner, int style) {
     return rects;
 }
 
-BevelColours BevelColours::FromPalette(const QPalette& palette) {
+BevelColours BevelColours::fromPalette(const QPalette& palette) {
     return {palette.color(QPalette::Button), palette.color(QPalette::Light),
             palette.color(QPalette::Dark)};
 }

@@ -28,7 +28,7 @@ std::vector<BevelRect> BevelInside(const QRect& inner, int style);
 // Face, highlight and shadow: the palette's button, light and dark colours.
 struct BevelColours {
     QColor face, highlight, shadow;
-    static BevelColours FromPalette(const QPalette& palette);
+    static BevelColours fromPalette(const QPalette& palette);
 };
 
 // Draws each rectangle as four lines: top (left to right), right (down),

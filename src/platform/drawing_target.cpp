@@ -91,7 +91,7 @@ void DrawingTarget::EndDrawing() {
     pages_ = nullptr;
 }
 
-void DrawingTarget::NewPage() {
+void DrawingTarget::newPage() {
     if (pages_)
         pages_->newPage();
 }
@@ -148,13 +148,13 @@ void DrawingTarget::DrawColorLine(double x1, double y1, double x2, double y2, in
     painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
-void DrawingTarget::DrawFilledBox(double x1, double y1, double x2, double y2, int colour) {
+void DrawingTarget::drawFilledBox(double x1, double y1, double x2, double y2, int colour) {
     if (!painter_.isActive())
         return;
     painter_.fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), PaletteColour(colour));
 }
 
-void DrawingTarget::DrawDisc(double x1, double y1, double x2, double y2, int colour) {
+void DrawingTarget::drawDisc(double x1, double y1, double x2, double y2, int colour) {
     if (!painter_.isActive())
         return;
     painter_.setPen(Qt::NoPen);
@@ -163,7 +163,7 @@ void DrawingTarget::DrawDisc(double x1, double y1, double x2, double y2, int col
     painter_.setBrush(Qt::NoBrush);
 }
 
-void DrawingTarget::DrawRing(double x1, double y1, double x2, double y2, int colour) {
+void DrawingTarget::drawRing(double x1, double y1, double x2, double y2, int colour) {
     if (!painter_.isActive())
         return;
     painter_.setPen(QPen(PaletteColour(colour), kLineWidth));
@@ -171,7 +171,7 @@ void DrawingTarget::DrawRing(double x1, double y1, double x2, double y2, int col
     painter_.drawEllipse(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
 }
 
-void DrawingTarget::DrawShapes(const std::vector<PictureShape>& shapes) {
+void DrawingTarget::drawShapes(const std::vector<PictureShape>& shapes) {
     for (const PictureShape& shape : shapes) {
         switch (shape.kind) {
             case PictureShape::Kind::Line:
@@ -184,19 +184,19 @@ void DrawingTarget::DrawShapes(const std::vector<PictureShape>& shapes) {
                 SetFontName(kDiagramFontName);
                 SetFontSize(shape.fontSize);
                 SetTextEmphasis(shape.bold);
-                SetTextColour(shape.colour);
+                setTextColour(shape.colour);
                 SetX(shape.centred ? shape.x1 - TextWidth(shape.text) / 2 : shape.x1);
                 SetY(shape.y1);
                 DrawText(shape.text);
                 break;
             case PictureShape::Kind::FilledBox:
-                DrawFilledBox(shape.x1, shape.y1, shape.x2, shape.y2, shape.colour);
+                drawFilledBox(shape.x1, shape.y1, shape.x2, shape.y2, shape.colour);
                 break;
             case PictureShape::Kind::Disc:
-                DrawDisc(shape.x1, shape.y1, shape.x2, shape.y2, shape.colour);
+                drawDisc(shape.x1, shape.y1, shape.x2, shape.y2, shape.colour);
                 break;
             case PictureShape::Kind::Ring:
-                DrawRing(shape.x1, shape.y1, shape.x2, shape.y2, shape.colour);
+                drawRing(shape.x1, shape.y1, shape.x2, shape.y2, shape.colour);
                 break;
         }
     }

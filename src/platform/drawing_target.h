@@ -51,7 +51,7 @@ public:
     bool BeginDrawing(QPaintDevice& device, bool toPrinter, double pageWidth, double pageHeight);
     void EndDrawing();
     // The printer's next page.
-    void NewPage();
+    void newPage();
 
     void SetX(double x) { x_ = x; }
     void SetY(double y) { y_ = y; }
@@ -65,14 +65,14 @@ public:
     void DrawColorBox(double x1, double y1, double x2, double y2, int colour);
     void DrawColorLine(double x1, double y1, double x2, double y2, int colour);
     // The box filled, and the ellipse inside the box filled (a disc) or outlined (a ring).
-    void DrawFilledBox(double x1, double y1, double x2, double y2, int colour);
-    void DrawDisc(double x1, double y1, double x2, double y2, int colour);
-    void DrawRing(double x1, double y1, double x2, double y2, int colour);
+    void drawFilledBox(double x1, double y1, double x2, double y2, int colour);
+    void drawDisc(double x1, double y1, double x2, double y2, int colour);
+    void drawRing(double x1, double y1, double x2, double y2, int colour);
     // The colour DrawText writes in (black when a drawing begins).
-    void SetTextColour(int colour) { textColour_ = colour; }
+    void setTextColour(int colour) { textColour_ = colour; }
 
     // An engine's shapes drawn through the operations above.
-    void DrawShapes(const std::vector<PictureShape>& shapes);
+    void drawShapes(const std::vector<PictureShape>& shapes);
     // Text extents in page units with the diagram font, for the engines.
     TextMetrics metrics() const;
 

@@ -59,7 +59,7 @@ bool PrintPages(DrawingTarget& target, QPagedPaintDevice& printer, const PrintLa
         return false;
     for (int page = 0; page < layout.pageCount; ++page) {
         if (page > 0)
-            target.NewPage();
+            target.newPage();
         draw(target, page, width, height);
     }
     target.EndDrawing();

@@ -52,7 +52,7 @@ void VelmoWindow::addWindowBevel() {
 
 void VelmoWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PaintBevels(painter, bevels_, BevelColours::FromPalette(palette()));
+    PaintBevels(painter, bevels_, BevelColours::fromPalette(palette()));
 }
 
 void CentreOver(QWidget* window, const QWidget* frame) {

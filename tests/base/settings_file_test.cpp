@@ -12,7 +12,7 @@ using testing::TempFolder;
 using testing::WriteBytes;
 
 TEST(ProfileDocument, MatchesSectionsAndKeysWithoutLetterCase) {
-    auto document = ProfileDocument::Parse("[Active Language]\r\n Language=2 \r\nx= lead\r\n");
+    auto document = ProfileDocument::parse("[Active Language]\r\n Language=2 \r\nx= lead\r\n");
     EXPECT_EQ(document.value("active language", "LANGUAGE"), "2");
     EXPECT_EQ(document.value("Active Language", "x"), " lead");
     EXPECT_FALSE(document.value("Active Language", "Other"));
@@ -21,7 +21,7 @@ TEST(ProfileDocument, MatchesSectionsAndKeysWithoutLetterCase) {
 
 TEST(ProfileDocument, KeepsCommentsAndOtherSectionsWhenWriting) {
     const std::string original = "; delivered file\r\n[A]\r\n; note\r\nx=1\r\n\r\n[B]\r\ny=2\r\n";
-    auto document = ProfileDocument::Parse(original);
+    auto document = ProfileDocument::parse(original);
     document.setValue("a", "z", "3");
     document.setValue("A", "X", "9");
     EXPECT_EQ(document.serialize(),
@@ -29,7 +29,7 @@ TEST(ProfileDocument, KeepsCommentsAndOtherSectionsWhenWriting) {
 }
 
 TEST(ProfileDocument, DeletesKeysAndSections) {
-    auto document = ProfileDocument::Parse("[A]\nx=1\ny=2\n[B]\nz=3\n");
+    auto document = ProfileDocument::parse("[A]\nx=1\ny=2\n[B]\nz=3\n");
     document.deleteKey("A", "x");
     document.deleteSection("b");
     EXPECT_EQ(document.serialize(), "[A]\r\ny=2\r\n");
@@ -41,7 +41,7 @@ TEST(ProfileDocument, ReadsGarbageAsWhatItCan) {
     const char bytes[] = "\x00\xff\x01[[]=\n=value\n[Ok]\nkey=\xA7\xB0";
     std::string garbage(bytes, sizeof bytes - 1);
     garbage += std::string(100000, 'x');
-    auto document = ProfileDocument::Parse(garbage);
+    auto document = ProfileDocument::parse(garbage);
     EXPECT_EQ(document.value("Ok", "key").value().substr(0, 3), "\xA7\xB0x");
 }
 

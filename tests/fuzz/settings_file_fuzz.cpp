@@ -50,9 +50,9 @@ void ReadCatalogue(std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    velmo::ProfileDocument document = velmo::ProfileDocument::Parse(bytes);
+    velmo::ProfileDocument document = velmo::ProfileDocument::parse(bytes);
     std::string written = document.serialize();
-    velmo::ProfileDocument again = velmo::ProfileDocument::Parse(written);
+    velmo::ProfileDocument again = velmo::ProfileDocument::parse(written);
     if (again.serialize() != written)
         std::abort();  // a save followed by a read would change the file
     for (std::string_view section : {"Scales", "Chords", "Tunings", "Settings"}) {

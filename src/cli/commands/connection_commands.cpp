@@ -24,7 +24,7 @@ struct SettingsRecipe {
     SearchOptions options;
     std::vector<CommandSetting> own;
 
-    static SettingsRecipe Take(std::vector<std::string>& args) {
+    static SettingsRecipe take(std::vector<std::string>& args) {
         return {TakeSearchOptions(args), {}};
     }
     SearchSettings forFormula(std::string_view formula, const Instrument& instrument) const {
@@ -68,7 +68,7 @@ struct ReceivedText : ConnectionEvents, ProgressionEvents {
 
 int Connect(Invocation& call) {
     std::vector<std::string>& args = call.args;
-    SettingsRecipe recipe = SettingsRecipe::Take(args);
+    SettingsRecipe recipe = SettingsRecipe::take(args);
     ConnectionSettings connection;
     recipe.own = {{"MaxVoiceMove", &connection.MaxVoiceMove},
                   {"AccordoColl", &connection.AccordoColl},
@@ -144,7 +144,7 @@ int Progression(Invocation& call) {
     int scaleRoot = ParseRoot(*(scale + 1));
     std::string scaleFormula = ParseFormula(*(scale + 2), "FORMULA of the scale");
     args.erase(scale, scale + 3);
-    SettingsRecipe recipe = SettingsRecipe::Take(args);
+    SettingsRecipe recipe = SettingsRecipe::take(args);
     ProgressionSettings progression;
     recipe.own = {{"AllowedOutOfScale", &progression.AllowedOutOfScale},
                   {"MelodyMapping", &progression.MelodyMapping}};
@@ -169,7 +169,7 @@ int Progression(Invocation& call) {
     ReceivedText received;
     StepBudget budget;
     ProgressionSearch search(guitar, positions, {shownText, &received}, budget);
-    search.BeginProgressions();
+    search.beginProgressions();
     search.BuildProgressions(form, settings, progression);
     PrintText(call.out, received.received);
     if (!received.messages.empty())
@@ -184,7 +184,7 @@ int Progression(Invocation& call) {
 int Path(Invocation& call) {
     std::vector<std::string>& args = call.args;
     bool tab = TakeFlag(args, "--tab");
-    SettingsRecipe recipe = SettingsRecipe::Take(args);
+    SettingsRecipe recipe = SettingsRecipe::take(args);
     PathSettings path;
     if (!recipe.options.preset.empty())
         ApplyPathPreset(recipe.options.preset, path);

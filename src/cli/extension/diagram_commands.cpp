@@ -73,7 +73,7 @@ std::string WritePages(const std::string& out, const PositionList& entries,
         UnboundedRun run;
         DrawDiagramPage(
             entries, page, settings, guitar, width, height, target.metrics(),
-            [&](const std::vector<PictureShape>& diagram) { target.DrawShapes(diagram); }, run);
+            [&](const std::vector<PictureShape>& diagram) { target.drawShapes(diagram); }, run);
     };
     int pages = settings.NotesPerString != 1
                     ? 1

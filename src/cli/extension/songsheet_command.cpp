@@ -66,7 +66,7 @@ void WriteSongPage(const std::string& out, const SongSheet& sheet, const SongVoi
         SongTitleOf(sheet, Utf8ToLatin1(std::filesystem::path(file).stem().string()));
     PageDrawing draw = [&](DrawingTarget& target, int page, double width, double height) {
         DrawSongPage(title, voicings, page, fretSpan, guitar, width, height, target.metrics(),
-                     [&](const std::vector<PictureShape>& shapes) { target.DrawShapes(shapes); });
+                     [&](const std::vector<PictureShape>& shapes) { target.drawShapes(shapes); });
     };
     HeadlessApplication application;
     // The pages of a PDF are as wide as the printable area: the count is the same at any size.

@@ -25,7 +25,7 @@ ArchiveLines ReadLines(const fs::path& path) {
     if (file.outcome.code == Outcome::Code::Missing)
         return {};
     if (!file.ok())
-        return {Outcome::Failure(file.outcome.code, CannotReadMessage(path, file.outcome.message)),
+        return {Outcome::failure(file.outcome.code, CannotReadMessage(path, file.outcome.message)),
                 std::nullopt};
     return {{}, SplitLines(file.bytes)};
 }

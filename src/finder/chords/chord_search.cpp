@@ -91,7 +91,7 @@ void ChordSearch::startKey() {
         searchHandPositions();
     else
         searchPositions();
-    tablature_.Flush(instrument_.lastString, out_.tablatureLog);
+    tablature_.flush(instrument_.lastString, out_.tablatureLog);
     run_.reportProgress(1.0);
     if (showsCounters())
         out_.events->keyFinished(counters());

@@ -167,11 +167,11 @@ void HandPositionSearch::judge(const Placed& placed) {
         return;
     found_->push_back({position_, position_, minFret, 0, false});
     const HandFingering& hand = playability.hand;
-    judged_.push_back({placed.strings, BassOf(placed.strings), playability.score, hand.fingersUsed,
+    judged_.push_back({placed.strings, bassOf(placed.strings), playability.score, hand.fingersUsed,
                        (hand.indexBarreStrings > 0 ? 1 : 0) + hand.otherBarres, placed.low});
 }
 
-int HandPositionSearch::BassOf(int strings) const {
+int HandPositionSearch::bassOf(int strings) const {
     int s = std::bit_width(unsigned(strings)) - 1;
     return (instrument_.openStringPitch[s] + position_[s]) % 12;
 }

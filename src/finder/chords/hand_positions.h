@@ -48,7 +48,7 @@ private:
     void place(int s, const Placed& placed);
     void judge(const Placed& placed);
     bool keepGoing();
-    int BassOf(int strings) const;
+    int bassOf(int strings) const;
     void dropPartialShapes(std::vector<FoundPosition>& found);
 
     // What judging found of each position listed.

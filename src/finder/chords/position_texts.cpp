@@ -80,12 +80,12 @@ void TablatureColumns::AddTabColumn(const Fingering& working, int lastString,
     for (int s = 0; s <= lastString; ++s)
         AppendTabCell(lines_[s], working[s]);
     if (lines_[std::min(1, lastString)].size() > 60) {
-        Flush(lastString, tablatureLog);
+        flush(lastString, tablatureLog);
         tablatureLog.writeLine("");
     }
 }
 
-void TablatureColumns::Flush(int lastString, LogSink& tablatureLog) {
+void TablatureColumns::flush(int lastString, LogSink& tablatureLog) {
     for (int s = 0; s <= lastString; ++s) {
         tablatureLog.writeLine(lines_[s]);
         lines_[s].clear();

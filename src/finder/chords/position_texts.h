@@ -41,7 +41,7 @@ public:
     // than 60 characters the block is printed, followed by an empty line.
     void AddTabColumn(const Fingering& working, int lastString, LogSink& tablatureLog);
     // Prints every string's line, string 0 first, and empties them.
-    void Flush(int lastString, LogSink& tablatureLog);
+    void flush(int lastString, LogSink& tablatureLog);
 
 private:
     std::array<std::string, kMaxStrings> lines_;

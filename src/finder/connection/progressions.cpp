@@ -71,7 +71,7 @@ void ProgressionSearch::replaceText(const std::string& text) {
         out_.events->textReplaced(text);
 }
 
-void ProgressionSearch::BeginProgressions() {
+void ProgressionSearch::beginProgressions() {
     replaceText("");
     ProgressionText.clear();
     file_.clear();

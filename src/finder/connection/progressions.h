@@ -69,7 +69,7 @@ public:
                       ProgressionOutputs outputs, RunControl& run);
 
     // Before the dialog: the progression text, the tablature and the count emptied.
-    void BeginProgressions();
+    void beginProgressions();
     // After the dialog's OK: the string filter and the allowed notes (and,
     // when melody and chords are both given, the mapping) taken from the
     // dialog, then every progression searched. False when the melody or the

@@ -147,7 +147,7 @@ public:
     std::string readLine(const std::string& line, int number, bool chordPro) {
         std::string trimmed = Trim(std::string_view(line));
         if (inTab_) {
-            if (IsAny(DirectiveName(trimmed), {"end_of_tab", "eot"}))
+            if (IsAny(directiveName(trimmed), {"end_of_tab", "eot"}))
                 inTab_ = false;
             return keep(SheetLineKind::Tab);
         }
@@ -161,7 +161,7 @@ public:
     }
 
 private:
-    static std::string DirectiveName(const std::string& trimmed) {
+    static std::string directiveName(const std::string& trimmed) {
         if (trimmed.size() < 2 || trimmed.front() != '{' || trimmed.back() != '}')
             return "";
         return SplitDirective(std::string_view(trimmed).substr(1, trimmed.size() - 2)).name;
@@ -321,7 +321,7 @@ SongSheetRead ReadSongSheet(std::string_view bytes) {
         const std::string& line = sheet.lines[i];
         if (std::any_of(line.begin(), line.end(),
                         [](char c) { return IsControlByte(static_cast<unsigned char>(c)); })) {
-            read.outcome = Outcome::Failure(Outcome::Code::Invalid,
+            read.outcome = Outcome::failure(Outcome::Code::Invalid,
                                             "Il file non \xE8 un testo" + LineText(int(i) + 1));
             return read;
         }
@@ -332,7 +332,7 @@ SongSheetRead ReadSongSheet(std::string_view bytes) {
     for (std::size_t i = 0; i < sheet.lines.size(); ++i) {
         std::string error = reader.readLine(sheet.lines[i], int(i) + 1, chordPro);
         if (!error.empty()) {
-            read.outcome = Outcome::Failure(Outcome::Code::Invalid, error);
+            read.outcome = Outcome::failure(Outcome::Code::Invalid, error);
             return read;
         }
     }
@@ -361,7 +361,7 @@ SongSheetRead ReadSongSheetFile(const std::filesystem::path& path) {
             reason = file.outcome.message;
             break;
     }
-    read.outcome = Outcome::Failure(file.outcome.code, CannotReadMessage(path, reason));
+    read.outcome = Outcome::failure(file.outcome.code, CannotReadMessage(path, reason));
     return read;
 }
 

@@ -6,7 +6,7 @@
 
 namespace velmo {
 
-std::unique_ptr<AudioOutput> AudioOutput::Open(FluidSynthEngine* synth) {
+std::unique_ptr<AudioOutput> AudioOutput::open(FluidSynthEngine* synth) {
     QuietFluidSynthLog();
     std::unique_ptr<AudioOutput> output(new AudioOutput);
     output->synth_ = synth;
@@ -21,7 +21,7 @@ std::unique_ptr<AudioOutput> AudioOutput::Open(FluidSynthEngine* synth) {
             continue;
         fluid_settings_setstr(output->settings_, "audio.driver", driver);
         output->driver_ =
-            new_fluid_audio_driver2(output->settings_, &AudioOutput::Mix, output.get());
+            new_fluid_audio_driver2(output->settings_, &AudioOutput::mix, output.get());
         if (output->driver_)
             return output;
     }
@@ -35,7 +35,7 @@ AudioOutput::~AudioOutput() {
         delete_fluid_settings(settings_);
 }
 
-int AudioOutput::Mix(void* data, int frames, int /*nfx*/, float* /*fx*/[], int nout, float* out[]) {
+int AudioOutput::mix(void* data, int frames, int /*nfx*/, float* /*fx*/[], int nout, float* out[]) {
     auto* self = static_cast<AudioOutput*>(data);
     if (nout < 2)
         return FLUID_FAILED;

@@ -19,7 +19,7 @@ public:
     // Opens the stream through the first audio driver that works (pulseaudio,
     // then alsa where the machine has a sound card); null when none opens.
     // `synth` may be null (no soundfont): the stream then carries the speaker only.
-    static std::unique_ptr<AudioOutput> Open(FluidSynthEngine* synth);
+    static std::unique_ptr<AudioOutput> open(FluidSynthEngine* synth);
     // The synthesizer the stream carries from now on (it may open before
     // the soundfont has loaded).
     void setSynthesizer(FluidSynthEngine* synth) { synth_ = synth; }
@@ -33,7 +33,7 @@ public:
 
 private:
     AudioOutput() = default;
-    static int Mix(void* data, int frames, int nfx, float* fx[], int nout, float* out[]);
+    static int mix(void* data, int frames, int nfx, float* fx[], int nout, float* out[]);
 
     std::atomic<FluidSynthEngine*> synth_ = nullptr;  // read on the driver's thread
     fluid_settings_t* settings_ = nullptr;

@@ -13,14 +13,14 @@ void QuietFluidSynthLog() {
     }
 }
 
-bool FluidSynthEngine::IsSoundfont(const std::filesystem::path& file) {
+bool FluidSynthEngine::isSoundfont(const std::filesystem::path& file) {
     QuietFluidSynthLog();
     return fluid_is_soundfont(file.c_str());
 }
 
-std::unique_ptr<FluidSynthEngine> FluidSynthEngine::Create(const std::filesystem::path& soundfont) {
+std::unique_ptr<FluidSynthEngine> FluidSynthEngine::create(const std::filesystem::path& soundfont) {
     // Only real soundfonts are handed to the loader, which complains aloud about others.
-    if (!IsSoundfont(soundfont))
+    if (!isSoundfont(soundfont))
         return nullptr;
     // The library loads samples with OpenMP, whose idle worker threads would
     // then spin for a while on every core; one thread loads as fast here.

@@ -19,9 +19,9 @@ inline constexpr double kSynthGain = 0.8;  // the library's default gain is quie
 class FluidSynthEngine {
 public:
     // The synthesizer with `soundfont` loaded, or null when it cannot be made.
-    static std::unique_ptr<FluidSynthEngine> Create(const std::filesystem::path& soundfont);
+    static std::unique_ptr<FluidSynthEngine> create(const std::filesystem::path& soundfont);
     // Whether the file begins as a soundfont does (it is not loaded).
-    static bool IsSoundfont(const std::filesystem::path& file);
+    static bool isSoundfont(const std::filesystem::path& file);
     ~FluidSynthEngine();
     FluidSynthEngine(const FluidSynthEngine&) = delete;
     FluidSynthEngine& operator=(const FluidSynthEngine&) = delete;

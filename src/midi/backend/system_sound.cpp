@@ -10,7 +10,7 @@ SystemSound::SystemSound(const std::string& soundfontSetting, bool liveAudio)
     for (const auto& candidate : candidates_) {
         std::error_code error;
         if (std::filesystem::is_regular_file(candidate, error) &&
-            FluidSynthEngine::IsSoundfont(candidate)) {
+            FluidSynthEngine::isSoundfont(candidate)) {
             soundfont_ = candidate;
             break;
         }
@@ -44,7 +44,7 @@ void SystemSound::prepare() {
 void SystemSound::load() {
     // The stream first: whether the machine can sound is known at once; the
     // synthesizer joins the stream once its soundfont has loaded.
-    std::unique_ptr<AudioOutput> audio = liveAudio_ ? AudioOutput::Open(nullptr) : nullptr;
+    std::unique_ptr<AudioOutput> audio = liveAudio_ ? AudioOutput::open(nullptr) : nullptr;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         streamTried_ = true;
@@ -59,7 +59,7 @@ void SystemSound::load() {
         std::error_code error;
         if (!std::filesystem::is_regular_file(candidate, error))
             continue;
-        synth = FluidSynthEngine::Create(candidate);
+        synth = FluidSynthEngine::create(candidate);
         if (synth) {
             loaded = candidate;
             break;

@@ -115,7 +115,7 @@ void TuningsDialog::SetStringCount() {
     showStrings();
 }
 
-void TuningsDialog::RetuneString(bool leftButton) {
+void TuningsDialog::retuneString(bool leftButton) {
     int row = List1->currentItem() ? List1->currentRow() : -1;
     velmo::RetuneString(shared_.tunings, shared_.instrument, row, leftButton);
     if (row >= 0 && row < List1->count())
@@ -144,7 +144,7 @@ bool TuningsDialog::eventFilter(QObject* watched, QEvent* event) {
         if (press && !left)
             return true;
         if (!press)
-            RetuneString(left);
+            retuneString(left);
     }
     return ModalDialog::eventFilter(watched, event);
 }

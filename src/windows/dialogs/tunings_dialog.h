@@ -44,7 +44,7 @@ public:
     void RemoveTuning();
     void SetStringCount();
     // A mouse button released over List1: the left one lowers the selected string.
-    void RetuneString(bool leftButton);
+    void retuneString(bool leftButton);
     void PlayTuning();
 
 protected:

@@ -16,7 +16,7 @@ namespace velmo {
 
 ChordPicture ChordFinderWindow::pictureOf(const std::string& entry) const {
     if (IsScaleEntry(entry))
-        return Shown(scalePictureOf(entry));
+        return shownPicture(scalePictureOf(entry));
     // An entry found above a capo is drawn and played on the neck the capo leaves.
     int capo = EntryCapoFret(entry);
     return DrawEntry(entry, Picture2->widthTwips(), Picture2->heightTwips(), settings.FretSpan,
@@ -25,7 +25,7 @@ ChordPicture ChordFinderWindow::pictureOf(const std::string& entry) const {
 }
 
 // The difficulty written under the picture's fret number, small.
-PictureShape ChordFinderWindow::PlayabilityShape(const std::string& entry) const {
+PictureShape ChordFinderWindow::playabilityShape(const std::string& entry) const {
     constexpr double kFontSize = 9;
     PictureShape caption;
     caption.kind = PictureShape::Kind::Text;
@@ -48,7 +48,7 @@ void ChordFinderWindow::drawEntry(const std::string& entry) {
     if (picture.drawn)
         ChordFrets = picture.ChordFrets;
     if (picture.drawn && (settings.OrdinePerGiocabilita || settings.PosizioniDellaMano))
-        picture.shapes.push_back(PlayabilityShape(entry));
+        picture.shapes.push_back(playabilityShape(entry));
     Picture2->showPicture(picture);
     // The picture is painted before it sounds; it ends by itself.
     RunningWork painting([] {});
@@ -104,7 +104,7 @@ DiagramSource ChordFinderWindow::diagramSource() const {
             item("TuttoSchermo")->isChecked()};
 }
 
-void ChordFinderWindow::DrawDiagrams() {
+void ChordFinderWindow::drawDiagrams() {
     state().drawAll = true;
     DialogOutcome<GraphicsOptionsForm> outcome =
         windows().runGraphicsOptionsDialog(FillGraphicsOptions(graphicsChoice()));
@@ -118,13 +118,13 @@ void ChordFinderWindow::DrawDiagrams() {
     windows().runDiagramWindow();
 }
 
-void ChordFinderWindow::EditGraphicsOptions() {
+void ChordFinderWindow::editGraphicsOptions() {
     DialogOutcome<GraphicsOptionsForm> outcome =
         windows().runGraphicsOptionsDialog(FillGraphicsOptions(graphicsChoice()));
     applyGraphicsChoice(ReadGraphicsOptions(outcome.fields));
 }
 
-void ChordFinderWindow::OpenChordProSong() {
+void ChordFinderWindow::openChordProSong() {
     std::string path =
         services().prompts.chooseFile({FileDialogMode::Open, "Canzone ChordPro",
                                        "*.cho;*.chopro;*.chordpro;*.crd;*.txt", "", ""});

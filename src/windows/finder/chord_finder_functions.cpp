@@ -55,7 +55,7 @@ void ChordFinderWindow::buildPathMenu() {
 // The guitarist preset: the search lists the shapes chord books print,
 // easiest first, and the smoothest path weighs their difficulty; the search
 // runs at once on the finder's chord.
-void ChordFinderWindow::ApplyGuitaristChoice() {
+void ChordFinderWindow::applyGuitaristChoice() {
     if (searching())
         return;
     ApplyGuitaristPreset(settings);
@@ -98,7 +98,7 @@ void ChordFinderWindow::connectFunctionMenus() {
         ApplyPlayabilityFactorAnswer(path, askValue(PlayabilityFactorPrompt(path)));
         showFunctionSettings();
     });
-    on("PresetChitarrista", [this] { ApplyGuitaristChoice(); });
+    on("PresetChitarrista", [this] { applyGuitaristChoice(); });
     // The check mark itself is set by the search's check-mark items.
     on("OrdinePerGiocabilita", [this] { rememberOrder(); });
     on("DifficoltaMassimaAccordi", [this] {
@@ -195,7 +195,7 @@ void ChordFinderWindow::BuildProgressions() {
         showText1();
         Text1Size->askSize(kProgressionFontSize);
         ProgressionSearch search(state().instrument, lists.currentList(), {text1_, this}, run);
-        search.BeginProgressions();
+        search.beginProgressions();
         if (!search.BuildProgressions(form, settings, progression))
             return;
         Outcome saved =

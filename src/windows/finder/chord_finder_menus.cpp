@@ -259,8 +259,8 @@ void ChordFinderWindow::connectMenus() {
     });
     for (const StyleItem& style : kStyleItems)
         on(style.name, [this, chosen = style.style] { setMarkerStyle(chosen); });
-    on("DisegnaGrafici", [this] { DrawDiagrams(); });
-    on("CanzoneChordPro", [this] { OpenChordProSong(); });
+    on("DisegnaGrafici", [this] { drawDiagrams(); });
+    on("CanzoneChordPro", [this] { openChordProSong(); });
     on("NumeroAccordiPerPagina", [this] { askDiagramsPerPage(); });
     on("CalcolaAccordi", [this] { EditSearchOptions(); });
     connectScaleMenus();

@@ -124,7 +124,7 @@ ScalePicture ChordFinderWindow::scalePictureOf(const std::string& entry) const {
                           state().instrument, marks, Picture2->measure());
 }
 
-ChordPicture ChordFinderWindow::Shown(const ScalePicture& picture) {
+ChordPicture ChordFinderWindow::shownPicture(const ScalePicture& picture) {
     ChordPicture shown;
     shown.isScalePosition = true;
     shown.drawn = picture.drawn;
@@ -137,7 +137,7 @@ ChordPicture ChordFinderWindow::Shown(const ScalePicture& picture) {
 void ChordFinderWindow::drawScaleEntry(const std::string& entry) {
     Text1->hide();
     ScalePicture picture = scalePictureOf(entry);
-    Picture2->showPicture(Shown(picture));
+    Picture2->showPicture(shownPicture(picture));
     if (!picture.failure.empty()) {
         services().prompts.message(picture.failure);
         return;

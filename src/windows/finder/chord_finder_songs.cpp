@@ -81,12 +81,12 @@ void ChordFinderWindow::connectSongCommands() {
     on("ClipboardMus", [this] { ClipboardMus(); });
     on("MidiMus", [this] { MidiMus(); });
     on("Mus2Tab", [this] { Mus2Tab(); });
-    on("TrasformaMusInTabOttimale", [this] { Mus2TabBest(); });
+    on("TrasformaMusInTabOttimale", [this] { mus2TabBest(); });
     on("AttivaInterfacciaMus", [this] { AttivaInterfacciaMus(); });
     on("EditaMus", [this] { EditaMus(); });
     on("SuonaMus", [this] { SuonaMus(); });
-    on("EsportaMusicXml", [this] { ExportMusicXml(); });
-    on("EsportaMidiMus", [this] { ExportMidi(); });
+    on("EsportaMusicXml", [this] { exportMusicXml(); });
+    on("EsportaMidiMus", [this] { exportMidi(); });
     on("VelocitàMus",
        [this] { askSongPlayback(&MidiOutput::songTempo, "Quarti per minuto file MUS"); });
     on("TrasponiMusmnu",
@@ -185,7 +185,7 @@ void ChordFinderWindow::Mus2Tab() {
     runMapping(false);
 }
 
-void ChordFinderWindow::Mus2TabBest() {
+void ChordFinderWindow::mus2TabBest() {
     runMapping(true);
 }
 
@@ -316,7 +316,7 @@ void ChordFinderWindow::SuonaMus() {
     showSongSettings();
 }
 
-void ChordFinderWindow::ExportMusicXml() {
+void ChordFinderWindow::exportMusicXml() {
     if (!wayShown_) {
         services().prompts.message(kMessageNothingMapped);
         return;
@@ -337,7 +337,7 @@ void ChordFinderWindow::ExportMusicXml() {
 
 // With practice settings the file holds the practice (count-in, passes,
 // a metronome track), after the same checks as playing it.
-void ChordFinderWindow::ExportMidi() {
+void ChordFinderWindow::exportMidi() {
     const PracticeSettings& practice = state().practice;
     if (practice.practising()) {
         std::string problem = PracticeProblem(practice, ReadSongTimeline(state().song.text));

@@ -167,17 +167,17 @@ bool ChordFinderWindow::load() {
     return rebuilt;
 }
 
-QSize ChordFinderWindow::DesignSize() {
+QSize ChordFinderWindow::designSize() {
     int designRight = TwipsToPixels(kWidthTwips) - kDesignListWidth;
     return {designRight + ListWidthForEntries(), TwipsToPixels(kHeightTwips)};
 }
 
 QSize ChordFinderWindow::sizeHint() const {
-    return DesignSize();
+    return designSize();
 }
 
 void ChordFinderWindow::layoutControls() {
-    int height = std::max(this->height(), DesignSize().height()) - 2 * kMargin;
+    int height = std::max(this->height(), designSize().height()) - 2 * kMargin;
     int area = width() - kRightAreaLeft - kMargin;
     int pictureWidth = TwipsToPixels(kText1NarrowTwips);
     int extra = std::max(0, area - pictureWidth - ListWidthForEntries() - kMargin);
@@ -346,7 +346,7 @@ bool ChordFinderWindow::mousePressed(QObject* watched, const QMouseEvent& mouse)
         return true;
     }
     if (watched == Picture2 && right) {
-        EditGraphicsOptions();
+        editGraphicsOptions();
         return true;
     }
     if (watched == accordodo && mouse.button() == Qt::LeftButton)

@@ -66,7 +66,7 @@ public:
     static constexpr const char* kFormName = "Form3";
     explicit ChordFinderWindow(const WindowContext& context);
     // The size the window opens at: room for its lists' longest entries.
-    static QSize DesignSize();
+    static QSize designSize();
 
     std::vector<QObject*> controls() const override { return controls_; }
     std::vector<QAction*> menuBarActions() const override { return menus_.barActions(); }
@@ -142,12 +142,12 @@ public:
     void onActivated();
     void onDeactivated();
     // The graphics options, then the diagram window (DisegnaGrafici).
-    void DrawDiagrams();
+    void drawDiagrams();
     // The graphics options alone, taken whichever button closes them (the
     // right button on Picture2).
-    void EditGraphicsOptions();
+    void editGraphicsOptions();
     // A ChordPro song chosen with the file dialog, in the song sheet window.
-    void OpenChordProSong();
+    void openChordProSong();
     // The Funzioni menu's commands on stored positions (chord_finder_functions.cpp).
     void ElaboraAccordi();
     void ConnectChords();
@@ -155,7 +155,7 @@ public:
     void BuildProgressions();
     void PercorsoMinimo();
     // The Chitarrista menu's preset (chord_finder_functions.cpp).
-    void ApplyGuitaristChoice();
+    void applyGuitaristChoice();
     // The settings file's key of the order by playability, remembered between runs.
     static constexpr const char* kPlayabilityOrderKey = "OrdinePerGiocabilita";
 
@@ -166,13 +166,13 @@ public:
     void MidiMus();
     void Mus2Tab();
     // The best way of the song (TrasformaMusInTabOttimale).
-    void Mus2TabBest();
+    void mus2TabBest();
     void AttivaInterfacciaMus();
     void EditaMus();
     void SuonaMus();
     // The tablature shown last as MusicXML, the song as a MIDI file.
-    void ExportMusicXml();
-    void ExportMidi();
+    void exportMusicXml();
+    void exportMidi();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -272,7 +272,7 @@ private:
     void clickExerciseValue(ExerciseItem value);
     ScalePicture scalePictureOf(const std::string& entry) const;
     // A scale picture as the picture box paints it.
-    static ChordPicture Shown(const ScalePicture& picture);
+    static ChordPicture shownPicture(const ScalePicture& picture);
     void drawScaleEntry(const std::string& entry);
     void playScalePosition(const ScalePicture& picture, bool copy);
 
@@ -302,7 +302,7 @@ private:
     DiagramStyle diagramStyle() const;
     void askDiagramsPerPage();
     ChordPicture pictureOf(const std::string& entry) const;
-    PictureShape PlayabilityShape(const std::string& entry) const;
+    PictureShape playabilityShape(const std::string& entry) const;
     void playPosition(const ChordPicture& picture, bool copy);
 
     MainWindowLink& mainWindow() const { return *windows().mainWindow(); }

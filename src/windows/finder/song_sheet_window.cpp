@@ -173,7 +173,7 @@ PageDrawing SongSheetWindow::pageDrawing() const {
         SongPageTitle title = SongTitleOf(sheet_, std::filesystem::path(path_).stem().string());
         DrawSongPage(title, voicings_, page, kFretSpan, state().instrument, width, height,
                      target.metrics(),
-                     [&](const std::vector<PictureShape>& shapes) { target.DrawShapes(shapes); });
+                     [&](const std::vector<PictureShape>& shapes) { target.drawShapes(shapes); });
     };
 }
 

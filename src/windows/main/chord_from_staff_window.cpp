@@ -119,7 +119,7 @@ void ChordFromStaffWindow::placeHandles() {
         }
         const PlacedStaffNote& note = placed[k - 1];
         handle->setGeometry(
-            StaffView::ToPixels(note.left, note.handleTop(), note.width, kHandleHeight));
+            StaffView::toPixels(note.left, note.handleTop(), note.width, kHandleHeight));
         handle->show();
         handle->raise();
     }
@@ -197,8 +197,8 @@ bool ChordFromStaffWindow::handleMouse(int note, QEvent* event) {
         Picture1->showDragOutline(std::nullopt);
         if (Picture1->rect().contains(inPicture)) {
             int headY = Picture1->picture().notes[moved].headY;
-            notes_[moved].staffPitch = DroppedStaffPitch(headY, StaffView::ToTwips(pickedUpAt_).y(),
-                                                         StaffView::ToTwips(inPicture).y());
+            notes_[moved].staffPitch = DroppedStaffPitch(headY, StaffView::toTwips(pickedUpAt_).y(),
+                                                         StaffView::toTwips(inPicture).y());
             Redraw();
         }
     }

@@ -50,11 +50,11 @@ StaffView::StaffView(QWidget* parent) : QWidget(parent) {
     setFixedSize(int(std::ceil(Px(kStaffPictureWidth))), int(std::ceil(Px(kStaffPictureHeight))));
 }
 
-QRect StaffView::ToPixels(int left, int top, int width, int height) {
+QRect StaffView::toPixels(int left, int top, int width, int height) {
     return QRectF(Px(left), Px(top), Px(width), Px(height)).toAlignedRect();
 }
 
-QPoint StaffView::ToTwips(QPoint pixels) {
+QPoint StaffView::toTwips(QPoint pixels) {
     return {int(std::lround(pixels.x() / kPixelsPerTwip)),
             int(std::lround(pixels.y() / kPixelsPerTwip))};
 }

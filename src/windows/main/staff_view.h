@@ -18,8 +18,8 @@ public:
 
     // A staff space of 14 pixels: every line and step falls on a whole pixel.
     static constexpr double kPixelsPerTwip = 0.14;
-    static QRect ToPixels(int left, int top, int width, int height);
-    static QPoint ToTwips(QPoint pixels);
+    static QRect toPixels(int left, int top, int width, int height);
+    static QPoint toTwips(QPoint pixels);
 
     // The ink widths of the glyphs at the size they are drawn, in twips.
     StaffGlyphWidths glyphWidths() const;

@@ -100,7 +100,7 @@ void DiagramWindow::connectMenus() {
     on("SalvaImmagine", &DiagramWindow::SalvaImmagine);
     on("Refresh", &DiagramWindow::Refresh);
     on("ProssimaPagina", &DiagramWindow::ProssimaPagina);
-    on("Zoom", &DiagramWindow::ZoomCommand);
+    on("Zoom", &DiagramWindow::zoomCommand);
     connect(item("StopDisegno"), &QAction::triggered, this, [this] { StopDrawing = true; });
 }
 
@@ -151,7 +151,7 @@ PageLayout DiagramWindow::drawOn(DrawingTarget& target, int page, double width, 
     return DrawDiagramPage(
         source.entries, page, source.settings, state().instrument, width, height, target.metrics(),
         [&](const std::vector<PictureShape>& diagram) {
-            target.DrawShapes(diagram);
+            target.drawShapes(diagram);
             Picture1->update();
         },
         run);
@@ -232,7 +232,7 @@ void DiagramWindow::ProssimaPagina() {
     Refresh();
 }
 
-void DiagramWindow::ZoomCommand() {
+void DiagramWindow::zoomCommand() {
     std::string answer = services().prompts.input("Definisci il fattore di ingrandimento",
                                                   "Definisci", std::to_string(Zoom));
     if (answer.empty())

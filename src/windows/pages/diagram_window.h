@@ -62,7 +62,7 @@ public:
     // The menu commands.
     void Refresh();
     void ProssimaPagina();
-    void ZoomCommand();
+    void zoomCommand();
     void Stampa();
     void ZoomStampa();
     void MemorizzaInClipboard();

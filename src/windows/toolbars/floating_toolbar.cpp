@@ -53,7 +53,7 @@ bool MovesWindow(QEvent::Type type) {
 
 }  // namespace
 
-ToolbarGrid ToolbarGrid::ForWidth(int width, int buttons) {
+ToolbarGrid ToolbarGrid::forWidth(int width, int buttons) {
     ToolbarGrid grid;
     grid.columns = std::clamp(width / kToolbarButtonSize, 1, std::max(buttons, 1));
     // Enough rows for every button, so that none falls below the window's edge.
@@ -228,7 +228,7 @@ void FloatingToolbar::resizeEvent(QResizeEvent* event) {
     if (resizing_ || savedSize_.isEmpty() || size() == savedSize_)
         return;
     if (width() != savedSize_.width()) {
-        layOut(ToolbarGrid::ForWidth(width(), buttonCount()));
+        layOut(ToolbarGrid::forWidth(width(), buttonCount()));
     } else {
         resizing_ = true;
         resize(savedSize_);

@@ -35,7 +35,7 @@ struct ToolbarDesign {
 struct ToolbarGrid {
     int columns = 1;
     int rows = 1;
-    static ToolbarGrid ForWidth(int width, int buttons);
+    static ToolbarGrid forWidth(int width, int buttons);
     // The place of button `number` (1-based) in the window.
     QPoint place(int number) const;
     QSize windowSize() const;

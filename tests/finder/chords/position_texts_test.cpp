@@ -51,7 +51,7 @@ TEST(Tablature, ColumnsAndBlocksOfTwentyOne) {
     EXPECT_EQ(log.lines[1].size(), 63u);
     EXPECT_EQ(log.lines[6], "");
     tab.AddTabColumn(position, 5, log);
-    tab.Flush(5, log);
+    tab.flush(5, log);
     EXPECT_EQ(log.lines[7], "--0");
     EXPECT_EQ(log.lines.size(), 13u);
 }

@@ -64,7 +64,7 @@ struct ProgressionRun : ProgressionEvents {
         form.chords = chords;
         static UnboundedRun unbounded;
         ProgressionSearch search(guitar, list, {text1, this}, control ? *control : unbounded);
-        search.BeginProgressions();
+        search.beginProgressions();
         search.BuildProgressions(form, this->search, settings);
         return search;
     }
