@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "base/translation.h"
+#include "core/mode_name.h"
 #include "core/tuning.h"
 
 namespace velmo {
@@ -46,6 +47,23 @@ std::vector<std::string> ShownCatalogueSection(SettingsFile& settings,
 
 Catalogue LoadShownCatalogue(SettingsFile& settings) {
     return LoadCatalogue(settings, ShownCatalogueSection);
+}
+
+std::string ShownModeName(SettingsFile& settings, const std::string& modeName) {
+    std::string_view reference;
+    for (const ReferenceMode& mode : kReferenceModes) {
+        std::string_view rest =
+            std::string_view(modeName).substr(std::min(mode.name.size(), modeName.size()));
+        bool named = modeName.starts_with(mode.name) && (rest.empty() || rest.front() == ' ');
+        if (named && mode.name.size() > reference.size())
+            reference = mode.name;
+    }
+    std::string language = ActiveLanguageName(settings);
+    if (reference.empty() || language.empty())
+        return modeName;
+    std::string shown =
+        settings.read(ShownNamesSection(kScalesSection, language), std::string(reference));
+    return shown.empty() ? modeName : shown + modeName.substr(reference.size());
 }
 
 std::vector<std::string> TuningColumns(const std::vector<std::string>& entries) {

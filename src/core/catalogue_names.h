@@ -22,6 +22,11 @@ std::vector<std::string> ShownCatalogueSection(SettingsFile& settings,
                                                std::string_view catalogueSection);
 Catalogue LoadShownCatalogue(SettingsFile& settings);
 
+// A mode's name as ModeName gives it (a reference mode's stored name, then
+// the degrees that differ, "Ionico 4# ") with the reference mode's name in the
+// active language, as the scales list shows it ("Ionian 4# ").
+std::string ShownModeName(SettingsFile& settings, const std::string& modeName);
+
 // Tuning entries in two columns for a fixed-width list: each name padded to
 // the longest one, two blanks, then its tuning text.
 std::vector<std::string> TuningColumns(const std::vector<std::string>& entries);

@@ -44,7 +44,11 @@ std::string RecogniseScale(std::string_view formula) {
 }
 
 std::string ObjectProperties(std::string_view formula) {
-    return ScaleDegrees(formula) + ": " + RecogniseScale(formula);
+    return ObjectProperties(formula, RecogniseScale(formula));
+}
+
+std::string ObjectProperties(std::string_view formula, std::string_view shownName) {
+    return ScaleDegrees(formula) + ": " + std::string(shownName);
 }
 
 void AssociatedScales(AnalysisView& view, const CatalogueList& shown, LogSink& log) {

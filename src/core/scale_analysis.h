@@ -22,8 +22,10 @@ std::string ScaleDegrees(std::string_view formula);
 std::string RecogniseScale(std::string_view formula);
 
 // What a double click on a catalogue entry shows as the object's properties:
-// the degrees, ": ", the recognised name.
+// the degrees, ": ", the recognised name (or that name as the interface's
+// language shows it).
 std::string ObjectProperties(std::string_view formula);
+std::string ObjectProperties(std::string_view formula, std::string_view shownName);
 
 // Every mode of every entry of `shown` (the catalogue list shown, the
 // chromatic scale aside: "Cromatica", or any entry of all twelve notes) that holds the object on

@@ -42,6 +42,29 @@ TEST(ShownCatalogue, TakesTheNamesOfTheActiveLanguageAndKeepsFormulasAndTunings)
     }
 }
 
+TEST(ShownModeName, NamesTheReferenceModeInTheActiveLanguage) {
+    TempFolder folder;
+    WriteBytes(folder / "VelmoGtr.INI",
+               std::string(kCatalogue) + "[Active Language]\r\nLanguage=2\r\n");
+    SettingsFile english(folder / "VelmoGtr.INI");
+    const struct {
+        const char* recognised;
+        const char* shown;
+    } cases[] = {
+        {"Ionico", "Ionian"},
+        {"Ionico 4# ", "Ionian 4# "},
+        {"Dorico 6b ", "Dorico 6b "},  // no English name in the file: as stored
+        {"Ionicox", "Ionicox"},        // not a reference mode's name
+        {"m7", "m7"},                  // a chord's suffix
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShownModeName(english, c.recognised), c.shown) << c.recognised;
+    WriteBytes(folder / "Italian.INI",
+               std::string(kCatalogue) + "[Active Language]\r\nLanguage=1\r\n");
+    SettingsFile italian(folder / "Italian.INI");
+    EXPECT_EQ(ShownModeName(italian, "Ionico 4# "), "Ionico 4# ");
+}
+
 TEST(TuningColumns, PadsEveryNameToTheLongest) {
     EXPECT_EQ(TuningColumns({"Drop D\t0D 0A 1D 1G 1B 2E", "Open Dm\t0D 0A 1D 1F 1A 2D", "Solo"}),
               (std::vector<std::string>{"Drop D   0D 0A 1D 1G 1B 2E", "Open Dm  0D 0A 1D 1F 1A 2D",

@@ -48,9 +48,12 @@ void MainWindow::deriveNotes(const std::string& formula, int root, int tonic) {
     Picture2->showNotes(object);
 }
 
-// The degrees of the object seen as a scale and the name it is recognised by.
+// The degrees of the object seen as a scale and the name it is recognised by,
+// in the interface's language.
 void MainWindow::describeObject() {
-    Text6->setText(Text6->text() + ToQt(ObjectProperties(FromQt(Text4->text()))));
+    std::string formula = FromQt(Text4->text());
+    std::string mode = ShownModeName(services().settings, RecogniseScale(formula));
+    Text6->setText(Text6->text() + ToQt(ObjectProperties(formula, mode)));
 }
 
 // A melody file read five characters at a time: its notes become the

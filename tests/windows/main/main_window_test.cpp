@@ -212,6 +212,10 @@ TEST_F(EnglishMainWindowTest, ShowsTheCatalogueInEnglishAndKeepsTheStoredNames) 
     emit chords->itemDoubleClicked(chords->item(0));
     EXPECT_EQ(mainWindow->Text2->text().trimmed(), "Major");
     EXPECT_EQ(mainWindow->Text3->text().simplified(), "C E G");
+    QListWidget* scales = mainWindow->List4[0];
+    emit scales->itemDoubleClicked(scales->item(0));
+    EXPECT_EQ(mainWindow->Text6->text().simplified(), "T 2 3 4 5 6 7# : Ionian")
+        << "the recognised mode named as the list names it";
     EXPECT_EQ(ReadCatalogueSection(*settings, kChordsSection)[0],
               CatalogueEntry("Maggiore", "043"));
 }
