@@ -42,7 +42,7 @@ public:
     virtual void resultsChanged() {}
     // The entries were put in another order (PlayabilityOrder).
     virtual void resultsReordered() { resultsChanged(); }
-    // The running counters "selected/analysed" for Label1.
+    // The running counters "selected/analysed" for the status caption.
     virtual void countersShown(const std::string& /*counters*/) {}
     // A stored chord list's next chord: show its formula and caption.
     virtual void storedChordStarted(const std::string& /*formula*/,

@@ -63,7 +63,7 @@ public:
     virtual ~ConnectionEvents() = default;
     // The main window's tonality list selects `key`.
     virtual void tonalitySelected(int /*key*/) {}
-    // The finder shows this target chord (accordodo caption, formula Text2).
+    // The finder shows this target chord (its caption and its formula).
     virtual void chordShown(const std::string& /*caption*/, const std::string& /*formula*/) {}
     // The source entry being connected, shown as the entry last clicked.
     virtual void entryShown(const std::string& /*entry*/) {}

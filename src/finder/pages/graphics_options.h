@@ -14,7 +14,7 @@
 
 namespace velmo {
 
-// The label styles in the order of the dialog's option buttons Option1(0..4).
+// The label styles in the order of the dialog's option buttons.
 inline constexpr std::array<MarkerStyle, 5> kOptionStyles = {
     MarkerStyle::DisegnaNumeroTasti, MarkerStyle::DisegnaNote, MarkerStyle::DisegnaPallini,
     MarkerStyle::DisegnaDiteggiatura, MarkerStyle::DisegnaGradi};

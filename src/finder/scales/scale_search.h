@@ -52,8 +52,8 @@ public:
     ScaleSearch(const Instrument& instrument, const SearchSettings& search,
                 const ScaleSettings& scale, ScaleOutputs outputs, RunControl& run);
 
-    // What the finder holds beside the settings: its formula text (Text2),
-    // the main window's formula (its Text4) and the frets of the chord entry
+    // What the finder holds beside the settings: its formula text,
+    // the main window's formula and the frets of the chord entry
     // last drawn (-1 muted), which AccordiSuScaleMnu marks.
     std::string finderFormula;
     std::string mainFormula;
