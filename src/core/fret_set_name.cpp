@@ -109,4 +109,14 @@ std::optional<std::vector<int>> ParseFretShape(std::string_view text, int string
     return frets;
 }
 
+std::string FretShapeText(const std::vector<int>& frets) {
+    std::string text;
+    for (auto fret = frets.rbegin(); fret != frets.rend(); ++fret) {
+        if (!text.empty())
+            text += ' ';
+        text += *fret == kNotPlayed ? std::string("X") : std::to_string(*fret);
+    }
+    return text;
+}
+
 }  // namespace velmo

@@ -42,5 +42,8 @@ FretSetName NameFretSet(const Instrument& instrument, const std::vector<int>& fr
 // frets come back index 0 the highest string, as NameFretSet takes them;
 // nothing when the text does not give one fret 0..24 to each of `strings`.
 std::optional<std::vector<int>> ParseFretShape(std::string_view text, int strings);
+// The position as ParseFretShape reads it back: lowest string first, one
+// field a string between blanks ("X 0 2 2 1 0").
+std::string FretShapeText(const std::vector<int>& frets);
 
 }  // namespace velmo

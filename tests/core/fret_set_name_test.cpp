@@ -54,6 +54,14 @@ TEST(FretSetName, TypedShapesSetEveryString) {
         EXPECT_EQ(ParseFretShape(c.typed, 6), c.frets) << c.typed;
 }
 
+TEST(FretShapeText, IsReadBackAsTheSamePosition) {
+    for (const std::vector<int>& frets :
+         {std::vector<int>{0, 1, 2, 2, 0, X}, std::vector<int>{8, 8, 9, 10, 10, 8}}) {
+        EXPECT_EQ(ParseFretShape(FretShapeText(frets), 6), frets) << FretShapeText(frets);
+    }
+    EXPECT_EQ(FretShapeText({0, 1, 2, 2, 0, X}), "X 0 2 2 1 0") << "lowest string first";
+}
+
 TEST(FretSetName, APitchClassOnTwoStringsCountsOnce) {
     FretSetName name = NameLowestFirst({X, 3, 2, 0, 1, 0});
     EXPECT_EQ(name.fretLabels, (std::vector<std::string>{"0", "1", "0", "2", "3", "X"}));

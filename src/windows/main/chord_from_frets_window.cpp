@@ -82,7 +82,11 @@ void ChordFromFretsWindow::addRow() {
         services().tooltips.attach(slider);
         services().tooltips.attach(fret);
     }
-    connect(slider, &QScrollBar::valueChanged, this, &ChordFromFretsWindow::describe);
+    // A string moved by hand: the box "Posizione" shows the position it makes.
+    connect(slider, &QScrollBar::valueChanged, this, [this] {
+        describe();
+        Text2->setText(ToQt(FretShapeText(shownFrets())));
+    });
     for (QWidget* control : std::initializer_list<QWidget*>{slider, fret, note, name})
         control->show();
     Label4.push_back(name);
@@ -177,10 +181,15 @@ void ChordFromFretsWindow::fitHeight() {
         child->adjustSize();
 }
 
-void ChordFromFretsWindow::describe() {
+std::vector<int> ChordFromFretsWindow::shownFrets() const {
     std::vector<int> frets;
     for (QScrollBar* slider : HScroll1)
         frets.push_back(FretOfSliderValue(slider->value()));
+    return frets;
+}
+
+void ChordFromFretsWindow::describe() {
+    std::vector<int> frets = shownFrets();
     FretSetName name = NameFretSet(state().instrument, frets);
     for (std::size_t s = 0; s < frets.size(); ++s) {
         Label1[s]->setText(ToQt(name.fretLabels[s]));

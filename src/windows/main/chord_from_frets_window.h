@@ -41,6 +41,8 @@ public:
 
     // Every slider's change recomputes the labels, the formula and the titles.
     void describe();
+    // The fret of each string as its slider stands, index 0 the highest string.
+    std::vector<int> shownFrets() const;
     // The typed position sets every slider; a text that is no position is told.
     void setTypedShape();
 

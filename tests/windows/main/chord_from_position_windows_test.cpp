@@ -84,6 +84,7 @@ TEST_F(FretboardChordTest, AsAGuitaristUsesIt) {
     low->setValue(1);  // the open string
     QTest::keyClick(low, Qt::Key_Right);
     EXPECT_EQ(FromQt(f->Label1[5]->text()), "1");
+    EXPECT_EQ(FromQt(f->Text2->text()), "1 0 2 2 1 0") << "the box follows the strings";
     QWheelEvent up({10, 5}, low->mapToGlobal(QPoint(10, 5)), {}, {0, 120}, Qt::NoButton,
                    Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(low, &up);

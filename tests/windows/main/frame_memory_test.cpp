@@ -50,7 +50,7 @@ protected:
         }
         return entries;
     }
-    static std::vector<std::string> Captions(const std::vector<QAction*>& entries) {
+    static std::vector<std::string> captionsOf(const std::vector<QAction*>& entries) {
         std::vector<std::string> captions;
         for (QAction* entry : entries)
             captions.push_back(FromQt(entry->text()));
@@ -130,7 +130,8 @@ TEST_F(FrameMemoryTest, EveryFileMenuListsTheFilesOpenedLastAndOpensThem) {
         "&1 " + midiFile.string(), "&2 " + folder.path().string() + "/seconda && terza.mus"};
     for (QWidget* window : std::vector<QWidget*>{mainWindow, finder(), staffWindow()}) {
         workbench->frameWindow()->bringToFront(window);
-        EXPECT_EQ(Captions(recentEntriesOnTheMenuBar()), captions) << FromQt(window->objectName());
+        EXPECT_EQ(captionsOf(recentEntriesOnTheMenuBar()), captions)
+            << FromQt(window->objectName());
     }
     workbench->frameWindow()->bringToFront(mainWindow);
     recentEntriesOnTheMenuBar()[1]->trigger();

@@ -50,7 +50,7 @@ protected:
 
     // Pixels of every other row that are light red (the strings) or dark
     // (frets and labels).
-    static int Pixels(const QImage& image, bool red) {
+    static int countPixels(const QImage& image, bool red) {
         int count = 0;
         for (int y = 0; y < image.height(); y += 2) {
             for (int x = 0; x < image.width(); ++x) {
@@ -95,8 +95,8 @@ TEST_F(DiagramWindowTest, TheChartStyleIsChosenInTheDialogAndDrawnInBlack) {
         },
         [](DiagramWindow& window) {
             const QImage& page = window.Picture1->image();
-            EXPECT_EQ(Pixels(page, true), 0) << "no light red strings";
-            EXPECT_GT(Pixels(page, false), 2000) << "black strings, nuts and dots";
+            EXPECT_EQ(countPixels(page, true), 0) << "no light red strings";
+            EXPECT_GT(countPixels(page, false), 2000) << "black strings, nuts and dots";
         });
     EXPECT_TRUE(finder()->item("DisegnaSchema")->isChecked());
     EXPECT_EQ(finder()->diagramSource().settings.diagramStyle, DiagramStyle::Chart);
@@ -145,8 +145,8 @@ TEST_F(DiagramWindowTest, APageOfDiagramsPagesAndZoom) {
                      const QImage& page = window.Picture1->image();
                      EXPECT_EQ(page.width(), 800) << "the offscreen screen's width";
                      EXPECT_EQ(page.height(), 1120) << "cut down to the page's proportion";
-                     EXPECT_GT(Pixels(page, true), 500) << "strings in light red";
-                     EXPECT_GT(Pixels(page, false), 500) << "frets and labels in black";
+                     EXPECT_GT(countPixels(page, true), 500) << "strings in light red";
+                     EXPECT_GT(countPixels(page, false), 500) << "frets and labels in black";
                      EXPECT_EQ(window.PageCount, (found - 1) / 10 + 1);
                      EXPECT_EQ(window.layout().count, 10) << "a page before the last holds PerPage";
                      EXPECT_TRUE(window.menu("file")->isEnabled());
@@ -182,7 +182,7 @@ TEST_F(DiagramWindowTest, APageOfDiagramsPagesAndZoom) {
 TEST_F(DiagramWindowTest, EscEndsAPageBeingDrawnKeepingWhatIsDrawn) {
     searchCMajorSeventh();
     drawDiagrams({}, [&](DiagramWindow& window) {
-        int wholePage = Pixels(window.Picture1->image(), true);
+        int wholePage = countPixels(window.Picture1->image(), true);
         clock.tickOnEveryReading(1);
         std::int64_t due = clock.nowMs() + 20, answered = -1;
         bool busy = false;
@@ -197,7 +197,7 @@ TEST_F(DiagramWindowTest, EscEndsAPageBeingDrawnKeepingWhatIsDrawn) {
         EXPECT_LT(answered - due, 150);
         EXPECT_TRUE(busy);
         EXPECT_TRUE(window.menu("file")->isEnabled());
-        int drawn = Pixels(window.Picture1->image(), true);
+        int drawn = countPixels(window.Picture1->image(), true);
         EXPECT_GT(drawn, 0) << "the diagrams drawn before Esc";
         EXPECT_LT(drawn, wholePage) << "the page was not finished";
     });
@@ -285,7 +285,7 @@ TEST_F(DiagramWindowTest, NoPositionsNoWindow) {
     modal.then([&](QWidget& window) {
         auto& diagramWindow = dynamic_cast<DiagramWindow&>(window);
         EXPECT_EQ(diagramWindow.layout().count, 0);
-        EXPECT_EQ(Pixels(diagramWindow.Picture1->image(), true), 0);
+        EXPECT_EQ(countPixels(diagramWindow.Picture1->image(), true), 0);
     });
     workbench->state().drawAll = false;
     workbench->runDiagramWindow();
@@ -297,7 +297,7 @@ TEST_F(DiagramWindowTest, NeckChartsOfScaleEntries) {
     finder()->settings.NotesPerString = 3;
     drawDiagrams({}, [&](DiagramWindow& window) {
         EXPECT_EQ(window.layout().count, 3) << "every entry has its cell";
-        EXPECT_GT(Pixels(window.Picture1->image(), true), 100);
+        EXPECT_GT(countPixels(window.Picture1->image(), true), 100);
     });
 }
 
@@ -310,7 +310,7 @@ TEST_F(DiagramWindowTest, NeckChartsOfAScaleSearch) {
     ASSERT_GT(found, 0u);
     drawDiagrams({}, [&](DiagramWindow& window) {
         EXPECT_EQ(window.layout().count, int(found)) << "every position on one page";
-        EXPECT_GT(Pixels(window.Picture1->image(), true), 100);
+        EXPECT_GT(countPixels(window.Picture1->image(), true), 100);
     });
 }
 

@@ -277,7 +277,7 @@ protected:
     }
 
     void prepareFiles() {
-        fs::copy_file(DeliveredSettings(), folder / "VelmoGtr.INI");
+        fs::copy_file(deliveredSettings(), folder / "VelmoGtr.INI");
         fs::copy(fs::path(VELMO_SOURCE_DIR) / "data" / "Archivi", folder / "Archivi");
         WriteBytes(folder / "song.mus", "e 204f 204g 204a 204\\ 000b 204c 304\r\n");
         WriteBytes(folder / "long.mus", [] {
@@ -303,7 +303,7 @@ protected:
         files.push_back((folder / "melodia.mid").string());
     }
 
-    static fs::path DeliveredSettings() {
+    static fs::path deliveredSettings() {
         return fs::path(VELMO_SOURCE_DIR) / "data" / "VelmoGtr.INI";
     }
 
