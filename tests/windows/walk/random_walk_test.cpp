@@ -14,7 +14,9 @@
 // A seed chooses the walk's steps; where long work lets events run depends
 // on the machine's speed, so two runs of one seed part where work runs long.
 // VELMO_WALK_ACTIONS=N ends after N actions.
+#include <execinfo.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <unistd.h>
 #include <QAbstractButton>
 #include <QAction>
@@ -33,6 +35,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -60,6 +63,7 @@ namespace fs = std::filesystem;
 using WallClock = std::chrono::steady_clock;
 
 #if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
 constexpr bool kUnderAddressSanitizer = true;
 #else
 constexpr bool kUnderAddressSanitizer = false;
@@ -69,6 +73,20 @@ constexpr std::int64_t kStuckMs = 2000;
 constexpr std::int64_t kFailMs = 10'000;
 // A window that never answers again ends the walk with what it was doing.
 constexpr std::int64_t kGiveUpMs = 60'000;
+
+// A walk that gives up says where the user-interface thread stood: the
+// watchdog sends it this signal, and its handler writes its stack.
+constexpr int kWhereSignal = SIGUSR1;
+
+void WriteStackAndAbort(int) {
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_print_stack_trace();
+#else
+    void* frames[64];
+    backtrace_symbols_fd(frames, backtrace(frames, 64), STDERR_FILENO);
+#endif
+    std::abort();
+}
 
 long EnvNumber(const char* name, long fallback) {
     const char* value = std::getenv(name);
@@ -246,6 +264,8 @@ protected:
         // A pop-up menu runs a loop of its own until it closes: pick in it.
         QObject::connect(&popups, &QTimer::timeout, [this] { pickInPopup(); });
         popups.start(50);
+        userInterfaceThread = pthread_self();
+        std::signal(kWhereSignal, WriteStackAndAbort);
         watchdog = std::thread([this] { watch(); });
     }
 
@@ -322,6 +342,8 @@ protected:
                 std::lock_guard<std::mutex> lock(current);
                 std::fprintf(stderr, "random walk: no answer for %lld ms during %s: giving up\n",
                              static_cast<long long>(silent), action.c_str());
+                pthread_kill(userInterfaceThread, kWhereSignal);
+                std::this_thread::sleep_for(std::chrono::seconds(10));
                 std::abort();
             }
             if (silent > kStuckMs) {
@@ -731,6 +753,7 @@ protected:
     std::string action = "start";
     std::string stuckNow;  // written by the watchdog under `current`
     std::thread watchdog;
+    pthread_t userInterfaceThread{};
     QTimer popups;
 };
 
