@@ -688,6 +688,12 @@ protected:
         QApplication::processEvents();
         beat();
         takeStuck();
+        if (finderLoaded && !workbench->chordFinderWindow()) {
+            // Closing the main window ends the program on the next event run:
+            // a close picked in a pop-up while events ran has not reached the
+            // frame yet.
+            QApplication::processEvents();
+        }
         FrameWindow* frame = workbench->frameWindow();
         if (!frame || !frame->isVisible()) {
             // The program was left: start it again, as a user would.
