@@ -229,7 +229,7 @@ void ChordSearch::judgeCandidate(int mode, int played, bool anyMuted) {
     if (span > 2L * settings_.FretSpan + 2)
         return;
     if (span > settings_.FretSpan || anyMuted) {
-        if (!settings_.estratti || span > settings_.WidestCut())
+        if (!settings_.estratti || span > settings_.widestCut())
             return;
         int base = MinFret;
         --AnalysedCount;  // the windows are counted instead

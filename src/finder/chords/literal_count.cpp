@@ -34,7 +34,7 @@ public:
           last_(neck.lastString),
           frets_(neck.fretLimit),
           span_(settings.FretSpan),
-          widest_(settings.WidestCut()),
+          widest_(settings.widestCut()),
           apert_(settings.Apert),
           rivolti_(settings.Rivolti),
           windowed_(settings.estratti && widest_ > span_) {}
@@ -253,7 +253,7 @@ Count LiteralCount<Count>::openBassesBelow(int low, int start) const {
 // A combination counts at most as many windows as its span has frets plus
 // one; while that many stay below 2^63, 64-bit counts are exact.
 bool FitsIn64Bits(const ChordOnNeck& neck, const SearchSettings& settings) {
-    long double bound = std::clamp(settings.WidestCut(), 0, neck.fretLimit) + 1;
+    long double bound = std::clamp(settings.widestCut(), 0, neck.fretLimit) + 1;
     for (int s = 0; s <= neck.lastString; ++s)
         bound *= neck.toneFrets[s].size();
     return bound < 0x1p63L;

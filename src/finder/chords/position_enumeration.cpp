@@ -25,7 +25,7 @@ PositionEnumeration::PositionEnumeration(const Instrument& instrument,
       verdicts_(verdicts),
       run_(run),
       last_(neck.lastString),
-      windows_(settings.estratti && settings.WidestCut() > settings.FretSpan),
+      windows_(settings.estratti && settings.widestCut() > settings.FretSpan),
       positionsHeld_(std::max<std::size_t>(positionsHeld, 1)) {}
 
 bool PositionEnumeration::run(const std::function<void(const FoundPosition&)>& found,

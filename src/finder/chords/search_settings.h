@@ -74,7 +74,7 @@ struct SearchSettings {
     // The widest position estratti cuts into fret windows: wider than
     // 2 * FretSpan + 2 frets is dropped before windowing, and so is wider
     // than FretSpan + ExtraSpan.
-    int WidestCut() const {
+    int widestCut() const {
         return int(std::clamp(std::min(2L * FretSpan + 2, long(FretSpan) + ExtraSpan),
                               long(INT_MIN), long(INT_MAX)));
     }

@@ -18,7 +18,7 @@ public:
           settings_(settings),
           verdicts_(verdicts),
           span_(settings.FretSpan),
-          widest_(settings.WidestCut()),
+          widest_(settings.widestCut()),
           found_{position, 0} {}
 
     std::optional<WindowSource> run();
