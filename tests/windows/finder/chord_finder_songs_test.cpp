@@ -29,6 +29,15 @@ protected:
     Song& song() { return workbench->state().song; }
     MidiOutput& output() { return workbench->midiOutput(); }
     std::string label1() { return FromQt(finder()->Label1->text()); }
+    // The notes the MIDI output was asked to strike, in order.
+    std::vector<int> notesStruck() {
+        std::vector<int> notes;
+        for (const RecordedMessage& message : midi->messages()) {
+            if (message.status == 0x90 && message.data2 > 0)
+                notes.push_back(message.data1);
+        }
+        return notes;
+    }
     // Runs the song options dialog, handing it to `step`.
     void withOptions(const std::function<void(SongOptionsDialog&)>& step) {
         modal.then([step](QWidget& window) { step(dynamic_cast<SongOptionsDialog&>(window)); });
@@ -233,13 +242,8 @@ TEST_F(FinderSongsTest, TheDialogsButtonsSendTheirCommands) {
 TEST_F(FinderSongsTest, PlayingTheSong) {
     workbench->state().melodyLine = "c 302e 304";
     finder()->item("SuonaMus")->trigger();
-    std::vector<int> notes;
-    for (const RecordedMessage& message : midi->messages()) {
-        if (message.status == 0x90 && message.data2 > 0)
-            notes.push_back(message.data1);
-    }
     // The song's transposition is -12 at window load.
-    EXPECT_EQ(notes, (std::vector<int>{60, 64}));
+    EXPECT_EQ(notesStruck(), (std::vector<int>{60, 64}));
     EXPECT_EQ(FromQt(finder()->item("TrasponiMusmnu")->text()), "Trasposizione\t-12");
 
     prompts.type("100");
@@ -258,12 +262,7 @@ TEST_F(FinderSongsTest, AMelodyGivenWhileASongPlaysWaits) {
     workbench->state().melodyLine = "c 302e 304";
     clock.callAfter(1, [this] { workbench->state().melodyLine = std::string(100, 'g') + " 302"; });
     finder()->item("SuonaMus")->trigger();
-    std::vector<int> notes;
-    for (const RecordedMessage& message : midi->messages()) {
-        if (message.status == 0x90 && message.data2 > 0)
-            notes.push_back(message.data1);
-    }
-    EXPECT_EQ(notes, (std::vector<int>{60, 64}));
+    EXPECT_EQ(notesStruck(), (std::vector<int>{60, 64}));
 }
 
 TEST_F(FinderSongsTest, TheSongEditor) {
