@@ -269,6 +269,9 @@ void PlayPractice(MidiOutput& output, Clock& clock, const PracticePlan& plan,
         for (int number = pass.number; playing && (times == 0 || number < pass.number + times);
              ++number) {
             playing = PlayPass(output, clock, pass, number, plan.speedUpPercent, shown);
+            // A pass too short to wait for (a tempo far beyond any song's)
+            // still lets events run, so that Stop can end a loop until Stop.
+            clock.pumpEvents();
         }
     }
     output.songStop = true;

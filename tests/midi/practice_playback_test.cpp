@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "message_printing.h"
 #include "midi/recording_output.h"
 
@@ -156,6 +158,22 @@ TEST_F(PracticeFixture, StopReleasesTheNotesAndEndsAnEndlessLoop) {
     const RecordedMessage& last = backend.messages().back();
     EXPECT_EQ(last, (RecordedMessage{2700, 0x90, 74, 0}));  // d released when Stop came
     EXPECT_TRUE(output.songStop);
+}
+
+// A pass that takes no time (a tempo typed far beyond any song's, time
+// passing as the clock is read) still lets events run, so that Stop can end
+// a loop until Stop.
+TEST_F(PracticeFixture, EveryPassLetsEventsRunHoweverShort) {
+    PracticeSettings endless;
+    endless.loopFirstBar = 1, endless.loopLastBar = 2, endless.PracticeTimes = 0;
+    output.songTempo = std::numeric_limits<int>::max();
+    clock.tickOnEveryReading(1);
+    PracticePlan plan = BuildPracticePlan(ReadSongTimeline(kTwoFour), endless, 0);
+    PlayPractice(output, clock, plan, [this](const PlayingPosition& at) {
+        if (at.pass >= 100)
+            output.songStop = true;
+    });
+    EXPECT_GE(clock.pumps(), 99);
 }
 
 TEST_F(PracticeFixture, PositionsShownPerGroupWithBarAndPass) {
