@@ -7,7 +7,8 @@ namespace velmo {
 namespace {
 
 bool Buildable(const ExerciseSettings& settings) {
-    return settings.ExerciseStep >= 0 && settings.ExerciseGroup >= 1;
+    return settings.ExerciseStep >= 0 && settings.ExerciseStep <= kMaxExerciseValue &&
+           settings.ExerciseGroup >= 1 && settings.ExerciseGroup <= kMaxExerciseValue;
 }
 
 // The tablature lines as they grow, flushed to the log and the text in blocks.

@@ -15,6 +15,10 @@
 namespace velmo {
 
 // No field is stored in the settings file.
+// The largest step and group taken, as the command line takes them: with a
+// step of 0 a group repeats one note, and a group of millions would never end.
+inline constexpr int kMaxExerciseValue = 99;
+
 struct ExerciseSettings {
     int ExerciseStep = 1;   // distance, in notes, between the notes of a group
     int ExerciseGroup = 3;  // notes per group
@@ -26,8 +30,9 @@ enum class ExerciseItem { IntervalloTraLeNote, QuanteAllaVolta };
 const char* ExerciseItemName(ExerciseItem item);  // also the caption before the TAB
 int ExerciseValue(ExerciseItem item, const ExerciseSettings& settings);
 InputPrompt ExercisePrompt(ExerciseItem item, const ExerciseSettings& settings);
-// Stores the answer's numeric value. No answer, a word, a negative step or a
-// group of fewer than one note keeps the value: such groups never end.
+// Stores the answer's numeric value. No answer, a word, a negative step, a
+// group of fewer than one note or a value above kMaxExerciseValue keeps the
+// value: such groups never end.
 void ApplyExerciseAnswer(ExerciseItem item, const std::optional<std::string>& answer,
                          ExerciseSettings& settings);
 

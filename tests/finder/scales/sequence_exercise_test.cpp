@@ -94,9 +94,10 @@ TEST(SequenceExercise, SettingsByInputBox) {
     ApplyExerciseAnswer(ExerciseItem::IntervalloTraLeNote, " 2", settings);
     EXPECT_EQ(settings.ExerciseGroup, 4);
     EXPECT_EQ(settings.ExerciseStep, 2);
-    for (const char* kept : {"", "tre", "0", "-1"})
+    for (const char* kept : {"", "tre", "0", "-1", "100", "2147483647"})
         ApplyExerciseAnswer(ExerciseItem::QuanteAllaVolta, kept, settings);
-    ApplyExerciseAnswer(ExerciseItem::IntervalloTraLeNote, "-3", settings);
+    for (const char* kept : {"-3", "100"})
+        ApplyExerciseAnswer(ExerciseItem::IntervalloTraLeNote, kept, settings);
     ApplyExerciseAnswer(ExerciseItem::IntervalloTraLeNote, std::nullopt, settings);
     EXPECT_EQ(settings.ExerciseGroup, 4);
     EXPECT_EQ(settings.ExerciseStep, 2);
