@@ -27,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
@@ -565,10 +566,19 @@ protected:
         doing(where + ": " + (twice ? "double " : "") +
               (button == Qt::RightButton ? "right click" : "click") + " at " +
               std::to_string(at.x()) + "," + std::to_string(at.y()) + " on " + name(target));
-        if (twice)
-            QTest::mouseDClick(target, button, {}, at);
-        else
-            QTest::mouseClick(target, button, {}, at);
+        // A press may unload the widget it lands on (the window system then
+        // sends the release elsewhere): nothing more goes to a widget gone.
+        QPointer<QWidget> alive(target);
+        QTest::mousePress(target, button, {}, at);
+        if (alive)
+            QTest::mouseRelease(target, button, {}, at);
+        if (twice && alive) {
+            QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(at),
+                                    QPointF(target->mapToGlobal(at)), button, button, {});
+            QCoreApplication::sendEvent(target, &doubleClick);
+            if (alive)
+                QTest::mouseRelease(target, button, {}, at);
+        }
     }
 
     // Triggers an item of the menu that popped up, or closes it.
